@@ -1,0 +1,26 @@
+# Everyday commands. Each one installs what it needs first (Debian/Ubuntu), then builds.
+PRESET ?= default
+BUILD  := build/$(PRESET)
+
+.PHONY: all deps build run test bench clean
+
+all: build
+
+deps:
+	scripts/install-deps base gui
+
+build: deps
+	cmake --preset $(PRESET)
+	cmake --build --preset $(PRESET)
+
+run: build
+	$(BUILD)/app/vdhpromo
+
+test: build
+	ctest --preset $(PRESET)
+
+bench: build
+	$(BUILD)/bench/vdhpromo_bench
+
+clean:
+	rm -rf build

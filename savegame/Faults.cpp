@@ -1,0 +1,37 @@
+#include "Faults.h"
+
+#include <array>
+
+namespace vdhpromo::io {
+
+namespace {
+
+struct Armed {
+    int nth = 0;  // 0: not armed
+    bool sticky = false;
+    int calls = 0;
+};
+
+// The seam is for single-threaded tests; the editor never arms it.
+std::array<Armed, 5> armed;
+
+}  // namespace
+
+void InjectFault(FaultPoint point, int nth, bool sticky) {
+    armed.at(static_cast<std::size_t>(point)) = Armed{nth, sticky, 0};
+}
+
+void ClearFaults() { armed = {}; }
+
+void CheckFault(FaultPoint point, const char* what) {
+    Armed& a = armed.at(static_cast<std::size_t>(point));
+    if (a.nth == 0) {
+        return;
+    }
+    ++a.calls;
+    if (a.calls == a.nth || (a.sticky && a.calls > a.nth)) {
+        throw FileError(FileError::Kind::Other, std::string("injected ") + what + " failure");
+    }
+}
+
+}  // namespace vdhpromo::io

@@ -1,0 +1,111 @@
+// The small file layer under the model: positioned reads, sequential writes, share modes, and a
+// test seam that makes the Nth operation of a kind fail.
+//
+// Sharing follows the game's own rules: a file being read may be read by others but not written;
+// a file being written is not shared at all. On POSIX this is emulated with open file description
+// locks (a shared lock for readers, an exclusive one for writers), on Windows it is the real
+// share mode of CreateFileW.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <stdexcept>
+#include <string>
+
+namespace vdhpromo::io {
+
+// A failed file operation. The message is the operating system's own wording, prefixed with
+// what was being done, so that it can be shown to the user as it stands.
+class FileError : public std::runtime_error {
+public:
+    enum class Kind {
+        NotFound,          // the file or a folder on its path does not exist
+        AccessDenied,      // permissions
+        SharingViolation,  // another process holds it in a way that forbids our access
+        AlreadyExists,     // exclusive creation found a file of that name
+        Other,
+    };
+    FileError(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
+    Kind kind() const noexcept { return kind_; }
+
+private:
+    Kind kind_;
+};
+
+// Failure points for tests. Every File and free function below counts its calls per kind and
+// fails the armed one with FileError(Kind::Other, "injected ... failure").
+enum class FaultPoint { Open, Read, Write, Flush, Rename };
+void InjectFault(FaultPoint point, int nth, bool sticky = false);  // nth counts from 1
+void ClearFaults();
+
+// Identifies a file independently of the path used to reach it.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+class File {
+public:
+    // An existing file, for reading; others may read it but not write it. Fails with
+    // SharingViolation when another process holds it for writing.
+    static File OpenForSharedRead(const std::filesystem::path& path);
+    // An existing file, for writing at its start without truncating it; not shared.
+    static File OpenForExclusiveWrite(const std::filesystem::path& path);
+    // A new file for writing; fails with AlreadyExists when the name is taken; not shared.
+    static File CreateExclusive(const std::filesystem::path& path);
+
+    File() = default;
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    ~File();  // releases a file that was not closed, without reporting anything
+
+    bool IsOpen() const noexcept;
+    const std::filesystem::path& path() const noexcept { return path_; }
+
+    // Reads up to out.size() bytes at offset; fewer only where the file ends. Throws FileError.
+    std::size_t ReadAt(std::int64_t offset, std::span<std::byte> out);
+    // Appends at the write position (which starts at 0); throws FileError on failure.
+    void Write(std::span<const std::byte> data);
+    // Copies count bytes of source, from offset, to the write position; fewer only where the
+    // source ends. Uses copy_file_range where the platform has it. Throws FileError.
+    std::int64_t CopyFrom(File& source, std::int64_t offset, std::int64_t count);
+
+    std::int64_t Size() const;
+    FileIdentity Identity() const;
+    // Gives this file the permission bits (and, where allowed, the owner) of another.
+    void CopyAttributesFrom(const File& other);
+    // Forces written data to the disk.
+    void Flush();
+    // Closes the file; a failure (a late write error) throws FileError. Closed either way.
+    void Close();
+
+private:
+#ifdef _WIN32
+    using Handle = void*;
+    static constexpr Handle kNoHandle = nullptr;
+#else
+    using Handle = int;
+    static constexpr Handle kNoHandle = -1;
+#endif
+    File(Handle handle, std::filesystem::path path) : handle_(handle), path_(std::move(path)) {}
+
+    Handle handle_ = kNoHandle;
+    std::int64_t writePosition_ = 0;
+    std::filesystem::path path_;
+};
+
+// Replaces `to` by `from` in one atomic step; `to` may be missing.
+void RenameReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+// Removes a file; a missing file is not an error. Never throws.
+void RemoveFileQuietly(const std::filesystem::path& path) noexcept;
+// Makes a completed rename in a folder durable.
+void FlushFolder(const std::filesystem::path& folder);
+// The identity of the file at path (following links); empty when it cannot be opened.
+bool TryIdentify(const std::filesystem::path& path, FileIdentity& identity) noexcept;
+
+}  // namespace vdhpromo::io

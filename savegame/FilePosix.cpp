@@ -1,0 +1,281 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "Faults.h"
+#include "File.h"
+
+namespace vdhpromo::io {
+
+namespace {
+
+constexpr std::size_t kCopyBlock = std::size_t{1} << 20;
+
+FileError ErrnoError(int error, const std::string& doing, const std::filesystem::path& path) {
+    FileError::Kind kind = FileError::Kind::Other;
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR: kind = FileError::Kind::NotFound; break;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case EISDIR: kind = FileError::Kind::AccessDenied; break;
+        case EEXIST: kind = FileError::Kind::AlreadyExists; break;
+        default: break;
+    }
+    return FileError(kind, doing + " " + path.string() + ": " + std::strerror(error));
+}
+
+// Emulates a share mode with an open file description lock over the whole file: readers take
+// a shared lock, writers an exclusive one, and a conflicting lock refuses the open.
+bool LockWhole(int fd, short type) {
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0;
+    lock.l_len = 0;
+    return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
+}
+
+int OpenLocked(const std::filesystem::path& path, int flags, mode_t mode, short lockType,
+               const char* doing) {
+    CheckFault(FaultPoint::Open, "open");
+    int fd;
+    do {
+        fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        throw ErrnoError(errno, doing, path);
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
+        throw ErrnoError(error, doing, path);
+    }
+    if (!LockWhole(fd, lockType)) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EAGAIN || error == EACCES) {
+            throw FileError(FileError::Kind::SharingViolation,
+                            std::string(doing) + " " + path.string() +
+                                ": the file is in use by another program");
+        }
+        throw ErrnoError(error, doing, path);
+    }
+    return fd;
+}
+
+}  // namespace
+
+File File::OpenForSharedRead(const std::filesystem::path& path) {
+    return File(OpenLocked(path, O_RDONLY, 0, F_RDLCK, "Cannot open"), path);
+}
+
+File File::OpenForExclusiveWrite(const std::filesystem::path& path) {
+    return File(OpenLocked(path, O_WRONLY, 0, F_WRLCK, "Cannot open for writing"), path);
+}
+
+File File::CreateExclusive(const std::filesystem::path& path) {
+    return File(OpenLocked(path, O_WRONLY | O_CREAT | O_EXCL, 0666, F_WRLCK, "Cannot create"),
+                path);
+}
+
+File::File(File&& other) noexcept
+    : handle_(std::exchange(other.handle_, kNoHandle)),
+      writePosition_(other.writePosition_),
+      path_(std::move(other.path_)) {}
+
+File& File::operator=(File&& other) noexcept {
+    if (this != &other) {
+        if (handle_ != kNoHandle) {
+            ::close(handle_);
+        }
+        handle_ = std::exchange(other.handle_, kNoHandle);
+        writePosition_ = other.writePosition_;
+        path_ = std::move(other.path_);
+    }
+    return *this;
+}
+
+File::~File() {
+    if (handle_ != kNoHandle) {
+        ::close(handle_);
+    }
+}
+
+bool File::IsOpen() const noexcept { return handle_ != kNoHandle; }
+
+std::size_t File::ReadAt(std::int64_t offset, std::span<std::byte> out) {
+    CheckFault(FaultPoint::Read, "read");
+    std::size_t done = 0;
+    while (done < out.size()) {
+        const ssize_t n = ::pread(handle_, out.data() + done, out.size() - done,
+                                  static_cast<off_t>(offset) + static_cast<off_t>(done));
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw ErrnoError(errno, "Cannot read", path_);
+        }
+        if (n == 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
+}
+
+void File::Write(std::span<const std::byte> data) {
+    CheckFault(FaultPoint::Write, "write");
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::pwrite(handle_, data.data() + done, data.size() - done,
+                                   static_cast<off_t>(writePosition_));
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw ErrnoError(errno, "Cannot write", path_);
+        }
+        if (n == 0) {
+            throw ErrnoError(ENOSPC, "Cannot write", path_);
+        }
+        done += static_cast<std::size_t>(n);
+        writePosition_ += n;
+    }
+}
+
+std::int64_t File::CopyFrom(File& source, std::int64_t offset, std::int64_t count) {
+    CheckFault(FaultPoint::Read, "read");
+    CheckFault(FaultPoint::Write, "write");
+    std::int64_t done = 0;
+    bool kernelCopy = true;
+    std::vector<std::byte> buffer;
+    while (done < count) {
+        const std::int64_t want = count - done;
+        if (kernelCopy) {
+            off_t in = static_cast<off_t>(offset + done);
+            off_t outPos = static_cast<off_t>(writePosition_);
+            const ssize_t n =
+                ::copy_file_range(source.handle_, &in, handle_, &outPos,
+                                  static_cast<std::size_t>(std::min<std::int64_t>(want, 1 << 30)), 0);
+            if (n > 0) {
+                done += n;
+                writePosition_ += n;
+                continue;
+            }
+            if (n == 0) {
+                break;  // the source ends here
+            }
+            if (errno == EINTR) {
+                continue;
+            }
+            if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP &&
+                errno != EBADF) {
+                throw ErrnoError(errno, "Cannot copy to", path_);
+            }
+            kernelCopy = false;  // not supported between these files: copy through a buffer
+        }
+        if (buffer.empty()) {
+            buffer.resize(kCopyBlock);
+        }
+        const std::size_t chunk =
+            static_cast<std::size_t>(std::min<std::int64_t>(want, static_cast<std::int64_t>(kCopyBlock)));
+        const std::size_t got = source.ReadAt(offset + done, std::span(buffer.data(), chunk));
+        if (got == 0) {
+            break;
+        }
+        Write(std::span<const std::byte>(buffer.data(), got));
+        done += static_cast<std::int64_t>(got);
+    }
+    return done;
+}
+
+std::int64_t File::Size() const {
+    struct stat st {};
+    if (::fstat(handle_, &st) != 0) {
+        throw ErrnoError(errno, "Cannot examine", path_);
+    }
+    return static_cast<std::int64_t>(st.st_size);
+}
+
+FileIdentity File::Identity() const {
+    struct stat st {};
+    if (::fstat(handle_, &st) != 0) {
+        throw ErrnoError(errno, "Cannot examine", path_);
+    }
+    return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
+void File::CopyAttributesFrom(const File& other) {
+    struct stat st {};
+    if (::fstat(other.handle_, &st) != 0) {
+        throw ErrnoError(errno, "Cannot examine", other.path_);
+    }
+    // Only root may give a file away; anyone else keeps the owner they have.
+    if (::fchown(handle_, st.st_uid, st.st_gid) != 0 && errno != EPERM) {
+        throw ErrnoError(errno, "Cannot set the owner of", path_);
+    }
+    if (::fchmod(handle_, st.st_mode & 07777) != 0) {
+        throw ErrnoError(errno, "Cannot set the permissions of", path_);
+    }
+}
+
+void File::Flush() {
+    CheckFault(FaultPoint::Flush, "flush");
+    if (::fsync(handle_) != 0) {
+        throw ErrnoError(errno, "Cannot flush", path_);
+    }
+}
+
+void File::Close() {
+    if (handle_ == kNoHandle) {
+        return;
+    }
+    const int fd = std::exchange(handle_, kNoHandle);
+    if (::close(fd) != 0 && errno != EINTR) {
+        throw ErrnoError(errno, "Cannot close", path_);
+    }
+}
+
+void RenameReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+    CheckFault(FaultPoint::Rename, "rename");
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        throw ErrnoError(errno, "Cannot replace", to);
+    }
+}
+
+void RemoveFileQuietly(const std::filesystem::path& path) noexcept { ::unlink(path.c_str()); }
+
+void FlushFolder(const std::filesystem::path& folder) {
+    CheckFault(FaultPoint::Flush, "flush");
+    const std::filesystem::path dir = folder.empty() ? std::filesystem::path(".") : folder;
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        throw ErrnoError(errno, "Cannot open folder", dir);
+    }
+    const int result = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    if (result != 0 && error != EINVAL) {
+        throw ErrnoError(error, "Cannot flush folder", dir);
+    }
+}
+
+bool TryIdentify(const std::filesystem::path& path, FileIdentity& identity) noexcept {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        return false;
+    }
+    identity = FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    return true;
+}
+
+}  // namespace vdhpromo::io

@@ -1,0 +1,221 @@
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "Endian.h"
+#include "File.h"
+#include "Layout.h"
+#include "Savegame.h"
+
+namespace vdhpromo {
+
+namespace L = layout;
+
+std::size_t MemorySource::ReadAt(std::int64_t offset, std::span<std::byte> out) {
+    if (offset < 0 || static_cast<std::uint64_t>(offset) >= data_.size()) {
+        return 0;
+    }
+    const std::size_t start = static_cast<std::size_t>(offset);
+    const std::size_t n = std::min(out.size(), data_.size() - start);
+    std::memcpy(out.data(), data_.data() + start, n);
+    return n;
+}
+
+namespace {
+
+[[noreturn]] void FailTooShort() { throw SavegameFormatError(std::string(FileTooShortMessage)); }
+[[noreturn]] void FailInvalid() { throw SavegameFormatError(std::string(InvalidSavegameMessage)); }
+
+// A read failure of the file counts as the file ending there.
+class FileSource final : public ByteSource {
+public:
+    explicit FileSource(io::File& file) : file_(file) {}
+    std::size_t ReadAt(std::int64_t offset, std::span<std::byte> out) override {
+        try {
+            return file_.ReadAt(offset, out);
+        } catch (const io::FileError&) {
+            return 0;
+        }
+    }
+
+private:
+    io::File& file_;
+};
+
+// Walks the source from front to back. Blocks are read whole or the walk fails as too short;
+// skipped stretches are never read, only stepped over.
+class HeaderReader {
+public:
+    explicit HeaderReader(ByteSource& source) : source_(source) {}
+
+    std::int64_t position() const { return position_; }
+    void Seek(std::int64_t offset) { position_ = offset; }
+    // Counts are below 2^24 and record sizes small, so the position stays far below 2^63.
+    void Skip(std::int64_t count) { position_ += count; }
+
+    template <std::size_t N>
+    std::array<std::byte, N> Read() {
+        std::array<std::byte, N> block;
+        ReadInto(block);
+        return block;
+    }
+
+    void ReadInto(std::span<std::byte> out) {
+        if (source_.ReadAt(position_, out) != out.size()) {
+            FailTooShort();
+        }
+        position_ += static_cast<std::int64_t>(out.size());
+    }
+
+    // Reads up to out.size() bytes; returns how many arrived.
+    std::size_t ReadSome(std::span<std::byte> out) {
+        const std::size_t n = source_.ReadAt(position_, out);
+        position_ += static_cast<std::int64_t>(n);
+        return n;
+    }
+
+private:
+    ByteSource& source_;
+    std::int64_t position_ = 0;
+};
+
+template <std::size_t N>
+std::uint64_t Field(const std::array<std::byte, N>& block, std::int64_t offset, std::size_t width) {
+    return LoadLittleEndian(std::span<const std::byte>(block).subspan(static_cast<std::size_t>(offset), width));
+}
+
+std::uint8_t Byte(std::span<const std::byte> block, std::int64_t offset) {
+    return std::to_integer<std::uint8_t>(block[static_cast<std::size_t>(offset)]);
+}
+
+// A 24-bit count field: three value bytes and a fourth that must be 0.
+template <std::size_t N>
+std::int64_t Count24(const std::array<std::byte, N>& block, std::int64_t offset) {
+    if (Byte(block, offset + 3) != 0) {
+        FailInvalid();
+    }
+    return static_cast<std::int64_t>(Field(block, offset, 3));
+}
+
+// A 4-byte number whose first byte is at most max and whose other bytes are 0.
+template <std::size_t N>
+std::uint8_t SmallCode(const std::array<std::byte, N>& block, std::int64_t offset, std::uint8_t max) {
+    if (Byte(block, offset + 1) != 0 || Byte(block, offset + 2) != 0 || Byte(block, offset + 3) != 0 ||
+        Byte(block, offset) > max) {
+        FailInvalid();
+    }
+    return Byte(block, offset);
+}
+
+void ReadCharacter(HeaderReader& reader, CharacterSlot& slot) {
+    slot.experienceOffset = reader.position() + L::ExperienceOffset;
+
+    const auto head = reader.Read<L::HeadBlockSize>();
+    const auto* name = reinterpret_cast<const char*>(head.data() + L::NameOffset);
+    slot.name.assign(name, strnlen(name, L::NameSize));
+    const std::uint64_t experience = Field(head, L::ExperienceOffset, L::ExperienceSize);
+    if (experience >> 63 != 0) {
+        FailInvalid();
+    }
+    slot.experience = static_cast<std::int64_t>(experience);
+    reader.Skip(L::FirstListRecordSize * Count24(head, L::FirstListCountOffset));
+
+    const auto middle = reader.Read<L::MiddleBlockSize>();
+    reader.Skip(L::SecondListRecordSize * Count24(middle, L::SecondListCountOffset));
+
+    const auto flags = reader.Read<L::FlagTableSize>();
+    std::int64_t set = 0;
+    for (std::int64_t i = 0; i < L::FlagCount; ++i) {
+        set += SmallCode(flags, i * L::FlagSize, 1);
+    }
+    reader.Skip(L::ThirdListRecordSize * set);
+
+    const auto classBlock = reader.Read<L::ClassBlockSize>();
+    slot.classCode = static_cast<ClassCode>(SmallCode(classBlock, L::ClassCodeOffset, L::MaxClassCode));
+    slot.raceCode = static_cast<RaceCode>(SmallCode(classBlock, L::RaceCodeOffset, L::MaxRaceCode));
+    reader.Skip(L::TailBlockSize);
+}
+
+// Reads the keys in large chunks straight into the list, checking each chunk before the next.
+void ReadQuestKeys(HeaderReader& reader, std::int64_t count, std::vector<QuestKey>& keys) {
+    constexpr std::size_t kChunkKeys = std::size_t{1} << 20;
+    keys.clear();
+    keys.reserve(static_cast<std::size_t>(count));  // address space only until keys arrive
+    std::size_t remaining = static_cast<std::size_t>(count);
+    while (remaining > 0) {
+        const std::size_t want = std::min(remaining, kChunkKeys);
+        const std::size_t base = keys.size();
+        keys.resize(base + want);
+        // The raw bytes land in the list's own storage and are decoded in place.
+        const auto raw = std::as_writable_bytes(std::span(keys).subspan(base, want));
+        const std::size_t got = reader.ReadSome(raw) / L::QuestKeySize;
+        for (std::size_t i = 0; i < got; ++i) {
+            const auto key = raw.subspan(i * L::QuestKeySize, L::QuestKeySize);
+            if (Byte(key, 3) != 0) {
+                FailInvalid();
+            }
+            keys[base + i] = static_cast<QuestKey>(LoadLittleEndian(key.first(3)));
+        }
+        if (got < want) {
+            FailTooShort();
+        }
+        remaining -= want;
+    }
+}
+
+void ReadPartyBlock(HeaderReader& reader, SavegameState& state) {
+    const auto entryCount = reader.Read<L::PartyEntryCountSize>();
+    const std::uint8_t entries = SmallCode(entryCount, 0, L::MaxPartyEntries);
+    for (std::uint8_t e = 0; e < entries; ++e) {
+        const auto head = reader.Read<L::PartyEntryHeadSize>();
+        reader.Skip(L::PartyEntryBodySize + L::PartyEntryRecordSize * Count24(head, L::PartyEntryCountOffset));
+    }
+    reader.Skip(L::PartyGapSize);
+
+    const auto fourth = reader.Read<L::CountFieldSize>();
+    reader.Skip(L::FourthListRecordSize * Count24(fourth, 0));
+
+    state.questKeyListOffset = reader.position();
+    const auto keyCount = reader.Read<L::CountFieldSize>();
+    ReadQuestKeys(reader, Count24(keyCount, 0), state.QuestKeyList);
+
+    state.goldOffset = reader.position();
+    const auto gold = reader.Read<L::GoldSize>();
+    if (Byte(gold, 3) & 0x80) {
+        FailInvalid();
+    }
+    state.gold = static_cast<std::uint32_t>(Field(gold, 0, L::GoldSize));
+}
+
+}  // namespace
+
+SavegameState LoadSavegameFrom(ByteSource& source, const std::filesystem::path& headerPath) {
+    SavegameState state;
+    state.headerPath = headerPath;
+    HeaderReader reader(source);
+    reader.Seek(L::FirstCharacterOffset);
+    for (CharacterSlot& slot : state.characters) {
+        ReadCharacter(reader, slot);
+    }
+    ReadPartyBlock(reader, state);
+    return state;
+}
+
+SavegameState LoadSavegame(const std::filesystem::path& headerPath) {
+    io::File file;
+    try {
+        file = io::File::OpenForSharedRead(headerPath);
+    } catch (const io::FileError&) {
+        throw SavegameOpenError();
+    }
+    FileSource source(file);
+    SavegameState state = LoadSavegameFrom(source, headerPath);
+    try {
+        file.Close();
+    } catch (const io::FileError&) {
+        // The file was only read: a failing close loses nothing.
+    }
+    return state;
+}
+
+}  // namespace vdhpromo

@@ -1,0 +1,147 @@
+#include "Promotion.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "Layout.h"
+
+namespace vdhpromo {
+
+// clang-format off
+const std::array<PromotionEntry, PromotionRowCount> PromotionCatalogue = {{
+    {"None (Modify XP and/or Gold)", ClassCode::Fighter, 0, 0, 0, ""},
+    {"Fighter->Mercenary", ClassCode::Fighter, 124, 126, 127,
+     "You must go talk to Halvard Orrisen in Harrowmere City again to promote additional characters"},
+    {"Mercenary->Assassin", ClassCode::Mercenary, 222, 226, 227,
+     "You must go talk to Brusi the Swift in Kolvik City again to promote additional characters"},
+    {"Mercenary->Gladiator", ClassCode::Mercenary, 214, 26, 221,
+     "You must go talk to Torvin Eskelsen in Ostmarch City again to promote additional characters"},
+    {"Fighter->Crusader", ClassCode::Fighter, 128, 136, 137,
+     "You must go talk to Rolf Ironbrow in Kolvik City again to promote additional characters"},
+    {"Crusader->Ranger", ClassCode::Crusader, 238, 248, 249,
+     "You must go talk to Sigrun Leafwarden in Tarnhollow City again to promote additional characters"},
+    {"Crusader->Paladin", ClassCode::Crusader, 228, 236, 237,
+     "You must go talk to Urzhak the Just in Cairnmoor Monastery again to promote additional characters"},
+    {"Initiate->Scholar", ClassCode::Initiate, 201, 202, 205,
+     "You must go talk to Varik the Wanderer in Eskerby City again to promote additional characters"},
+    {"Scholar->Mage", ClassCode::Scholar, 4, 493, 294,
+     "You must go talk to Osric Pell in Eskerby City again to promote additional characters"},
+    {"Scholar->Lich", ClassCode::Scholar, 295, 296, 299,
+     "You must pull the final lever in the Dunmarrow Lich Lab again to promote additional characters"},
+    {"Initiate->Healer", ClassCode::Initiate, 206, 212, 213,
+     "You must go talk to Haskel in Harrowmere City again to promote additional characters"},
+    {"Healer->Priest", ClassCode::Healer, 250, 260, 261,
+     "You must go talk to Old Bragir in Harrowmere City again to promote additional characters"},
+    {"Healer->Druid", ClassCode::Healer, 264, 279, 280,
+     "You must go talk to the Moss Warden in Tarnhollow again to promote additional characters"},
+}};
+// clang-format on
+
+namespace {
+
+// Same answer as sorting a copy and comparing neighbours. Long lists use a bitmap over the
+// 24-bit key space (linear time, 2 MiB); short ones, or keys beyond 24 bits, sort a copy.
+bool HasDuplicateKey(const std::vector<QuestKey>& keys) {
+    constexpr std::size_t kBitmapFrom = 4096;
+    const bool narrow = std::all_of(keys.begin(), keys.end(),
+                                    [](QuestKey k) { return k <= layout::Max24; });
+    if (keys.size() < kBitmapFrom || !narrow) {
+        std::vector<QuestKey> sorted(keys);
+        std::sort(sorted.begin(), sorted.end());
+        return std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end();
+    }
+    std::vector<std::uint64_t> seen((std::size_t{layout::Max24} + 1) / 64);
+    for (const QuestKey k : keys) {
+        std::uint64_t& word = seen[k / 64];
+        const std::uint64_t bit = std::uint64_t{1} << (k % 64);
+        if (word & bit) {
+            return true;
+        }
+        word |= bit;
+    }
+    return false;
+}
+
+bool Contains(const std::vector<QuestKey>& keys, QuestKey key) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+}  // namespace
+
+QuestMembership CheckQuestMembership(const SavegameState& state) {
+    if (HasDuplicateKey(state.QuestKeyList)) {
+        throw SavegameFormatError(std::string(DuplicateKeysMessage));
+    }
+    QuestMembership membership;
+    for (const QuestKey key : state.QuestKeyList) {
+        const auto slot = DecodeMembershipKey(key);
+        if (!slot) {
+            continue;
+        }
+        int& row = membership.row[static_cast<std::size_t>(slot->character)];
+        if (row != 0) {
+            throw SavegameFormatError(state.characters[static_cast<std::size_t>(slot->character)].name +
+                                      std::string(MultipleQuestsMessage));
+        }
+        row = slot->row;
+    }
+    for (std::size_t c = 0; c < membership.row.size(); ++c) {
+        const int row = membership.row[c];
+        membership.label[c] = row == 0 ? std::string(NotOnAnyQuestLabel)
+                                       : "On " + std::string(PromotionCatalogue[static_cast<std::size_t>(row)].comboText) +
+                                             " Promotion Quest";
+    }
+    return membership;
+}
+
+PromotionSelection SelectPromotion(SavegameState& state, int p) {
+    const PromotionEntry& entry = PromotionCatalogue.at(static_cast<std::size_t>(p));
+    SelectedPromotion& selected = state.selectedPromotion;
+    selected.haveKey = entry.haveKey;
+    selected.completedKey = entry.completedKey;
+    selected.turnedInKey = entry.turnedInKey;
+    selected.eligibleClass = entry.eligibleClass;
+    selected.turnedInMessage = std::string(entry.turnedInMessage);
+
+    PromotionSelection selection;
+    for (int c = 0; c < 4; ++c) {
+        CharacterSlot& slot = state.characters[static_cast<std::size_t>(c)];
+        slot.onSelectedQuest = Contains(state.QuestKeyList, MembershipKey(p, c));
+        ChoiceList& choice = selection.choices[static_cast<std::size_t>(c)];
+        if (slot.classCode == entry.eligibleClass) {
+            choice.items = {"This character will not be on this quest", "This character will be on this quest"};
+            choice.selected = slot.onSelectedQuest ? 1 : 0;
+        } else {
+            choice.items = {"This character is not eligible to be on this quest"};
+            if (slot.onSelectedQuest) {
+                choice.items.emplace_back("This character will be left on this quest anyways");
+            }
+            choice.selected = 0;
+        }
+    }
+
+    const bool have = Contains(state.QuestKeyList, entry.haveKey);
+    const bool completed = Contains(state.QuestKeyList, entry.completedKey);
+    const bool turnedIn = Contains(state.QuestKeyList, entry.turnedInKey);
+    if (!have && !completed && !turnedIn) {
+        selection.state = QuestState::NotReceived;
+        selection.statusText =
+            "Warning: You do not have this quest yet. Having characters on this quest may cause problems";
+    } else if (have && !completed && !turnedIn) {
+        selection.state = QuestState::Received;
+        selection.statusText =
+            "You have this quest but have not completed it. You can add or remove characters freely";
+    } else if (have && completed && !turnedIn) {
+        selection.state = QuestState::Completed;
+        selection.statusText =
+            "You have completed this quest, but have not turned it in yet. You can add or remove characters freely";
+    } else if (have && completed && turnedIn) {
+        selection.state = QuestState::TurnedIn;
+        selection.statusText = std::string(entry.turnedInMessage);
+    } else {
+        throw InconsistentQuestKeysError();
+    }
+    return selection;
+}
+
+}  // namespace vdhpromo

@@ -1,0 +1,104 @@
+// The loaded saved game and the loader that walks a header file into it.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vdhpromo {
+
+enum class ClassCode : std::uint8_t {
+    Fighter, Mercenary, Crusader, Assassin, Gladiator, Ranger, Paladin,
+    Initiate, Scholar, Healer, Mage, Lich, Priest, Druid,
+};
+enum class RaceCode : std::uint8_t { Human, Elf, Dwarf, HalfOrc };
+
+inline constexpr std::array<std::string_view, 14> ClassNames = {
+    "Fighter",  "Mercenary", "Crusader", "Assassin", "Gladiator", "Ranger", "Paladin",
+    "Initiate", "Scholar",   "Healer",   "Mage",     "Lich",      "Priest", "Druid",
+};
+// Each ends in a blank: it is written in front of the class name.
+inline constexpr std::array<std::string_view, 4> RacePrefixes = {"Human ", "Elf ", "Dwarf ",
+                                                                  "Half-Orc "};
+
+inline std::string_view ClassName(ClassCode code) { return ClassNames.at(static_cast<std::size_t>(code)); }
+inline std::string_view RacePrefix(RaceCode code) { return RacePrefixes.at(static_cast<std::size_t>(code)); }
+
+// A 24-bit quest key, stored in 4 bytes whose fourth byte is 0.
+using QuestKey = std::uint32_t;
+
+struct CharacterSlot {
+    std::string name;  // the stored bytes (single-byte code page), at most 64
+    std::int64_t experienceOffset = 0;
+    std::int64_t experience = 0;  // 0..2^63-1 after a load
+    ClassCode classCode = ClassCode::Fighter;
+    RaceCode raceCode = RaceCode::Human;
+    bool onSelectedQuest = false;  // set by SelectPromotion
+};
+
+// The chosen promotion row's keys, copied by SelectPromotion.
+struct SelectedPromotion {
+    QuestKey haveKey = 0;
+    QuestKey completedKey = 0;
+    QuestKey turnedInKey = 0;
+    ClassCode eligibleClass = ClassCode::Fighter;
+    std::string turnedInMessage;
+};
+
+struct SavegameState {
+    std::filesystem::path headerPath;
+    std::array<CharacterSlot, 4> characters{};
+    std::vector<QuestKey> QuestKeyList;  // stored order; never sorted
+    std::int64_t questKeyListOffset = 0;  // offset of the 4-byte key count
+    std::int64_t goldOffset = 0;          // always questKeyListOffset + 4 + 4 * key count
+    std::uint32_t gold = 0;
+    SelectedPromotion selectedPromotion;
+};
+
+// The file is malformed. The message is exactly "File is too short: " or "Invalid savegame: ",
+// or one of the quest check's messages; callers append the path. Names inside a message are the
+// stored bytes.
+class SavegameFormatError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+inline constexpr std::string_view FileTooShortMessage = "File is too short: ";
+inline constexpr std::string_view InvalidSavegameMessage = "Invalid savegame: ";
+
+// The header file cannot be opened for reading. It carries no text of its own.
+class SavegameOpenError : public std::exception {
+public:
+    const char* what() const noexcept override { return "savegame cannot be opened"; }
+};
+
+// Where the loader's bytes come from: reads up to out.size() bytes at an absolute offset and
+// returns how many arrived, fewer where the data ends or a read fails.
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    virtual std::size_t ReadAt(std::int64_t offset, std::span<std::byte> out) = 0;
+};
+
+class MemorySource final : public ByteSource {
+public:
+    explicit MemorySource(std::span<const std::byte> data) : data_(data) {}
+    std::size_t ReadAt(std::int64_t offset, std::span<std::byte> out) override;
+
+private:
+    std::span<const std::byte> data_;
+};
+
+// Opens the file (others may read it, not write it), walks it and closes it.
+// Throws SavegameOpenError or SavegameFormatError; anything else passes through.
+SavegameState LoadSavegame(const std::filesystem::path& headerPath);
+// The same walk over any source; headerPath is only recorded.
+SavegameState LoadSavegameFrom(ByteSource& source, const std::filesystem::path& headerPath);
+
+}  // namespace vdhpromo

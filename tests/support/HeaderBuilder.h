@@ -1,0 +1,148 @@
+// Composes header files for tests: every field has a sensible default, so a case states only
+// what it changes.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace vdhpromo::testing {
+
+struct CharacterSpec {
+    std::string name = "Hero";
+    std::uint64_t experience = 1000;
+    std::uint32_t firstListCount = 0;   // A; the head block's count field (bytes 85..88)
+    std::uint32_t secondListCount = 0;  // B
+    std::array<std::uint32_t, 16> flags{};
+    std::uint32_t classCode = 0;
+    std::uint32_t raceCode = 0;
+    // When set, the 64 name bytes are exactly these (no terminating 0 is added).
+    std::vector<std::uint8_t> rawName;
+};
+
+struct PartyEntrySpec {
+    std::uint32_t recordCount = 0;  // R; the entry head's count field (bytes 4..7)
+};
+
+struct HeaderSpec {
+    std::array<CharacterSpec, 4> characters{};
+    std::uint32_t partyEntryCount = 0;  // whole 4-byte field; entries below are written
+    std::vector<PartyEntrySpec> partyEntries;
+    std::uint32_t fourthListCount = 0;
+    std::vector<std::uint32_t> questKeys;  // each written as a full 4-byte number
+    std::uint32_t gold = 500;
+    std::vector<std::uint8_t> tail;  // bytes after the gold
+    // When set, the key count field is written as this instead of questKeys.size().
+    std::int64_t keyCountOverride = -1;
+};
+
+struct Offsets {
+    std::array<std::int64_t, 4> experience{};
+    std::int64_t questKeyList = 0;
+    std::int64_t gold = 0;
+};
+
+class HeaderBuilder {
+public:
+    static constexpr std::size_t kPrefixSize = 120088;
+
+    // Fills skipped stretches with a pattern so that copies can be told from zero fill.
+    static std::vector<std::uint8_t> Build(const HeaderSpec& spec, Offsets* offsets = nullptr) {
+        std::vector<std::uint8_t> out;
+        out.reserve(kPrefixSize + 4096);
+        Pattern(out, kPrefixSize, 0x11);
+        for (std::size_t c = 0; c < 4; ++c) {
+            const CharacterSpec& ch = spec.characters[c];
+            const std::size_t head = out.size();
+            if (offsets) {
+                offsets->experience[c] = static_cast<std::int64_t>(head + 69);
+            }
+            std::array<std::uint8_t, 64> name{};
+            if (!ch.rawName.empty()) {
+                std::copy_n(ch.rawName.begin(), std::min<std::size_t>(64, ch.rawName.size()), name.begin());
+            } else {
+                std::copy_n(ch.name.begin(), std::min<std::size_t>(63, ch.name.size()), name.begin());
+            }
+            out.insert(out.end(), name.begin(), name.end());
+            Pattern(out, 5, 0x22);
+            Put(out, ch.experience, 8);
+            Pattern(out, 8, 0x23);
+            Put(out, ch.firstListCount, 4);
+            Pattern(out, 40, 0x24);
+            Pattern(out, 28 * static_cast<std::size_t>(ch.firstListCount & 0xFFFFFF), 0x31);
+            Pattern(out, 42, 0x25);
+            Put(out, ch.secondListCount, 4);
+            Pattern(out, 30 * static_cast<std::size_t>(ch.secondListCount & 0xFFFFFF), 0x32);
+            std::size_t set = 0;
+            for (std::uint32_t f : ch.flags) {
+                Put(out, f, 4);
+                set += (f == 1);
+            }
+            Pattern(out, 30 * set, 0x33);
+            Pattern(out, 4, 0x26);
+            Put(out, ch.classCode, 4);
+            Put(out, ch.raceCode, 4);
+            Pattern(out, 96, 0x27);
+            Pattern(out, 233, 0x28);
+        }
+        Put(out, spec.partyEntryCount, 4);
+        for (const PartyEntrySpec& e : spec.partyEntries) {
+            Pattern(out, 4, 0x41);
+            Put(out, e.recordCount, 4);
+            Pattern(out, 52 + 28 * static_cast<std::size_t>(e.recordCount & 0xFFFFFF), 0x42);
+        }
+        Pattern(out, 28, 0x43);
+        Put(out, spec.fourthListCount, 4);
+        Pattern(out, 30 * static_cast<std::size_t>(spec.fourthListCount & 0xFFFFFF), 0x44);
+        if (offsets) {
+            offsets->questKeyList = static_cast<std::int64_t>(out.size());
+        }
+        Put(out, spec.keyCountOverride >= 0 ? static_cast<std::uint32_t>(spec.keyCountOverride)
+                                            : static_cast<std::uint32_t>(spec.questKeys.size()),
+            4);
+        for (std::uint32_t k : spec.questKeys) {
+            Put(out, k, 4);
+        }
+        if (offsets) {
+            offsets->gold = static_cast<std::int64_t>(out.size());
+        }
+        Put(out, spec.gold, 4);
+        out.insert(out.end(), spec.tail.begin(), spec.tail.end());
+        return out;
+    }
+
+    static void Write(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+        std::ofstream f(path, std::ios::binary | std::ios::trunc);
+        f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    static std::vector<std::uint8_t> Read(const std::filesystem::path& path) {
+        std::ifstream f(path, std::ios::binary);
+        return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(f), {});
+    }
+
+    // Sets a 4- or 8-byte little-endian value in place.
+    static void Poke(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint64_t value, int width) {
+        for (int i = 0; i < width; ++i) {
+            bytes.at(offset + static_cast<std::size_t>(i)) = static_cast<std::uint8_t>(value >> (8 * i));
+        }
+    }
+
+private:
+    static void Put(std::vector<std::uint8_t>& out, std::uint64_t value, int width) {
+        for (int i = 0; i < width; ++i) {
+            out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+        }
+    }
+    static void Pattern(std::vector<std::uint8_t>& out, std::size_t n, std::uint8_t seed) {
+        for (std::size_t i = 0; i < n; ++i) {
+            out.push_back(static_cast<std::uint8_t>(seed + i * 7));
+        }
+    }
+};
+
+}  // namespace vdhpromo::testing
