@@ -2,7 +2,12 @@
 PRESET ?= default
 BUILD  := build/$(PRESET)
 
-.PHONY: all deps build run test bench clean
+# make check: sanitizer build, every test, each fuzz target for FUZZ_SECONDS, clang-tidy.
+CHECK_BUILD  := build/check
+FUZZ_SECONDS ?= 60
+TIDY_DIRS    := $(wildcard savegame app)
+
+.PHONY: all deps build run test bench clean check check-deps check-build check-test check-tidy check-fuzz
 
 all: build
 
@@ -21,6 +26,33 @@ test: build
 
 bench: build
 	$(BUILD)/bench/vdhpromo_bench
+
+check: check-test check-tidy check-fuzz
+
+check-deps:
+	scripts/install-deps base gui check
+
+check-build: check-deps
+	cmake --preset check
+	cmake --build --preset check
+
+check-test: check-build
+	ctest --preset check
+
+# Every model and window source that the check build compiles; findings in their own headers
+# count too. Any finding fails.
+check-tidy: SHELL := /bin/bash
+check-tidy: check-build
+	@set -o pipefail; \
+	files=$$(grep -o '"file": "[^"]*"' $(CHECK_BUILD)/compile_commands.json | sed 's/^"file": "//; s/"$$//' \
+	    | grep -E '^$(CURDIR)/($(subst $() ,|,$(TIDY_DIRS)))/' | sort -u); \
+	echo "clang-tidy over $(TIDY_DIRS): $$(echo "$$files" | wc -l) files"; \
+	echo "$$files" | xargs -n 4 -P 2 clang-tidy -p $(CHECK_BUILD) --quiet 2>&1 \
+	    | { grep -v -E '^[0-9]+ warnings? (generated|treated as errors)\.$$' || true; }
+	@echo "clang-tidy: clean"
+
+check-fuzz: check-build
+	fuzz/run $(CHECK_BUILD) $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build
