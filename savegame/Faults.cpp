@@ -14,6 +14,7 @@ struct Armed {
 
 // The seam is for single-threaded tests; the editor never arms it.
 std::array<Armed, 5> armed;
+void (*hook)(FaultPoint) = nullptr;
 
 }  // namespace
 
@@ -25,7 +26,14 @@ void ClearFaults() {
     armed = {};
 }
 
+void SetFaultHook(void (*newHook)(FaultPoint)) {
+    hook = newHook;
+}
+
 void CheckFault(FaultPoint point, const char* what) {
+    if (hook != nullptr) {
+        hook(point);
+    }
     Armed& a = armed.at(static_cast<std::size_t>(point));
     if (a.nth == 0) {
         return;

@@ -39,6 +39,9 @@ class FileError : public std::runtime_error {
 enum class FaultPoint { Open, Read, Write, Flush, Rename };
 void InjectFault(FaultPoint point, int nth, bool sticky = false);  // nth counts from 1
 void ClearFaults();
+// Called at every failure point before its operation runs, armed or not; the crash test ends a
+// child process there. Null (the default) turns it off.
+void SetFaultHook(void (*hook)(FaultPoint));
 
 // Identifies a file independently of the path used to reach it.
 struct FileIdentity {
