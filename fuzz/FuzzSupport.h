@@ -24,15 +24,17 @@ namespace vdhpromo::fuzz {
 // prefix is supplied here, filled with a pattern so that a copy can be told from zero fill.
 inline constexpr std::size_t kPrefixSize = static_cast<std::size_t>(layout::FirstCharacterOffset);
 
-inline std::byte PrefixByte(std::size_t i) {
-    return static_cast<std::byte>(0x11 + i * 7);
-}
-
-inline std::vector<std::byte> WholeFile(const std::uint8_t* data, std::size_t size) {
-    std::vector<std::byte> file(kPrefixSize + size);
-    for (std::size_t i = 0; i < kPrefixSize; ++i) {
-        file[i] = PrefixByte(i);
-    }
+// The whole header file for an input. The buffer is reused, so the result holds until the next
+// call; the prefix is filled only once, outside the per-input work the fuzzer measures.
+inline const std::vector<std::byte>& WholeFile(const std::uint8_t* data, std::size_t size) {
+    static std::vector<std::byte> file = [] {
+        std::vector<std::byte> prefix(kPrefixSize);
+        for (std::size_t i = 0; i < kPrefixSize; ++i) {
+            prefix[i] = static_cast<std::byte>(0x11 + i * 7);
+        }
+        return prefix;
+    }();
+    file.resize(kPrefixSize + size);
     if (size > 0) {
         std::memcpy(file.data() + kPrefixSize, data, size);
     }

@@ -11,7 +11,7 @@
 using namespace vdhpromo;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::vector<std::byte> file = fuzz::WholeFile(data, size);
+    const std::vector<std::byte>& file = fuzz::WholeFile(data, size);
     MemorySource source(file);
     SavegameState state;
     try {
