@@ -11,7 +11,9 @@ std::string StartFolderFromProgramPath(std::string_view programPath) {
 }
 
 #ifndef _WIN32
-std::optional<std::string> ReadGameProgramPath() { return std::nullopt; }
+std::optional<std::string> ReadGameProgramPath() {
+    return std::nullopt;
+}
 #endif
 
 }  // namespace vdhpromo
