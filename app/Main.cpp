@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QItemDelegate>
 #include <QMimeData>
 #include <QScreen>
 #include <QTimer>
@@ -73,6 +74,15 @@ QString PlainTitle(const QString& text) {
     return escaped.replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
+// Drop-down list items are 20 pixels high, whatever the style would make them.
+class ItemHeightDelegate final : public QItemDelegate {
+  public:
+    using QItemDelegate::QItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QItemDelegate::sizeHint(option, index).width(), 20};
+    }
+};
+
 }  // namespace
 
 TMainForm::TMainForm(Services& services, QWidget* parent)
@@ -98,6 +108,9 @@ TMainForm::TMainForm(Services& services, QWidget* parent)
     ui->Step1Label->setPalette(windowText);
     for (QLabel* label : findChildren<QLabel*>()) {
         SetCaption(label, label->text());
+    }
+    for (QComboBox* list : findChildren<QComboBox*>()) {
+        list->setItemDelegate(new ItemHeightDelegate(list));
     }
     for (QGroupBox* box : {ui->Character1GroupBox, ui->Character2GroupBox, ui->Character3GroupBox,
                            ui->Character4GroupBox}) {

@@ -1,5 +1,6 @@
 // The editor window on real widgets: its stored form, the states of the window-state table, and
 // the three commands with their messages, run against header files built by HeaderBuilder.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -46,8 +47,9 @@ const QStringList LoadedState = {"Step1Button", "Step2ComboBox", "Step2Button"};
 const QStringList ExperienceState = {"Step1Button",    "Character1Edit", "Character2Edit",
                                      "Character3Edit", "Character4Edit", "Step4Edit",
                                      "Step5Button"};
-const QStringList QuestModeState = {"Step1Button",        "Character1ComboBox", "Character2ComboBox",
-                                "Character3ComboBox", "Character4ComboBox", "Step5Button"};
+const QStringList QuestModeState = {"Step1Button",        "Character1ComboBox",
+                                    "Character2ComboBox", "Character3ComboBox",
+                                    "Character4ComboBox", "Step5Button"};
 
 std::filesystem::path FsPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
@@ -255,6 +257,9 @@ class WindowTest : public QObject {
         } else if (auto* list = qobject_cast<QComboBox*>(w)) {
             QCOMPARE(list->currentText(), text);
             QVERIFY(!list->isEditable());
+            if (list->count() > 0) {
+                QCOMPARE(list->view()->sizeHintForRow(0), 20);
+            }
             role = QPalette::ButtonText;
         } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
             QCOMPARE(edit->text(), text);
@@ -368,9 +373,13 @@ class WindowTest : public QObject {
         check("loaded");
         Select(0);
         check("experience");
-        Load(path);
-        Select(1);
-        check("quest");
+        for (int row = 1; row < PromotionRowCount; ++row) {  // every row's longest status text
+            const PromotionEntry& entry = PromotionCatalogue[static_cast<std::size_t>(row)];
+            spec.questKeys = {entry.haveKey, entry.completedKey, entry.turnedInKey};
+            Load(Write(spec));
+            Select(row);
+            check(entry.comboText.data());
+        }
     }
 
     // The window-state table, walked through every way into each state.
