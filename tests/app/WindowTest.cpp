@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -806,6 +807,69 @@ class WindowTest : public QObject {
         io::ClearFaults();
         Load(path);
         QCOMPARE(Usable(), Sorted(LoadedState));
+    }
+
+    // The real dialog behind the seam, driven while it is open.
+    void desktopOpenDialog() {
+        const QString path = Write(Party());
+        DesktopServices desktop;
+        QString title, suffix, folder;
+        QStringList filters;
+        QString selectedFilter;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            title = dialog->windowTitle();
+            filters = dialog->nameFilters();
+            selectedFilter = dialog->selectedNameFilter();
+            suffix = dialog->defaultSuffix();
+            folder = dialog->directory().absolutePath();
+            QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        const std::optional<QString> picked = desktop.ExecuteOpenDialog(
+            form_.get(), {"Select a saved game to load",
+                          {"Vardenholm Savegames (*.HDR)", "All Files (*.*)"},
+                          "HDR",
+                          dir_->path(),
+                          QString()});
+        QCOMPARE(picked, std::optional<QString>(QDir::toNativeSeparators(path)));
+        QCOMPARE(title, QString("Select a saved game to load"));
+        QCOMPARE(filters, QStringList({"Vardenholm Savegames (*.HDR)", "All Files (*.*)"}));
+        QCOMPARE(selectedFilter, QString("Vardenholm Savegames (*.HDR)"));
+        QCOMPARE(suffix, QString("HDR"));
+        QCOMPARE(folder, QDir(dir_->path()).absolutePath());
+
+        QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+        QCOMPARE(desktop.ExecuteOpenDialog(
+                     form_.get(), {"t", {"All Files (*.*)"}, "HDR", dir_->path(), QString()}),
+                 std::optional<QString>());
+    }
+
+    // The real message box: its settings, OK as default, and Escape answering Cancel.
+    void desktopMessageBox() {
+        DesktopServices desktop;
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        QString caption, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            caption = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            defaultButton = box->standardButton(box->defaultButton());
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        const QMessageBox::StandardButton answer = desktop.ShowMessageBox(
+            form_.get(), {QMessageBox::Warning, "Confirm Save", ConfirmText,
+                          QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok});
+        QCOMPARE(answer, QMessageBox::Cancel);
+        QCOMPARE(caption, QString("Confirm Save"));
+        QCOMPARE(text, ConfirmText);
+        QCOMPARE(icon, QMessageBox::Warning);
+        QCOMPARE(defaultButton, QMessageBox::Ok);
     }
 
     void applicationErrorText_data() {
