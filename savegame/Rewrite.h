@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "File.h"
 #include "Savegame.h"
@@ -18,13 +19,13 @@ namespace vdhpromo {
 
 // A failure the user is told about; the message is the complete text to show.
 class SavegameSaveError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // A primitive of the rewriter fell short. It carries no text.
 class SavegameWriteError : public std::exception {
-public:
+  public:
     const char* what() const noexcept override { return "savegame write fell short"; }
 };
 
@@ -32,6 +33,10 @@ inline constexpr std::string_view BackupFileName = "vdhpromo.bak";
 inline constexpr std::string_view RewriteFailedMessage = "Error trying to write to new savegame";
 inline constexpr std::string_view ChangedSinceLoadMessage =
     "The saved game has changed since it was loaded: ";
+// Files being written are named this, a random part and ".tmp", in the folder of the file they
+// replace; a save that was killed leaves one behind, and the next save removes it.
+inline constexpr std::string_view TemporaryNamePrefix = ".vdhpromo-";
+inline constexpr std::string_view TemporaryNameSuffix = ".tmp";
 
 // "vdhpromo.bak" in the header file's folder (the platform's separators count).
 std::filesystem::path BackupPathFor(const std::filesystem::path& headerPath);
@@ -47,7 +52,7 @@ void CheckUnchangedSinceLoad(const SavegameState& state, const std::filesystem::
 
 // The two files of one rewrite: the backup as source, and the new header file as destination.
 class SavegameRewriter {
-public:
+  public:
     SavegameRewriter(SavegameRewriter&&) noexcept = default;
     SavegameRewriter& operator=(SavegameRewriter&&) noexcept = default;
 
@@ -58,10 +63,12 @@ public:
     void WriteValue(std::uint64_t value, int width);
     std::int64_t SourceSize() const;
 
-private:
+  private:
     friend SavegameRewriter OpenRewrite(const std::filesystem::path&, const std::filesystem::path&);
     friend void RunRewrite(SavegameRewriter&, const std::function<void(SavegameRewriter&)>&);
     SavegameRewriter() = default;
+
+    void FlushPending();
 
     io::File source_;
     io::File target_;       // the header file, held so that nobody writes it meanwhile
@@ -70,6 +77,7 @@ private:
     std::filesystem::path replacePath_;  // where the finished file goes (a link's target)
     std::filesystem::path temporaryPath_;
     std::int64_t sourcePosition_ = 0;
+    std::vector<std::byte> pending_;  // small values gathered into larger writes
 };
 
 // Opens the backup for reading and prepares the new header file. Throws SavegameSaveError.
