@@ -1,0 +1,208 @@
+// A save killed at every step in turn: a child process runs a whole save and is killed (SIGKILL)
+// right before its Nth file operation (open, read, write, flush or rename), for N = 1, 2, ...
+// until the save gets through. After each kill the header file is the old or the new saved game
+// byte for byte, "vdhpromo.bak" is the older backup or a complete copy, and the next save in
+// the same folder works and gives the new saved game.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "ExperienceGold.h"
+#include "File.h"
+#include "HeaderBuilder.h"
+#include "Promotion.h"
+#include "Rewrite.h"
+#include "Savegame.h"
+
+namespace vdhpromo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HeaderBuilder;
+using testing::HeaderSpec;
+using Bytes = std::vector<std::uint8_t>;
+
+// The child's count of file operations and the one it dies at.
+int operationsSeen = 0;
+int killAt = 0;
+
+void KillAtChosenOperation(io::FaultPoint) {
+    if (++operationsSeen == killAt) {
+        ::kill(::getpid(), SIGKILL);
+    }
+}
+
+// Loads the header file and saves it as the Save command does, from the backup on.
+void PromotionSave(const fs::path& header) {
+    SavegameState state = LoadSavegame(header);
+    SelectPromotion(state, 1);
+    const fs::path backup = BackupPathFor(header);
+    MakeBackup(header, backup);
+    CheckUnchangedSinceLoad(state, backup);
+    SavegameRewriter rewriter = OpenRewrite(backup, header);
+    ApplyQuestChoices(state, 1, {1, 1, 0, 0});
+    RunRewrite(rewriter, [&state](SavegameRewriter& r) { RewriteQuestKeyList(r, state); });
+}
+
+void ExperienceAndGoldSave(const fs::path& header) {
+    SavegameState state = LoadSavegame(header);
+    const fs::path backup = BackupPathFor(header);
+    MakeBackup(header, backup);
+    CheckUnchangedSinceLoad(state, backup);
+    SavegameRewriter rewriter = OpenRewrite(backup, header);
+    ParseExperienceAndGold(state, {"5000", "6000", "7000", "8000"}, "123456");
+    RunRewrite(rewriter, [&state](SavegameRewriter& r) { WriteExperienceAndGold(r, state); });
+}
+
+struct SaveKind {
+    const char* name;
+    void (*save)(const fs::path&);
+    friend void PrintTo(const SaveKind& kind, std::ostream* out) { *out << kind.name; }
+};
+
+class CrashTest : public ::testing::TestWithParam<SaveKind> {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "vdh-crash-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+
+        HeaderSpec spec;
+        spec.characters[2].classCode = 1;  // not eligible for row 1
+        spec.questKeys = {124, 126, 403};
+        spec.tail = {9, 8, 7};
+        old_ = HeaderBuilder::Build(spec);
+        olderBackup_ = Bytes(100, 0x5A);
+
+        // The new saved game: what an undisturbed save gives.
+        const fs::path folder = Fresh("reference");
+        GetParam().save(folder / "GAME.HDR");
+        new_ = HeaderBuilder::Read(folder / "GAME.HDR");
+        ASSERT_NE(new_, old_);
+    }
+
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+
+    // A folder holding the old saved game and an older backup.
+    fs::path Fresh(const std::string& name) {
+        const fs::path folder = root_ / name;
+        fs::create_directories(folder);
+        HeaderBuilder::Write(folder / "GAME.HDR", old_);
+        HeaderBuilder::Write(folder / std::string(BackupFileName), olderBackup_);
+        return folder;
+    }
+
+    // Runs the save in a child killed at operation n; true when it was killed, false when the
+    // save finished first.
+    bool SaveKilledAt(const fs::path& header, int n) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            operationsSeen = 0;
+            killAt = n;
+            io::SetFaultHook(KillAtChosenOperation);
+            try {
+                GetParam().save(header);
+            } catch (...) {
+                ::_exit(3);
+            }
+            ::_exit(0);
+        }
+        int status = 0;
+        EXPECT_EQ(::waitpid(child, &status, 0), child);
+        if (WIFSIGNALED(status)) {
+            EXPECT_EQ(WTERMSIG(status), SIGKILL);
+            return true;
+        }
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "the save failed on its own before operation " << n;
+        return false;
+    }
+
+    fs::path root_;
+    Bytes old_, new_, olderBackup_;
+};
+
+// Names in the folder other than the header file and the backup.
+std::vector<std::string> Strays(const fs::path& folder) {
+    std::vector<std::string> strays;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name != "GAME.HDR" && name != BackupFileName) {
+            strays.push_back(name);
+        }
+    }
+    return strays;
+}
+
+TEST_P(CrashTest, EveryKillLeavesOldOrNewAndTheNextSaveWorks) {
+    int leftOld = 0;
+    int leftNew = 0;
+    for (int n = 1;; ++n) {
+        ASSERT_LT(n, 1000) << "the save never finished";
+        const fs::path folder = Fresh("kill" + std::to_string(n));
+        const fs::path header = folder / "GAME.HDR";
+        const bool killed = SaveKilledAt(header, n);
+        if (HasFailure()) {
+            return;
+        }
+
+        const Bytes afterKill = HeaderBuilder::Read(header);
+        EXPECT_TRUE(afterKill == old_ || afterKill == new_)
+            << "killed before operation " << n << ": the header file is neither old nor new ("
+            << afterKill.size() << " bytes)";
+        const Bytes backup = HeaderBuilder::Read(folder / std::string(BackupFileName));
+        EXPECT_TRUE(backup == olderBackup_ || backup == old_)
+            << "killed before operation " << n << ": the backup is half written";
+        if (!killed) {
+            EXPECT_EQ(afterKill, new_) << "the save finished";
+            break;
+        }
+        ++(afterKill == old_ ? leftOld : leftNew);
+        // A killed save may leave its temporary files, nothing else; make them an hour old,
+        // as they would be when the player tries again later.
+        for (const std::string& name : Strays(folder)) {
+            EXPECT_TRUE(name.starts_with(TemporaryNamePrefix) &&
+                        name.ends_with(TemporaryNameSuffix))
+                << name << " left by a kill before operation " << n;
+            fs::last_write_time(folder / name,
+                                fs::file_time_type::clock::now() - std::chrono::hours(1));
+        }
+
+        // The next save in the same folder, whatever the killed one left there.
+        ASSERT_NO_THROW(GetParam().save(header)) << "after a kill before operation " << n;
+        EXPECT_EQ(HeaderBuilder::Read(header), new_) << "after a kill before operation " << n;
+        EXPECT_EQ(Strays(folder), std::vector<std::string>{})
+            << "the next save removes what a kill before operation " << n << " left";
+        if (HasFailure()) {
+            return;
+        }
+    }
+    // The kills fell on both sides of the moment the new file takes the header file's place.
+    EXPECT_GT(leftOld, 0);
+    EXPECT_GT(leftNew, 0);
+    std::printf("%d kills left the old saved game, %d the new one\n", leftOld, leftNew);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, CrashTest,
+                         ::testing::Values(SaveKind{"Promotion", PromotionSave},
+                                           SaveKind{"ExperienceAndGold", ExperienceAndGoldSave}),
+                         [](const ::testing::TestParamInfo<SaveKind>& info) {
+                             return info.param.name;
+                         });
+
+}  // namespace
+}  // namespace vdhpromo
