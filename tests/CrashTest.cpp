@@ -4,10 +4,13 @@
 // byte for byte, "vdhpromo.bak" is the older backup or a complete copy, and the next save in
 // the same folder works and gives the new saved game.
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <array>
 #include <chrono>
@@ -27,6 +30,12 @@
 
 namespace vdhpromo {
 namespace {
+
+#ifdef _WIN32
+TEST(CrashTest, PosixOnlyEveryKillLeavesOldOrNewAndTheNextSaveWorks) {
+    GTEST_SKIP() << "kills a forked child process; Windows has no fork";
+}
+#else
 
 namespace fs = std::filesystem;
 using testing::HeaderBuilder;
@@ -148,7 +157,7 @@ std::vector<std::string> Strays(const fs::path& folder) {
     return strays;
 }
 
-TEST_P(CrashTest, EveryKillLeavesOldOrNewAndTheNextSaveWorks) {
+TEST_P(CrashTest, PosixOnlyEveryKillLeavesOldOrNewAndTheNextSaveWorks) {
     int leftOld = 0;
     int leftNew = 0;
     for (int n = 1;; ++n) {
@@ -203,6 +212,8 @@ INSTANTIATE_TEST_SUITE_P(Saves, CrashTest,
                          [](const ::testing::TestParamInfo<SaveKind>& info) {
                              return info.param.name;
                          });
+
+#endif  // _WIN32
 
 }  // namespace
 }  // namespace vdhpromo
