@@ -45,7 +45,8 @@ check-tidy: SHELL := /bin/bash
 check-tidy: check-build
 	@set -o pipefail; \
 	files=$$(grep -o '"file": "[^"]*"' $(CHECK_BUILD)/compile_commands.json | sed 's/^"file": "//; s/"$$//' \
-	    | grep -E '^$(CURDIR)/($(subst $() ,|,$(TIDY_DIRS)))/' | sort -u); \
+	    | grep -E '^$(CURDIR)/($(subst $() ,|,$(TIDY_DIRS)))/' | sort -u) \
+	    || { echo "clang-tidy: no $(TIDY_DIRS) sources in $(CHECK_BUILD)/compile_commands.json" >&2; exit 1; }; \
 	echo "clang-tidy over $(TIDY_DIRS): $$(echo "$$files" | wc -l) files"; \
 	echo "$$files" | xargs -n 4 -P 2 clang-tidy -p $(CHECK_BUILD) --quiet 2>&1 \
 	    | { grep -v -E '^[0-9]+ warnings? (generated|treated as errors)\.$$' || true; }
