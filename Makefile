@@ -2,7 +2,7 @@
 PRESET ?= default
 BUILD  := build/$(PRESET)
 
-.PHONY: all deps build run test bench clean
+.PHONY: all deps build run test bench test-windows clean
 
 all: build
 
@@ -21,6 +21,18 @@ test: build
 
 bench: build
 	$(BUILD)/bench/vdhpromo_bench
+
+# The model and its tests cross-built for 64-bit Windows and run under Wine, in a throwaway Wine
+# prefix inside the build folder (its first start takes a while).
+WINDOWS_BUILD := build/windows
+WINE_ENV := WINEPREFIX=$(CURDIR)/$(WINDOWS_BUILD)/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+
+test-windows:
+	scripts/install-deps base windows
+	cmake --preset windows
+	cmake --build --preset windows
+	[ -f $(WINDOWS_BUILD)/wineprefix/system.reg ] || { $(WINE_ENV) wineboot -i && $(WINE_ENV) wineserver -w; }
+	ctest --preset windows
 
 clean:
 	rm -rf build
