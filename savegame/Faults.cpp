@@ -21,7 +21,9 @@ void InjectFault(FaultPoint point, int nth, bool sticky) {
     armed.at(static_cast<std::size_t>(point)) = Armed{nth, sticky, 0};
 }
 
-void ClearFaults() { armed = {}; }
+void ClearFaults() {
+    armed = {};
+}
 
 void CheckFault(FaultPoint point, const char* what) {
     Armed& a = armed.at(static_cast<std::size_t>(point));

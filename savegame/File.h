@@ -19,7 +19,7 @@ namespace vdhpromo::io {
 // A failed file operation. The message is the operating system's own wording, prefixed with
 // what was being done, so that it can be shown to the user as it stands.
 class FileError : public std::runtime_error {
-public:
+  public:
     enum class Kind {
         NotFound,          // the file or a folder on its path does not exist
         AccessDenied,      // permissions
@@ -30,7 +30,7 @@ public:
     FileError(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
     Kind kind() const noexcept { return kind_; }
 
-private:
+  private:
     Kind kind_;
 };
 
@@ -48,7 +48,7 @@ struct FileIdentity {
 };
 
 class File {
-public:
+  public:
     // An existing file, for reading; others may read it but not write it. Fails with
     // SharingViolation when another process holds it for writing.
     static File OpenForSharedRead(const std::filesystem::path& path);
@@ -84,7 +84,7 @@ public:
     // Closes the file; a failure (a late write error) throws FileError. Closed either way.
     void Close();
 
-private:
+  private:
 #ifdef _WIN32
     using Handle = void*;
     static constexpr Handle kNoHandle = nullptr;

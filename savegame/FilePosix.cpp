@@ -21,13 +21,20 @@ FileError ErrnoError(int error, const std::string& doing, const std::filesystem:
     FileError::Kind kind = FileError::Kind::Other;
     switch (error) {
         case ENOENT:
-        case ENOTDIR: kind = FileError::Kind::NotFound; break;
+        case ENOTDIR:
+            kind = FileError::Kind::NotFound;
+            break;
         case EACCES:
         case EPERM:
         case EROFS:
-        case EISDIR: kind = FileError::Kind::AccessDenied; break;
-        case EEXIST: kind = FileError::Kind::AlreadyExists; break;
-        default: break;
+        case EISDIR:
+            kind = FileError::Kind::AccessDenied;
+            break;
+        case EEXIST:
+            kind = FileError::Kind::AlreadyExists;
+            break;
+        default:
+            break;
     }
     return FileError(kind, doing + " " + path.string() + ": " + std::strerror(error));
 }
@@ -110,7 +117,9 @@ File::~File() {
     }
 }
 
-bool File::IsOpen() const noexcept { return handle_ != kNoHandle; }
+bool File::IsOpen() const noexcept {
+    return handle_ != kNoHandle;
+}
 
 std::size_t File::ReadAt(std::int64_t offset, std::span<std::byte> out) {
     CheckFault(FaultPoint::Read, "read");
@@ -163,9 +172,9 @@ std::int64_t File::CopyFrom(File& source, std::int64_t offset, std::int64_t coun
         if (kernelCopy) {
             off_t in = static_cast<off_t>(offset + done);
             off_t outPos = static_cast<off_t>(writePosition_);
-            const ssize_t n =
-                ::copy_file_range(source.handle_, &in, handle_, &outPos,
-                                  static_cast<std::size_t>(std::min<std::int64_t>(want, 1 << 30)), 0);
+            const ssize_t n = ::copy_file_range(
+                source.handle_, &in, handle_, &outPos,
+                static_cast<std::size_t>(std::min<std::int64_t>(want, 1 << 30)), 0);
             if (n > 0) {
                 done += n;
                 writePosition_ += n;
@@ -186,8 +195,8 @@ std::int64_t File::CopyFrom(File& source, std::int64_t offset, std::int64_t coun
         if (buffer.empty()) {
             buffer.resize(kCopyBlock);
         }
-        const std::size_t chunk =
-            static_cast<std::size_t>(std::min<std::int64_t>(want, static_cast<std::int64_t>(kCopyBlock)));
+        const std::size_t chunk = static_cast<std::size_t>(
+            std::min<std::int64_t>(want, static_cast<std::int64_t>(kCopyBlock)));
         const std::size_t got = source.ReadAt(offset + done, std::span(buffer.data(), chunk));
         if (got == 0) {
             break;
@@ -211,7 +220,8 @@ FileIdentity File::Identity() const {
     if (::fstat(handle_, &st) != 0) {
         throw ErrnoError(errno, "Cannot examine", path_);
     }
-    return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    return FileIdentity{static_cast<std::uint64_t>(st.st_dev),
+                        static_cast<std::uint64_t>(st.st_ino)};
 }
 
 void File::CopyAttributesFrom(const File& other) {
@@ -252,7 +262,9 @@ void RenameReplacing(const std::filesystem::path& from, const std::filesystem::p
     }
 }
 
-void RemoveFileQuietly(const std::filesystem::path& path) noexcept { ::unlink(path.c_str()); }
+void RemoveFileQuietly(const std::filesystem::path& path) noexcept {
+    ::unlink(path.c_str());
+}
 
 void FlushFolder(const std::filesystem::path& folder) {
     CheckFault(FaultPoint::Flush, "flush");
@@ -274,7 +286,8 @@ bool TryIdentify(const std::filesystem::path& path, FileIdentity& identity) noex
     if (::stat(path.c_str(), &st) != 0) {
         return false;
     }
-    identity = FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    identity =
+        FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
     return true;
 }
 

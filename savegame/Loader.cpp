@@ -23,12 +23,16 @@ std::size_t MemorySource::ReadAt(std::int64_t offset, std::span<std::byte> out) 
 
 namespace {
 
-[[noreturn]] void FailTooShort() { throw SavegameFormatError(std::string(FileTooShortMessage)); }
-[[noreturn]] void FailInvalid() { throw SavegameFormatError(std::string(InvalidSavegameMessage)); }
+[[noreturn]] void FailTooShort() {
+    throw SavegameFormatError(std::string(FileTooShortMessage));
+}
+[[noreturn]] void FailInvalid() {
+    throw SavegameFormatError(std::string(InvalidSavegameMessage));
+}
 
 // A read failure of the file counts as the file ending there.
 class FileSource final : public ByteSource {
-public:
+  public:
     explicit FileSource(io::File& file) : file_(file) {}
     std::size_t ReadAt(std::int64_t offset, std::span<std::byte> out) override {
         try {
@@ -38,14 +42,14 @@ public:
         }
     }
 
-private:
+  private:
     io::File& file_;
 };
 
 // Walks the source from front to back. Blocks are read whole or the walk fails as too short;
 // skipped stretches are never read, only stepped over.
 class HeaderReader {
-public:
+  public:
     explicit HeaderReader(ByteSource& source) : source_(source) {}
 
     std::int64_t position() const { return position_; }
@@ -74,14 +78,15 @@ public:
         return n;
     }
 
-private:
+  private:
     ByteSource& source_;
     std::int64_t position_ = 0;
 };
 
 template <std::size_t N>
 std::uint64_t Field(const std::array<std::byte, N>& block, std::int64_t offset, std::size_t width) {
-    return LoadLittleEndian(std::span<const std::byte>(block).subspan(static_cast<std::size_t>(offset), width));
+    return LoadLittleEndian(
+        std::span<const std::byte>(block).subspan(static_cast<std::size_t>(offset), width));
 }
 
 std::uint8_t Byte(std::span<const std::byte> block, std::int64_t offset) {
@@ -99,9 +104,10 @@ std::int64_t Count24(const std::array<std::byte, N>& block, std::int64_t offset)
 
 // A 4-byte number whose first byte is at most max and whose other bytes are 0.
 template <std::size_t N>
-std::uint8_t SmallCode(const std::array<std::byte, N>& block, std::int64_t offset, std::uint8_t max) {
-    if (Byte(block, offset + 1) != 0 || Byte(block, offset + 2) != 0 || Byte(block, offset + 3) != 0 ||
-        Byte(block, offset) > max) {
+std::uint8_t SmallCode(const std::array<std::byte, N>& block, std::int64_t offset,
+                       std::uint8_t max) {
+    if (Byte(block, offset + 1) != 0 || Byte(block, offset + 2) != 0 ||
+        Byte(block, offset + 3) != 0 || Byte(block, offset) > max) {
         FailInvalid();
     }
     return Byte(block, offset);
@@ -131,34 +137,36 @@ void ReadCharacter(HeaderReader& reader, CharacterSlot& slot) {
     reader.Skip(L::ThirdListRecordSize * set);
 
     const auto classBlock = reader.Read<L::ClassBlockSize>();
-    slot.classCode = static_cast<ClassCode>(SmallCode(classBlock, L::ClassCodeOffset, L::MaxClassCode));
+    slot.classCode =
+        static_cast<ClassCode>(SmallCode(classBlock, L::ClassCodeOffset, L::MaxClassCode));
     slot.raceCode = static_cast<RaceCode>(SmallCode(classBlock, L::RaceCodeOffset, L::MaxRaceCode));
     reader.Skip(L::TailBlockSize);
 }
 
-// Reads the keys in large chunks straight into the list, checking each chunk before the next.
+// Reads the keys in large chunks through a cache-sized buffer, checking each chunk before the
+// next, and appends them without first zero-filling the list.
 void ReadQuestKeys(HeaderReader& reader, std::int64_t count, std::vector<QuestKey>& keys) {
-    constexpr std::size_t kChunkKeys = std::size_t{1} << 20;
+    constexpr std::size_t kChunkKeys = std::size_t{1} << 16;
     keys.clear();
     keys.reserve(static_cast<std::size_t>(count));  // address space only until keys arrive
+    std::vector<QuestKey> chunk(std::min(static_cast<std::size_t>(count), kChunkKeys));
+    const auto raw = std::as_writable_bytes(std::span(chunk));
     std::size_t remaining = static_cast<std::size_t>(count);
     while (remaining > 0) {
         const std::size_t want = std::min(remaining, kChunkKeys);
-        const std::size_t base = keys.size();
-        keys.resize(base + want);
-        // The raw bytes land in the list's own storage and are decoded in place.
-        const auto raw = std::as_writable_bytes(std::span(keys).subspan(base, want));
-        const std::size_t got = reader.ReadSome(raw) / L::QuestKeySize;
+        const std::size_t got =
+            reader.ReadSome(raw.first(want * L::QuestKeySize)) / L::QuestKeySize;
         for (std::size_t i = 0; i < got; ++i) {
             const auto key = raw.subspan(i * L::QuestKeySize, L::QuestKeySize);
             if (Byte(key, 3) != 0) {
                 FailInvalid();
             }
-            keys[base + i] = static_cast<QuestKey>(LoadLittleEndian(key.first(3)));
+            chunk[i] = static_cast<QuestKey>(LoadLittleEndian(key.first(3)));
         }
         if (got < want) {
             FailTooShort();
         }
+        keys.insert(keys.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(want));
         remaining -= want;
     }
 }
@@ -168,7 +176,8 @@ void ReadPartyBlock(HeaderReader& reader, SavegameState& state) {
     const std::uint8_t entries = SmallCode(entryCount, 0, L::MaxPartyEntries);
     for (std::uint8_t e = 0; e < entries; ++e) {
         const auto head = reader.Read<L::PartyEntryHeadSize>();
-        reader.Skip(L::PartyEntryBodySize + L::PartyEntryRecordSize * Count24(head, L::PartyEntryCountOffset));
+        reader.Skip(L::PartyEntryBodySize +
+                    L::PartyEntryRecordSize * Count24(head, L::PartyEntryCountOffset));
     }
     reader.Skip(L::PartyGapSize);
 

@@ -39,19 +39,24 @@ const std::array<PromotionEntry, PromotionRowCount> PromotionCatalogue = {{
 
 namespace {
 
+bool HasDuplicateBySorting(const std::vector<QuestKey>& keys) {
+    std::vector<QuestKey> sorted(keys);
+    std::sort(sorted.begin(), sorted.end());
+    return std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end();
+}
+
 // Same answer as sorting a copy and comparing neighbours. Long lists use a bitmap over the
 // 24-bit key space (linear time, 2 MiB); short ones, or keys beyond 24 bits, sort a copy.
 bool HasDuplicateKey(const std::vector<QuestKey>& keys) {
     constexpr std::size_t kBitmapFrom = 4096;
-    const bool narrow = std::all_of(keys.begin(), keys.end(),
-                                    [](QuestKey k) { return k <= layout::Max24; });
-    if (keys.size() < kBitmapFrom || !narrow) {
-        std::vector<QuestKey> sorted(keys);
-        std::sort(sorted.begin(), sorted.end());
-        return std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end();
+    if (keys.size() < kBitmapFrom) {
+        return HasDuplicateBySorting(keys);
     }
     std::vector<std::uint64_t> seen((std::size_t{layout::Max24} + 1) / 64);
     for (const QuestKey k : keys) {
+        if (k > layout::Max24) {
+            return HasDuplicateBySorting(keys);
+        }
         std::uint64_t& word = seen[k / 64];
         const std::uint64_t bit = std::uint64_t{1} << (k % 64);
         if (word & bit) {
@@ -80,16 +85,19 @@ QuestMembership CheckQuestMembership(const SavegameState& state) {
         }
         int& row = membership.row[static_cast<std::size_t>(slot->character)];
         if (row != 0) {
-            throw SavegameFormatError(state.characters[static_cast<std::size_t>(slot->character)].name +
-                                      std::string(MultipleQuestsMessage));
+            throw SavegameFormatError(
+                state.characters[static_cast<std::size_t>(slot->character)].name +
+                std::string(MultipleQuestsMessage));
         }
         row = slot->row;
     }
     for (std::size_t c = 0; c < membership.row.size(); ++c) {
         const int row = membership.row[c];
-        membership.label[c] = row == 0 ? std::string(NotOnAnyQuestLabel)
-                                       : "On " + std::string(PromotionCatalogue[static_cast<std::size_t>(row)].comboText) +
-                                             " Promotion Quest";
+        membership.label[c] =
+            row == 0
+                ? std::string(NotOnAnyQuestLabel)
+                : "On " + std::string(PromotionCatalogue[static_cast<std::size_t>(row)].comboText) +
+                      " Promotion Quest";
     }
     return membership;
 }
@@ -109,7 +117,8 @@ PromotionSelection SelectPromotion(SavegameState& state, int p) {
         slot.onSelectedQuest = Contains(state.QuestKeyList, MembershipKey(p, c));
         ChoiceList& choice = selection.choices[static_cast<std::size_t>(c)];
         if (slot.classCode == entry.eligibleClass) {
-            choice.items = {"This character will not be on this quest", "This character will be on this quest"};
+            choice.items = {"This character will not be on this quest",
+                            "This character will be on this quest"};
             choice.selected = slot.onSelectedQuest ? 1 : 0;
         } else {
             choice.items = {"This character is not eligible to be on this quest"};
@@ -126,15 +135,18 @@ PromotionSelection SelectPromotion(SavegameState& state, int p) {
     if (!have && !completed && !turnedIn) {
         selection.state = QuestState::NotReceived;
         selection.statusText =
-            "Warning: You do not have this quest yet. Having characters on this quest may cause problems";
+            "Warning: You do not have this quest yet. Having characters on this quest may cause "
+            "problems";
     } else if (have && !completed && !turnedIn) {
         selection.state = QuestState::Received;
         selection.statusText =
-            "You have this quest but have not completed it. You can add or remove characters freely";
+            "You have this quest but have not completed it. You can add or remove characters "
+            "freely";
     } else if (have && completed && !turnedIn) {
         selection.state = QuestState::Completed;
         selection.statusText =
-            "You have completed this quest, but have not turned it in yet. You can add or remove characters freely";
+            "You have completed this quest, but have not turned it in yet. You can add or remove "
+            "characters freely";
     } else if (have && completed && turnedIn) {
         selection.state = QuestState::TurnedIn;
         selection.statusText = std::string(entry.turnedInMessage);

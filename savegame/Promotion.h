@@ -36,7 +36,9 @@ struct MembershipSlot {
 };
 
 // Key marking character c (0..3) as on the quest of promotion row p (1..12).
-constexpr QuestKey MembershipKey(int p, int c) { return static_cast<QuestKey>(397 + 4 * p + c); }
+constexpr QuestKey MembershipKey(int p, int c) {
+    return static_cast<QuestKey>(397 + 4 * p + c);
+}
 constexpr std::optional<MembershipSlot> DecodeMembershipKey(QuestKey k) {
     if (k < FirstMembershipKey || k > LastMembershipKey) {
         return std::nullopt;
@@ -72,11 +74,12 @@ struct PromotionSelection {
     std::array<ChoiceList, 4> choices;
 };
 
-inline constexpr std::string_view InconsistentKeysMessage = "Quest keys are inconsistant for this quest";
+inline constexpr std::string_view InconsistentKeysMessage =
+    "Quest keys are inconsistant for this quest";
 
 // Quest keys of the row that fit no state of the quest.
 class InconsistentQuestKeysError : public std::runtime_error {
-public:
+  public:
     InconsistentQuestKeysError() : std::runtime_error(std::string(InconsistentKeysMessage)) {}
 };
 

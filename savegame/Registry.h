@@ -7,9 +7,9 @@
 
 namespace vdhpromo {
 
-// The default value of HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\App Paths\vdh.exe
-// (the game's program file), as UTF-8; nothing when the key or a text value is missing, and
-// always nothing on platforms without a registry.
+// The default value of HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\App
+// Paths\vdh.exe (the game's program file), as UTF-8; nothing when the key or a text value is
+// missing, and always nothing on platforms without a registry.
 std::optional<std::string> ReadGameProgramPath();
 
 // The folder the Load dialog first opens: the program path up to and including its last

@@ -18,13 +18,13 @@ namespace vdhpromo {
 
 // A failure the user is told about; the message is the complete text to show.
 class SavegameSaveError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // A primitive of the rewriter fell short. It carries no text.
 class SavegameWriteError : public std::exception {
-public:
+  public:
     const char* what() const noexcept override { return "savegame write fell short"; }
 };
 
@@ -47,7 +47,7 @@ void CheckUnchangedSinceLoad(const SavegameState& state, const std::filesystem::
 
 // The two files of one rewrite: the backup as source, and the new header file as destination.
 class SavegameRewriter {
-public:
+  public:
     SavegameRewriter(SavegameRewriter&&) noexcept = default;
     SavegameRewriter& operator=(SavegameRewriter&&) noexcept = default;
 
@@ -58,7 +58,7 @@ public:
     void WriteValue(std::uint64_t value, int width);
     std::int64_t SourceSize() const;
 
-private:
+  private:
     friend SavegameRewriter OpenRewrite(const std::filesystem::path&, const std::filesystem::path&);
     friend void RunRewrite(SavegameRewriter&, const std::function<void(SavegameRewriter&)>&);
     SavegameRewriter() = default;

@@ -14,8 +14,20 @@
 namespace vdhpromo {
 
 enum class ClassCode : std::uint8_t {
-    Fighter, Mercenary, Crusader, Assassin, Gladiator, Ranger, Paladin,
-    Initiate, Scholar, Healer, Mage, Lich, Priest, Druid,
+    Fighter,
+    Mercenary,
+    Crusader,
+    Assassin,
+    Gladiator,
+    Ranger,
+    Paladin,
+    Initiate,
+    Scholar,
+    Healer,
+    Mage,
+    Lich,
+    Priest,
+    Druid,
 };
 enum class RaceCode : std::uint8_t { Human, Elf, Dwarf, HalfOrc };
 
@@ -25,10 +37,14 @@ inline constexpr std::array<std::string_view, 14> ClassNames = {
 };
 // Each ends in a blank: it is written in front of the class name.
 inline constexpr std::array<std::string_view, 4> RacePrefixes = {"Human ", "Elf ", "Dwarf ",
-                                                                  "Half-Orc "};
+                                                                 "Half-Orc "};
 
-inline std::string_view ClassName(ClassCode code) { return ClassNames.at(static_cast<std::size_t>(code)); }
-inline std::string_view RacePrefix(RaceCode code) { return RacePrefixes.at(static_cast<std::size_t>(code)); }
+inline std::string_view ClassName(ClassCode code) {
+    return ClassNames.at(static_cast<std::size_t>(code));
+}
+inline std::string_view RacePrefix(RaceCode code) {
+    return RacePrefixes.at(static_cast<std::size_t>(code));
+}
 
 // A 24-bit quest key, stored in 4 bytes whose fourth byte is 0.
 using QuestKey = std::uint32_t;
@@ -54,7 +70,7 @@ struct SelectedPromotion {
 struct SavegameState {
     std::filesystem::path headerPath;
     std::array<CharacterSlot, 4> characters{};
-    std::vector<QuestKey> QuestKeyList;  // stored order; never sorted
+    std::vector<QuestKey> QuestKeyList;   // stored order; never sorted
     std::int64_t questKeyListOffset = 0;  // offset of the 4-byte key count
     std::int64_t goldOffset = 0;          // always questKeyListOffset + 4 + 4 * key count
     std::uint32_t gold = 0;
@@ -65,7 +81,7 @@ struct SavegameState {
 // or one of the quest check's messages; callers append the path. Names inside a message are the
 // stored bytes.
 class SavegameFormatError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -74,24 +90,24 @@ inline constexpr std::string_view InvalidSavegameMessage = "Invalid savegame: ";
 
 // The header file cannot be opened for reading. It carries no text of its own.
 class SavegameOpenError : public std::exception {
-public:
+  public:
     const char* what() const noexcept override { return "savegame cannot be opened"; }
 };
 
 // Where the loader's bytes come from: reads up to out.size() bytes at an absolute offset and
 // returns how many arrived, fewer where the data ends or a read fails.
 class ByteSource {
-public:
+  public:
     virtual ~ByteSource() = default;
     virtual std::size_t ReadAt(std::int64_t offset, std::span<std::byte> out) = 0;
 };
 
 class MemorySource final : public ByteSource {
-public:
+  public:
     explicit MemorySource(std::span<const std::byte> data) : data_(data) {}
     std::size_t ReadAt(std::int64_t offset, std::span<std::byte> out) override;
 
-private:
+  private:
     std::span<const std::byte> data_;
 };
 

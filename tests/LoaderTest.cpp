@@ -1,5 +1,17 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+#include "File.h"
 #include "HeaderBuilder.h"
 #include "Savegame.h"
 
@@ -8,19 +20,346 @@ namespace {
 
 using testing::HeaderBuilder;
 using testing::HeaderSpec;
+using testing::Offsets;
 
 SavegameState LoadBytes(const std::vector<std::uint8_t>& bytes) {
     MemorySource source(std::as_bytes(std::span(bytes)));
     return LoadSavegameFrom(source, "mem.HDR");
 }
 
-TEST(Loader, SmallestFileLoads) {
-    testing::Offsets offsets;
-    const auto bytes = HeaderBuilder::Build(HeaderSpec{}, &offsets);
+// The message of the SavegameFormatError that loading gives, or "" when it loads.
+std::string LoadError(const std::vector<std::uint8_t>& bytes) {
+    try {
+        LoadBytes(bytes);
+    } catch (const SavegameFormatError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+testing::CharacterSpec Character(std::string name, std::uint64_t xp, std::uint32_t cls,
+                                 std::uint32_t race) {
+    testing::CharacterSpec c;
+    c.name = std::move(name);
+    c.experience = xp;
+    c.classCode = cls;
+    c.raceCode = race;
+    return c;
+}
+
+constexpr std::size_t kHead1 = 120088;  // first character's head block
+constexpr std::size_t kClass1 = kHead1 + 129 + 46 + 64;
+constexpr std::size_t kParty = 120088 + 4 * 580;
+constexpr std::size_t kKeyCount = kParty + 4 + 28 + 4;
+
+TEST(Loader, SmallestFileGivesEveryFieldAndOffset) {
+    HeaderSpec spec;
+    spec.characters[0] = Character("Aldric", 15000, 0, 1);
+    spec.characters[1] = Character("Brenna", 0, 7, 0);
+    spec.characters[2] = Character("Corr", 9223372036854775807ULL, 13, 3);
+    spec.characters[3] = Character("", 1, 9, 2);
+    spec.gold = 2147483647;
+    const auto bytes = HeaderBuilder::Build(spec);
     ASSERT_EQ(bytes.size(), 122452u);
+
     const SavegameState s = LoadBytes(bytes);
+    EXPECT_EQ(s.headerPath, "mem.HDR");
+    const std::int64_t expOffsets[] = {120157, 120737, 121317, 121897};
+    for (int c = 0; c < 4; ++c) {
+        SCOPED_TRACE(c);
+        const auto& want = spec.characters[static_cast<std::size_t>(c)];
+        const auto& got = s.characters[static_cast<std::size_t>(c)];
+        EXPECT_EQ(got.experienceOffset, expOffsets[c]);
+        EXPECT_EQ(got.name, want.name);
+        EXPECT_EQ(static_cast<std::uint64_t>(got.experience), want.experience);
+        EXPECT_EQ(static_cast<std::uint32_t>(got.classCode), want.classCode);
+        EXPECT_EQ(static_cast<std::uint32_t>(got.raceCode), want.raceCode);
+        EXPECT_FALSE(got.onSelectedQuest);
+    }
+    EXPECT_EQ(ClassName(s.characters[2].classCode), "Druid");
+    EXPECT_EQ(RacePrefix(s.characters[2].raceCode), "Half-Orc ");
+    EXPECT_TRUE(s.QuestKeyList.empty());
     EXPECT_EQ(s.questKeyListOffset, 122444);
     EXPECT_EQ(s.goldOffset, 122448);
+    EXPECT_EQ(s.gold, 2147483647u);
+}
+
+TEST(Loader, ListsMoveEveryLaterOffset) {
+    HeaderSpec spec;
+    spec.characters[0].firstListCount = 2;    // +56
+    spec.characters[0].secondListCount = 3;   // +90
+    spec.characters[0].flags = {1, 0, 1, 0};  // S = 2: +60
+    spec.characters[1].flags.fill(1);         // S = 16: +480
+    spec.partyEntryCount = 3;
+    spec.partyEntries = {{0}, {0}, {2}};  // 3 * 60 + 56
+    spec.fourthListCount = 5;             // +150
+    spec.questKeys = {7, 0xFFFFFF, 7, 448};
+    spec.tail = std::vector<std::uint8_t>(1000, 0xEE);
+    Offsets offsets;
+    const auto bytes = HeaderBuilder::Build(spec, &offsets);
+
+    const SavegameState s = LoadBytes(bytes);
+    EXPECT_EQ(s.characters[1].experienceOffset, 120157 + 580 + 56 + 90 + 60);
+    EXPECT_EQ(s.characters[2].experienceOffset, s.characters[1].experienceOffset + 580 + 480);
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_EQ(s.characters[static_cast<std::size_t>(c)].experienceOffset,
+                  offsets.experience[static_cast<std::size_t>(c)]);
+    }
+    EXPECT_EQ(s.questKeyListOffset, offsets.questKeyList);
+    EXPECT_EQ(s.questKeyListOffset, 122444 + 56 + 90 + 60 + 480 + 3 * 60 + 56 + 150);
+    EXPECT_EQ(s.goldOffset, s.questKeyListOffset + 4 + 4 * 4);
+    EXPECT_EQ(s.QuestKeyList,
+              (std::vector<QuestKey>{7, 0xFFFFFF, 7, 448}));  // stored order, repeats kept
+}
+
+TEST(Loader, BytesAfterTheGoldAreNeverRead) {
+    HeaderSpec spec;
+    spec.questKeys = {401, 124};
+    const SavegameState plain = LoadBytes(HeaderBuilder::Build(spec));
+    spec.tail = std::vector<std::uint8_t>(70000, 0xFF);
+    const SavegameState withTail = LoadBytes(HeaderBuilder::Build(spec));
+    EXPECT_EQ(withTail.goldOffset, plain.goldOffset);
+    EXPECT_EQ(withTail.QuestKeyList, plain.QuestKeyList);
+    EXPECT_EQ(withTail.gold, plain.gold);
+}
+
+TEST(Loader, NameStopsAtFirstZeroOrAfter64Bytes) {
+    struct Case {
+        std::vector<std::uint8_t> raw;
+        std::string name;
+    };
+    std::vector<std::uint8_t> full(64, 'x');
+    full[63] = 0xE9;  // a single-byte code page letter, passed through as stored
+    const Case cases[] = {
+        {full, std::string(63, 'x') + "\xE9"},
+        {{0, 'a', 'b'}, ""},
+        {{'A', 'n', 'n', 0, 'z', 'z'}, "Ann"},
+    };
+    for (const Case& c : cases) {
+        HeaderSpec spec;
+        spec.characters[2].rawName = c.raw;
+        const SavegameState s = LoadBytes(HeaderBuilder::Build(spec));
+        EXPECT_EQ(s.characters[2].name, c.name);
+    }
+    // Byte 64 follows the name directly and never joins it.
+    HeaderSpec spec;
+    spec.characters[0].rawName = full;
+    auto bytes = HeaderBuilder::Build(spec);
+    bytes[kHead1 + 64] = 'Q';
+    EXPECT_EQ(LoadBytes(bytes).characters[0].name.size(), 64u);
+}
+
+// One field broken at a time; every rule gives the same message.
+TEST(Loader, EveryRuleRejectsAsInvalid) {
+    struct Case {
+        const char* what;
+        std::size_t offset;
+        std::uint64_t value;
+        int width;
+    };
+    const Case cases[] = {
+        {"experience with bit 63", kHead1 + 69, 0x8000000000000000ULL, 8},
+        {"first-list count, fourth byte", kHead1 + 88, 1, 1},
+        {"second-list count, fourth byte", kHead1 + 129 + 45, 1, 1},
+        {"flag of 2", kHead1 + 129 + 46, 2, 4},
+        {"flag with second byte 1", kHead1 + 129 + 46 + 8, 0x100, 4},
+        {"flag 1,0,0,1", kHead1 + 129 + 46 + 60, 0x01000001, 4},
+        {"class code 14", kClass1 + 4, 14, 4},
+        {"class code bytes 0,1,0,0", kClass1 + 4, 0x100, 4},
+        {"class code bytes 0,0,1,0", kClass1 + 4, 0x10000, 4},
+        {"class code bytes 0,0,0,1", kClass1 + 4, 0x1000000, 4},
+        {"race code 4", kClass1 + 8, 4, 4},
+        {"race code with an upper byte", kClass1 + 8, 0x10001, 4},
+        {"last character's class", kClass1 + 3 * 580 + 4, 200, 4},
+        {"party entry count 4", kParty, 4, 4},
+        {"party entry count upper byte", kParty, 0x100, 4},
+        {"fourth-list count, fourth byte", kParty + 4 + 28 + 3, 1, 1},
+        {"key count, fourth byte", kKeyCount + 3, 1, 1},
+        {"gold with bit 31", kKeyCount + 4, 0x80000000ULL, 4},
+        {"gold fourth byte 255", kKeyCount + 4, 0xFF000000ULL, 4},
+    };
+    const auto good = HeaderBuilder::Build(HeaderSpec{});
+    ASSERT_EQ(LoadError(good), "");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto bytes = good;
+        HeaderBuilder::Poke(bytes, c.offset, c.value, c.width);
+        EXPECT_EQ(LoadError(bytes), "Invalid savegame: ");
+    }
+}
+
+TEST(Loader, BrokenEntryHeadAndKeyAreInvalid) {
+    HeaderSpec spec;
+    spec.partyEntryCount = 1;
+    spec.partyEntries = {{0x01000000}};
+    EXPECT_EQ(LoadError(HeaderBuilder::Build(spec)), "Invalid savegame: ");
+
+    spec = HeaderSpec{};
+    spec.questKeys = {401, 0x01000193};
+    EXPECT_EQ(LoadError(HeaderBuilder::Build(spec)), "Invalid savegame: ");
+}
+
+TEST(Loader, LargestValuesAreValid) {
+    HeaderSpec spec;
+    spec.characters[3].experience = 9223372036854775807ULL;
+    spec.characters[3].classCode = 13;
+    spec.characters[3].raceCode = 3;
+    spec.partyEntryCount = 3;
+    spec.partyEntries = {{0}, {0}, {0}};
+    spec.gold = 2147483647;
+    spec.questKeys = {0xFFFFFF, 0};
+    const SavegameState s = LoadBytes(HeaderBuilder::Build(spec));
+    EXPECT_EQ(s.characters[3].experience, INT64_MAX);
+    EXPECT_EQ(s.gold, 2147483647u);
+    EXPECT_EQ(s.questKeyListOffset, 122444 + 180);
+}
+
+TEST(Loader, FileEndingEarlyIsTooShort) {
+    const auto good = HeaderBuilder::Build(HeaderSpec{});
+    for (std::size_t size : {std::size_t{0}, std::size_t{120088}, std::size_t{120216}, kParty + 2,
+                             kKeyCount + 2, good.size() - 1}) {
+        SCOPED_TRACE(size);
+        EXPECT_EQ(LoadError(std::vector<std::uint8_t>(
+                      good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size))),
+                  "File is too short: ");
+    }
+    HeaderSpec spec;
+    spec.questKeys = {1, 2, 3};
+    auto withKeys = HeaderBuilder::Build(spec);
+    withKeys.resize(withKeys.size() - 4 - 2);  // the last key is cut in half
+    EXPECT_EQ(LoadError(withKeys), "File is too short: ");
+}
+
+// Each block is checked as soon as it is read, so a broken field wins over a cut further on.
+TEST(Loader, BrokenFieldBeforeCutIsInvalid) {
+    HeaderSpec spec;
+    spec.characters[0].experience = 0x8000000000000000ULL;
+    auto bytes = HeaderBuilder::Build(spec);
+    bytes.resize(kHead1 + 129);  // ends right after the broken head block
+    EXPECT_EQ(LoadError(bytes), "Invalid savegame: ");
+
+    spec = HeaderSpec{};
+    spec.questKeys = {5, 0x7F000000, 6, 7};
+    bytes = HeaderBuilder::Build(spec);
+    bytes.resize(kKeyCount + 4 + 8 + 1);  // broken second key, then the list is cut
+    EXPECT_EQ(LoadError(bytes), "Invalid savegame: ");
+
+    bytes = HeaderBuilder::Build(HeaderSpec{});
+    HeaderBuilder::Poke(bytes, kHead1 + 580 + 69, 0x8000000000000000ULL, 8);
+    bytes.resize(kHead1 + 580 + 129 + 10);  // cut in the middle block after it
+    EXPECT_EQ(LoadError(bytes), "Invalid savegame: ");
+}
+
+// Counts send the walk far beyond the end of the file; it must end at the next read.
+TEST(Loader, HugeSkipsEndAsTooShort) {
+    const std::uint32_t max = 0xFFFFFF;
+    auto bytes = HeaderBuilder::Build(HeaderSpec{});
+    HeaderBuilder::Poke(bytes, kHead1 + 85, max, 4);
+    EXPECT_EQ(LoadError(bytes), "File is too short: ");
+
+    // A file whose every count is the largest: the walk passes 2^32 bytes in skips.
+    bytes = HeaderBuilder::Build(HeaderSpec{});
+    for (std::size_t c = 0; c < 4; ++c) {
+        HeaderBuilder::Poke(bytes, kHead1 + c * 580 + 85, max, 4);
+        HeaderBuilder::Poke(bytes, kHead1 + c * 580 + 129 + 42, max, 4);
+    }
+    EXPECT_EQ(LoadError(bytes), "File is too short: ");
+}
+
+TEST(Loader, KeyCountBeyondTheFileIsTooShortWithoutReadingIt) {
+    auto bytes = HeaderBuilder::Build(HeaderSpec{});
+    HeaderBuilder::Poke(bytes, kKeyCount, 0xFFFFFF, 4);
+    EXPECT_EQ(LoadError(bytes), "File is too short: ");
+}
+
+class LoaderFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("vdhpromo-loader-" +
+                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir_);
+        path_ = dir_ / "game1.HDR";
+    }
+    void TearDown() override {
+        io::ClearFaults();
+        std::filesystem::remove_all(dir_);
+    }
+    std::filesystem::path dir_;
+    std::filesystem::path path_;
+};
+
+TEST_F(LoaderFile, LoadsFromDiskAndRecordsThePath) {
+    HeaderSpec spec;
+    spec.questKeys = {401, 124};
+    spec.gold = 77;
+    HeaderBuilder::Write(path_, HeaderBuilder::Build(spec));
+    const SavegameState s = LoadSavegame(path_);
+    EXPECT_EQ(s.headerPath, path_);
+    EXPECT_EQ(s.QuestKeyList, (std::vector<QuestKey>{401, 124}));
+    EXPECT_EQ(s.gold, 77u);
+}
+
+TEST_F(LoaderFile, MissingFileOrFolderCannotBeOpened) {
+    EXPECT_THROW(LoadSavegame(path_), SavegameOpenError);
+    EXPECT_THROW(LoadSavegame(dir_), SavegameOpenError);
+}
+
+TEST_F(LoaderFile, ReadFailureCountsAsTooShort) {
+    HeaderBuilder::Write(path_, HeaderBuilder::Build(HeaderSpec{}));
+    io::InjectFault(io::FaultPoint::Read, 3);
+    try {
+        LoadSavegame(path_);
+        FAIL() << "loaded despite a failing read";
+    } catch (const SavegameFormatError& e) {
+        EXPECT_STREQ(e.what(), "File is too short: ");
+    }
+}
+
+TEST_F(LoaderFile, FileWrittenByAnotherProgramCannotBeOpened) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX locks; the Windows share modes have their own test";
+#else
+    HeaderBuilder::Write(path_, HeaderBuilder::Build(HeaderSpec{}));
+    int ready[2];
+    int release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Another program holds the file open for writing.
+        const int fd = ::open(path_.c_str(), O_RDWR);
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        const char ok = (fd >= 0 && ::fcntl(fd, F_OFD_SETLK, &lock) == 0) ? '1' : '0';
+        (void)!::write(ready[1], &ok, 1);
+        char dummy;
+        (void)!::read(release[0], &dummy, 1);
+        ::_exit(0);
+    }
+    char ok = 0;
+    ASSERT_EQ(::read(ready[0], &ok, 1), 1);
+    ASSERT_EQ(ok, '1');
+    EXPECT_THROW(LoadSavegame(path_), SavegameOpenError);
+    (void)!::write(release[1], "x", 1);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    for (int fd : {ready[0], ready[1], release[0], release[1]}) {
+        ::close(fd);
+    }
+    // Once the writer is gone the file loads again.
+    EXPECT_NO_THROW(LoadSavegame(path_));
+#endif
+}
+
+TEST_F(LoaderFile, ReadersShareTheFile) {
+    HeaderBuilder::Write(path_, HeaderBuilder::Build(HeaderSpec{}));
+    io::File other = io::File::OpenForSharedRead(path_);
+    EXPECT_NO_THROW(LoadSavegame(path_));
+    other.Close();
 }
 
 }  // namespace

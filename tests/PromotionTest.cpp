@@ -1,1 +1,263 @@
+#include <gtest/gtest.h>
 
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "Promotion.h"
+
+namespace vdhpromo {
+namespace {
+
+SavegameState StateWith(std::vector<QuestKey> keys, std::array<ClassCode, 4> classes = {}) {
+    SavegameState s;
+    const char* names[] = {"Aldric", "Brenna", "Corr", "Dagny"};
+    for (std::size_t c = 0; c < 4; ++c) {
+        s.characters[c].name = names[c];
+        s.characters[c].classCode = classes[c];
+    }
+    s.QuestKeyList = std::move(keys);
+    return s;
+}
+
+std::string CheckError(const SavegameState& s) {
+    try {
+        CheckQuestMembership(s);
+    } catch (const SavegameFormatError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+TEST(MembershipKey, EncodesAndDecodesAllFortyEightKeys) {
+    std::vector<bool> seen(449, false);
+    for (int p = 1; p <= 12; ++p) {
+        for (int c = 0; c < 4; ++c) {
+            const QuestKey k = MembershipKey(p, c);
+            ASSERT_GE(k, 401u);
+            ASSERT_LE(k, 448u);
+            EXPECT_FALSE(seen[k]) << k;
+            seen[k] = true;
+            const auto slot = DecodeMembershipKey(k);
+            ASSERT_TRUE(slot);
+            EXPECT_EQ(*slot, (MembershipSlot{p, c}));
+        }
+    }
+    EXPECT_EQ(MembershipKey(1, 0), 401u);
+    EXPECT_EQ(MembershipKey(12, 3), 448u);
+    EXPECT_EQ(DecodeMembershipKey(404), (MembershipSlot{1, 3}));
+    EXPECT_EQ(DecodeMembershipKey(405), (MembershipSlot{2, 0}));
+    for (QuestKey k : {0u, 26u, 4u, 400u, 449u, 0xFFFFFFu}) {
+        EXPECT_FALSE(DecodeMembershipKey(k)) << k;
+    }
+}
+
+TEST(PromotionCatalogue, RowsFollowTheDropDownOrder) {
+    const char* texts[] = {"None (Modify XP and/or Gold)",
+                           "Fighter->Mercenary",
+                           "Mercenary->Assassin",
+                           "Mercenary->Gladiator",
+                           "Fighter->Crusader",
+                           "Crusader->Ranger",
+                           "Crusader->Paladin",
+                           "Initiate->Scholar",
+                           "Scholar->Mage",
+                           "Scholar->Lich",
+                           "Initiate->Healer",
+                           "Healer->Priest",
+                           "Healer->Druid"};
+    for (int row = 0; row < PromotionRowCount; ++row) {
+        EXPECT_EQ(PromotionCatalogue[static_cast<std::size_t>(row)].comboText, texts[row]);
+    }
+    // The irregular keys stand as the game stores them.
+    EXPECT_EQ(PromotionCatalogue[3].completedKey, 26u);
+    EXPECT_EQ(PromotionCatalogue[8].haveKey, 4u);
+    EXPECT_EQ(PromotionCatalogue[8].completedKey, 493u);
+    EXPECT_EQ(PromotionCatalogue[8].turnedInKey, 294u);
+}
+
+TEST(CheckQuestMembership, LabelsEachCharactersQuest) {
+    struct Case {
+        std::vector<QuestKey> keys;
+        std::array<const char*, 4> labels;
+    };
+    const char* none = "Not On Any Advancement Quest";
+    const char* row1 = "On Fighter->Mercenary Promotion Quest";
+    const Case cases[] = {
+        {{}, {none, none, none, none}},
+        {{401, 402, 403, 404}, {row1, row1, row1, row1}},
+        {{448}, {none, none, none, "On Healer->Druid Promotion Quest"}},
+        {{124, 400, 449, 26, 406, 4}, {none, "On Mercenary->Assassin Promotion Quest", none, none}},
+    };
+    for (const Case& c : cases) {
+        const SavegameState s = StateWith(c.keys);
+        const auto keysBefore = s.QuestKeyList;
+        const QuestMembership m = CheckQuestMembership(s);
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(m.label[i], c.labels[i]) << i;
+        }
+        EXPECT_EQ(s.QuestKeyList, keysBefore);  // never reordered
+    }
+}
+
+TEST(CheckQuestMembership, RejectsRepeatedKeysBeforeMultipleQuests) {
+    struct Case {
+        std::vector<QuestKey> keys;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{124, 5, 124}, "Duplicate quest keys found in "},
+        {{400, 1, 400}, "Duplicate quest keys found in "},
+        {{449, 449}, "Duplicate quest keys found in "},
+        {{401, 401}, "Duplicate quest keys found in "},
+        {{405, 7, 401}, "Aldric is on multiple advancement quests in "},
+        // Characters 1 and 0 are both on two quests: the first second key found names one.
+        {{402, 406, 401, 405}, "Brenna is on multiple advancement quests in "},
+        {{448, 444}, "Dagny is on multiple advancement quests in "},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CheckError(StateWith(c.keys)), c.message);
+    }
+}
+
+// Long lists take a different path to find repeats; it must agree with sorting a copy.
+TEST(CheckQuestMembership, LongListsFindRepeatsAnywhere) {
+    std::vector<QuestKey> keys(200000);
+    std::iota(keys.begin(), keys.end(), 1000);
+    keys.push_back(0xFFFFFF);
+    keys.push_back(0);
+    EXPECT_EQ(CheckError(StateWith(keys)), "");
+
+    auto repeated = keys;
+    repeated.push_back(0xFFFFFF);
+    EXPECT_EQ(CheckError(StateWith(repeated)), "Duplicate quest keys found in ");
+    repeated = keys;
+    repeated.insert(repeated.begin() + 5, 1000 + 150000);
+    EXPECT_EQ(CheckError(StateWith(repeated)), "Duplicate quest keys found in ");
+    // A key beyond 24 bits (never loaded from a file) still counts exactly.
+    repeated = keys;
+    repeated.push_back(0x1000000 + 1000);
+    EXPECT_EQ(CheckError(StateWith(repeated)), "");
+}
+
+constexpr const char* kNotReceived =
+    "Warning: You do not have this quest yet. Having characters on this quest may cause problems";
+constexpr const char* kReceived =
+    "You have this quest but have not completed it. You can add or remove characters freely";
+constexpr const char* kCompleted =
+    "You have completed this quest, but have not turned it in yet. You can add or remove "
+    "characters freely";
+
+TEST(SelectPromotion, QuestStateFollowsTheThreeKeys) {
+    struct Case {
+        int row;
+        std::vector<QuestKey> keys;
+        QuestState state;
+        std::string status;
+    };
+    const Case cases[] = {
+        {1, {}, QuestState::NotReceived, kNotReceived},
+        {1, {124}, QuestState::Received, kReceived},
+        {1, {126, 124}, QuestState::Completed, kCompleted},
+        {1,
+         {127, 124, 126},
+         QuestState::TurnedIn,
+         "You must go talk to Halvard Orrisen in Harrowmere City again to promote additional "
+         "characters"},
+        {1, {124, 127}, QuestState::Inconsistent, ""},
+        {1, {126}, QuestState::Inconsistent, ""},
+        {1, {127}, QuestState::Inconsistent, ""},
+        {1, {126, 127}, QuestState::Inconsistent, ""},
+        {8, {493, 294}, QuestState::Inconsistent, ""},
+        {8,
+         {4, 493, 294},
+         QuestState::TurnedIn,
+         "You must go talk to Osric Pell in Eskerby City again to promote additional characters"},
+        {3, {214, 26}, QuestState::Completed, kCompleted},
+        {9,
+         {295, 296, 299},
+         QuestState::TurnedIn,
+         "You must pull the final lever in the Dunmarrow Lich Lab again to promote additional "
+         "characters"},
+        {12,
+         {264, 279, 280},
+         QuestState::TurnedIn,
+         "You must go talk to the Moss Warden in Tarnhollow again to promote additional "
+         "characters"},
+        // Another row's keys play no part.
+        {2, {124, 126, 127}, QuestState::NotReceived, kNotReceived},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        SavegameState s = StateWith(c.keys);
+        if (c.state == QuestState::Inconsistent) {
+            try {
+                SelectPromotion(s, c.row);
+                ADD_FAILURE() << "no error";
+            } catch (const InconsistentQuestKeysError& e) {
+                EXPECT_STREQ(e.what(), "Quest keys are inconsistant for this quest");
+            }
+        } else {
+            const PromotionSelection sel = SelectPromotion(s, c.row);
+            EXPECT_EQ(sel.state, c.state);
+            EXPECT_EQ(sel.statusText, c.status);
+        }
+        EXPECT_EQ(s.QuestKeyList, c.keys);
+    }
+}
+
+TEST(SelectPromotion, ChoicesFollowEligibilityAndMembership) {
+    const std::vector<std::string> eligible = {"This character will not be on this quest",
+                                               "This character will be on this quest"};
+    const std::vector<std::string> notEligible = {
+        "This character is not eligible to be on this quest"};
+    const std::vector<std::string> leftOn = {"This character is not eligible to be on this quest",
+                                             "This character will be left on this quest anyways"};
+    // Row 1, Fighter->Mercenary: a Fighter on it, a Fighter off it, a Mercenary off it, and a
+    // Mercenary (already promoted) still on it.
+    SavegameState s = StateWith({124, 401, 404}, {ClassCode::Fighter, ClassCode::Fighter,
+                                                  ClassCode::Mercenary, ClassCode::Mercenary});
+    const PromotionSelection sel = SelectPromotion(s, 1);
+    EXPECT_EQ(sel.choices[0].items, eligible);
+    EXPECT_EQ(sel.choices[0].selected, 1);
+    EXPECT_EQ(sel.choices[1].items, eligible);
+    EXPECT_EQ(sel.choices[1].selected, 0);
+    EXPECT_EQ(sel.choices[2].items, notEligible);
+    EXPECT_EQ(sel.choices[2].selected, 0);
+    EXPECT_EQ(sel.choices[3].items, leftOn);
+    EXPECT_EQ(sel.choices[3].selected, 0);
+    const bool on[] = {true, false, false, true};
+    for (std::size_t c = 0; c < 4; ++c) {
+        EXPECT_EQ(s.characters[c].onSelectedQuest, on[c]) << c;
+    }
+}
+
+TEST(SelectPromotion, LooksUpEachCharactersOwnKey) {
+    SavegameState s = StateWith(
+        {448}, {ClassCode::Healer, ClassCode::Healer, ClassCode::Healer, ClassCode::Healer});
+    SelectPromotion(s, 12);
+    EXPECT_FALSE(s.characters[0].onSelectedQuest);
+    EXPECT_TRUE(s.characters[3].onSelectedQuest);
+    // A membership of another row is not this row's.
+    SelectPromotion(s, 11);
+    EXPECT_FALSE(s.characters[3].onSelectedQuest);
+}
+
+TEST(SelectPromotion, RecordsTheRowEvenWhenInconsistent) {
+    SavegameState s = StateWith({206, 213, 408}, {ClassCode::Initiate, ClassCode::Initiate,
+                                                  ClassCode::Initiate, ClassCode::Initiate});
+    EXPECT_THROW(SelectPromotion(s, 10), InconsistentQuestKeysError);
+    EXPECT_EQ(s.selectedPromotion.haveKey, 206u);
+    EXPECT_EQ(s.selectedPromotion.completedKey, 212u);
+    EXPECT_EQ(s.selectedPromotion.turnedInKey, 213u);
+    EXPECT_EQ(s.selectedPromotion.eligibleClass, ClassCode::Initiate);
+    EXPECT_EQ(
+        s.selectedPromotion.turnedInMessage,
+        "You must go talk to Haskel in Harrowmere City again to promote additional characters");
+    SelectPromotion(s, 2);
+    EXPECT_TRUE(s.characters[3].onSelectedQuest);  // 408: character 3 on row 2
+    EXPECT_EQ(s.selectedPromotion.turnedInKey, 227u);
+}
+
+}  // namespace
+}  // namespace vdhpromo

@@ -47,7 +47,7 @@ struct Offsets {
 };
 
 class HeaderBuilder {
-public:
+  public:
     static constexpr std::size_t kPrefixSize = 120088;
 
     // Fills skipped stretches with a pattern so that copies can be told from zero fill.
@@ -63,9 +63,11 @@ public:
             }
             std::array<std::uint8_t, 64> name{};
             if (!ch.rawName.empty()) {
-                std::copy_n(ch.rawName.begin(), std::min<std::size_t>(64, ch.rawName.size()), name.begin());
+                std::copy_n(ch.rawName.begin(), std::min<std::size_t>(64, ch.rawName.size()),
+                            name.begin());
             } else {
-                std::copy_n(ch.name.begin(), std::min<std::size_t>(63, ch.name.size()), name.begin());
+                std::copy_n(ch.name.begin(), std::min<std::size_t>(63, ch.name.size()),
+                            name.begin());
             }
             out.insert(out.end(), name.begin(), name.end());
             Pattern(out, 5, 0x22);
@@ -101,8 +103,9 @@ public:
         if (offsets) {
             offsets->questKeyList = static_cast<std::int64_t>(out.size());
         }
-        Put(out, spec.keyCountOverride >= 0 ? static_cast<std::uint32_t>(spec.keyCountOverride)
-                                            : static_cast<std::uint32_t>(spec.questKeys.size()),
+        Put(out,
+            spec.keyCountOverride >= 0 ? static_cast<std::uint32_t>(spec.keyCountOverride)
+                                       : static_cast<std::uint32_t>(spec.questKeys.size()),
             4);
         for (std::uint32_t k : spec.questKeys) {
             Put(out, k, 4);
@@ -117,7 +120,8 @@ public:
 
     static void Write(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
         std::ofstream f(path, std::ios::binary | std::ios::trunc);
-        f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        f.write(reinterpret_cast<const char*>(bytes.data()),
+                static_cast<std::streamsize>(bytes.size()));
     }
 
     static std::vector<std::uint8_t> Read(const std::filesystem::path& path) {
@@ -126,13 +130,15 @@ public:
     }
 
     // Sets a 4- or 8-byte little-endian value in place.
-    static void Poke(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint64_t value, int width) {
+    static void Poke(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint64_t value,
+                     int width) {
         for (int i = 0; i < width; ++i) {
-            bytes.at(offset + static_cast<std::size_t>(i)) = static_cast<std::uint8_t>(value >> (8 * i));
+            bytes.at(offset + static_cast<std::size_t>(i)) =
+                static_cast<std::uint8_t>(value >> (8 * i));
         }
     }
 
-private:
+  private:
     static void Put(std::vector<std::uint8_t>& out, std::uint64_t value, int width) {
         for (int i = 0; i < width; ++i) {
             out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
