@@ -307,12 +307,23 @@ void File::Close() {
 }
 
 // Unlike rename(2), this fails while any program (this one included) holds `to` open without
-// sharing it for deletion: callers close the file they are replacing first.
+// sharing it for deletion: callers close the file they are replacing first. Virus scanners and
+// indexers open new files for a moment, so a refusal is tried again for a short while.
 void RenameReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
     CheckFault(FaultPoint::Rename, "rename");
-    if (!::MoveFileExW(from.c_str(), to.c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        throw LastError("Cannot replace", to);
+    constexpr int kAttempts = 10;
+    constexpr DWORD kPauseMs = 50;
+    for (int attempt = 1;; ++attempt) {
+        if (::MoveFileExW(from.c_str(), to.c_str(),
+                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            return;
+        }
+        const DWORD error = ::GetLastError();
+        const bool passing = error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED;
+        if (!passing || attempt == kAttempts) {
+            throw Win32Error(error, "Cannot replace", to);
+        }
+        ::Sleep(kPauseMs);
     }
 }
 

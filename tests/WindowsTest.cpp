@@ -12,11 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "File.h"
@@ -171,6 +174,40 @@ TEST_F(WindowsOnlySharing, FailuresReadInUtf8) {
         EXPECT_NE(text.back(), '\n') << text;
         EXPECT_EQ(e.kind(), io::FileError::Kind::NotFound);
     }
+#endif
+}
+
+// Replacing a file that another program has open fails on Windows (rename(2) would not). A
+// handle that goes away within a moment, as a virus scanner's does, is waited for.
+TEST_F(WindowsOnlySharing, RenameWaitsBrieflyForAnotherProgramsHandle) {
+#ifdef _WIN32
+    const fs::path finished = folder_ / "finished.tmp";
+    HeaderBuilder::Write(finished, {1, 2, 3});
+    const std::vector<std::uint8_t> original = HeaderBuilder::Read(header_);
+    {
+        const ForeignHandle scanner(header_, GENERIC_READ, FILE_SHARE_READ);
+        ASSERT_TRUE(scanner.open());
+        try {
+            io::RenameReplacing(finished, header_);
+            FAIL() << "replaced a file that is open";
+        } catch (const io::FileError& e) {
+            EXPECT_TRUE(e.kind() == io::FileError::Kind::SharingViolation ||
+                        e.kind() == io::FileError::Kind::AccessDenied)
+                << e.what();
+        }
+        EXPECT_EQ(HeaderBuilder::Read(header_), original);
+        EXPECT_TRUE(fs::exists(finished));
+    }
+    auto scanner = std::make_unique<ForeignHandle>(header_, GENERIC_READ, FILE_SHARE_READ);
+    ASSERT_TRUE(scanner->open());
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        scanner.reset();
+    });
+    EXPECT_NO_THROW(io::RenameReplacing(finished, header_));
+    release.join();
+    EXPECT_EQ(HeaderBuilder::Read(header_), (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_FALSE(fs::exists(finished));
 #endif
 }
 
