@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "File.h"
 #include "Savegame.h"
@@ -32,6 +33,10 @@ inline constexpr std::string_view BackupFileName = "vdhpromo.bak";
 inline constexpr std::string_view RewriteFailedMessage = "Error trying to write to new savegame";
 inline constexpr std::string_view ChangedSinceLoadMessage =
     "The saved game has changed since it was loaded: ";
+// Files being written are named this, a random part and ".tmp", in the folder of the file they
+// replace; a save that was killed leaves one behind, and the next save removes it.
+inline constexpr std::string_view TemporaryNamePrefix = ".vdhpromo-";
+inline constexpr std::string_view TemporaryNameSuffix = ".tmp";
 
 // "vdhpromo.bak" in the header file's folder (the platform's separators count).
 std::filesystem::path BackupPathFor(const std::filesystem::path& headerPath);
@@ -63,6 +68,8 @@ class SavegameRewriter {
     friend void RunRewrite(SavegameRewriter&, const std::function<void(SavegameRewriter&)>&);
     SavegameRewriter() = default;
 
+    void FlushPending();
+
     io::File source_;
     io::File target_;       // the header file, held so that nobody writes it meanwhile
     io::File destination_;  // a temporary file beside the header file
@@ -70,6 +77,7 @@ class SavegameRewriter {
     std::filesystem::path replacePath_;  // where the finished file goes (a link's target)
     std::filesystem::path temporaryPath_;
     std::int64_t sourcePosition_ = 0;
+    std::vector<std::byte> pending_;  // small values gathered into larger writes
 };
 
 // Opens the backup for reading and prepares the new header file. Throws SavegameSaveError.
