@@ -238,9 +238,12 @@ TEST(Save, RefusesWhenTheFileChangedSinceLoad) {
 
 // ---------------------------------------------------------------------------------------------
 
-#ifndef _WIN32
-
-TEST(Save, HeaderReachedThroughALinkReplacesTheLinksTarget) {
+// Symbolic links need a privilege on Windows, and its permissions are no mode bits (the
+// read-only and hidden attributes are WindowsOnlySharing's).
+TEST(Save, PosixOnlyHeaderReachedThroughALinkReplacesTheLinksTarget) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need a privilege on Windows";
+#else
     ScratchFolder folder;
     fs::create_directory(folder / "real");
     fs::create_directory(folder / "view");
@@ -261,9 +264,13 @@ TEST(Save, HeaderReachedThroughALinkReplacesTheLinksTarget) {
     EXPECT_EQ(HeaderBuilder::Read(folder / "view" / "vdhpromo.bak"), original);
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"real", "view"}));
     EXPECT_EQ(ScratchFolder::NamesIn(folder / "real"), (std::set<std::string>{"g1.HDR"}));
+#endif
 }
 
-TEST(Save, KeepsTheHeaderFilesPermissions) {
+TEST(Save, PosixOnlyKeepsTheHeaderFilesPermissions) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX mode bits; WindowsOnlySharing checks the Windows attributes";
+#else
     ScratchFolder folder;
     const fs::path header = folder / "g1.HDR";
     HeaderBuilder::Write(header, HeaderBuilder::Build(SpecWithKeys({127})));
@@ -273,6 +280,7 @@ TEST(Save, KeepsTheHeaderFilesPermissions) {
     struct stat st {};
     ASSERT_EQ(::stat(header.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
+#endif
 }
 
 // The backup must never be written over the saved game, whatever name reaches it.
@@ -286,8 +294,10 @@ TEST(Save, HeaderThatIsTheBackupIsRefused) {
         {"named vdhpromo.bak", "vdhpromo.bak", [](const fs::path&) {}},
         {"hard link", "g1.HDR",
          [](const fs::path& f) { fs::create_hard_link(f / "g1.HDR", f / "vdhpromo.bak"); }},
+#ifndef _WIN32  // symbolic links need a privilege on Windows
         {"backup is a link to it", "g1.HDR",
          [](const fs::path& f) { fs::create_symlink("g1.HDR", f / "vdhpromo.bak"); }},
+#endif
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -313,7 +323,9 @@ TEST(Save, HeaderThatIsTheBackupIsRefused) {
 }
 
 // Another program holding the file: one with an open file description lock, and one in another
-// process with a classic record lock, which the game's own platform layer may use.
+// process with a classic record lock, which the game's own platform layer may use. (On Windows
+// the share modes hold between handles of one process alike; WindowsOnlySharing holds the file
+// as other Windows programs would.)
 class HeldFile {
   public:
     enum class How { WriterHere, WriterInChild, ReaderHere };
@@ -324,6 +336,7 @@ class HeldFile {
         } else if (how == How::ReaderHere) {
             held_ = io::File::OpenForSharedRead(path);
         } else {
+#ifndef _WIN32
             int ready[2];
             int release[2];
             if (::pipe(ready) != 0 || ::pipe(release) != 0) {
@@ -352,19 +365,24 @@ class HeldFile {
             if (ok != 'y') {
                 throw std::runtime_error("the child could not lock the file");
             }
+#endif
         }
     }
     ~HeldFile() {
+#ifndef _WIN32
         if (child_ > 0) {
             ::close(release_);
             ::waitpid(child_, nullptr, 0);
         }
+#endif
     }
 
   private:
     io::File held_;
+#ifndef _WIN32
     pid_t child_ = -1;
     int release_ = -1;
+#endif
 };
 
 TEST(Save, FileHeldByAnotherProgram) {
@@ -376,7 +394,9 @@ TEST(Save, FileHeldByAnotherProgram) {
     };
     const std::vector<Case> cases = {
         {"writer, same process", HeldFile::How::WriterHere, false, "Unable to open "},
+#ifndef _WIN32  // a POSIX record lock from a child process
         {"writer, other process", HeldFile::How::WriterInChild, false, "Unable to open "},
+#endif
         // Readers may stay while the backup is made, but the header cannot be written then.
         {"reader", HeldFile::How::ReaderHere, true, "Unknown error during opening of "},
     };
@@ -437,8 +457,6 @@ TEST(Save, LeftoverTemporaryFiles) {
     EXPECT_EQ(LoadSavegame(header).QuestKeyList, (std::vector<QuestKey>{401}));
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"g1.HDR", "vdhpromo.bak", young, foreign}));
 }
-
-#endif  // _WIN32
 
 }  // namespace
 }  // namespace vdhpromo

@@ -216,7 +216,12 @@ bool IsDiskFullMessage(const std::string& message) {
            (message.starts_with("Cannot copy to ") || message.starts_with("Cannot write "));
 }
 
-TEST(SaveFailure, DiskRunningFullLeavesTheSavedGameIntact) {
+#endif  // _WIN32
+
+TEST(SaveFailure, PosixOnlyDiskRunningFullLeavesTheSavedGameIntact) {
+#ifdef _WIN32
+    GTEST_SKIP() << "needs a tmpfs of its own to fill up; Windows has no such small disk";
+#else
     ScratchFolder mountPoint;
     SmallDisk disk(mountPoint.path(), 1 << 20);
     if (!disk.mounted()) {
@@ -261,9 +266,8 @@ TEST(SaveFailure, DiskRunningFullLeavesTheSavedGameIntact) {
         EXPECT_TRUE(sawBackupFull);
         EXPECT_TRUE(sawRewriteFull);
     }
+#endif
 }
-
-#endif  // _WIN32
 
 }  // namespace
 }  // namespace vdhpromo
