@@ -266,6 +266,19 @@ void RemoveFileQuietly(const std::filesystem::path& path) noexcept {
     ::unlink(path.c_str());
 }
 
+// Unlinking ignores locks, so the file is held exclusively first: that fails while another
+// program holds it.
+bool RemoveUnlessInUse(const std::filesystem::path& path) noexcept {
+    try {
+        File held = File::OpenForExclusiveWrite(path);
+        const bool removed = ::unlink(path.c_str()) == 0;
+        held.Close();
+        return removed;
+    } catch (...) {
+        return false;
+    }
+}
+
 void FlushFolder(const std::filesystem::path& folder) {
     CheckFault(FaultPoint::Flush, "flush");
     const std::filesystem::path dir = folder.empty() ? std::filesystem::path(".") : folder;

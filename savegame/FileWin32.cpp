@@ -331,6 +331,18 @@ void RemoveFileQuietly(const std::filesystem::path& path) noexcept {
     ::DeleteFileW(path.c_str());
 }
 
+// DeleteFileW itself refuses a file that any program holds open without sharing deletion, as
+// every file of this layer is held. (Holding it first, as on POSIX, would make this process
+// the one that refuses.)
+bool RemoveUnlessInUse(const std::filesystem::path& path) noexcept {
+    try {
+        CheckFault(FaultPoint::Open, "open");
+    } catch (...) {
+        return false;
+    }
+    return ::DeleteFileW(path.c_str()) != 0;
+}
+
 // Nothing to flush: MOVEFILE_WRITE_THROUGH already returns only once the rename is on the disk,
 // and Windows has no way for a program to flush a folder's entries on their own. The fault
 // point and the folder's existence are still checked, so that both platforms fail alike.

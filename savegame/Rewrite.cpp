@@ -65,13 +65,7 @@ void RemoveStaleTemporaries(const fs::path& folder) {
         if (ec || now - written < kStaleAfter) {
             continue;
         }
-        try {
-            io::File held = io::File::OpenForExclusiveWrite(path);
-            io::RemoveFileQuietly(path);
-            held.Close();
-        } catch (const io::FileError&) {
-            // In use, or not ours to remove: leave it.
-        }
+        io::RemoveUnlessInUse(path);  // one in use, or not ours to remove, is left
     }
 }
 

@@ -221,6 +221,22 @@ TEST_F(FileLayer, RenameReplacesTheTargetInOneStep) {
     EXPECT_FALSE(fs::exists(folder_ / "fresh.HDR"));
 }
 
+// What a killed save leaves is removed, but never a file that another save is still writing.
+TEST_F(FileLayer, RemovingLeavesFilesInUse) {
+    const fs::path path = Make("left.tmp", Bytes(8, 0));
+    using Opener = std::function<File(const fs::path&)>;
+    const Opener holders[] = {File::OpenForSharedRead, File::OpenForExclusiveWrite};
+    for (const Opener& hold : holders) {
+        File held = hold(path);
+        EXPECT_FALSE(RemoveUnlessInUse(path));
+        EXPECT_TRUE(fs::exists(path));
+        held.Close();
+    }
+    EXPECT_TRUE(RemoveUnlessInUse(path));
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_FALSE(RemoveUnlessInUse(path)) << "nothing left to remove";
+}
+
 TEST_F(FileLayer, AttributesCopyTheWriteProtection) {
     const fs::path protectedFile = Make("ro.bin", Bytes(4, 0));
     fs::permissions(protectedFile,
