@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,6 +26,8 @@
 #include "File.h"
 #include "HeaderBuilder.h"
 #include "Registry.h"
+#include "Rewrite.h"
+#include "SaveSteps.h"
 #include "Savegame.h"
 
 namespace vdhpromo {
@@ -174,6 +177,100 @@ TEST_F(WindowsOnlySharing, FailuresReadInUtf8) {
         EXPECT_NE(text.back(), '\n') << text;
         EXPECT_EQ(e.kind(), io::FileError::Kind::NotFound);
     }
+#endif
+}
+
+#ifdef _WIN32
+
+std::string Utf8(const fs::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(reinterpret_cast<const char*>(text.c_str()), text.size());
+}
+
+std::set<fs::path> NamesIn(const fs::path& folder) {
+    std::set<fs::path> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename());
+    }
+    return names;
+}
+
+#endif
+
+// The game holding its save keeps a save out: a writer already from the backup, a reader once
+// the header file would be written. Nothing of the saved game changes either way.
+TEST_F(WindowsOnlySharing, SaveStopsAtAnotherProgramsHandle) {
+#ifdef _WIN32
+    struct Case {
+        const char* name;
+        DWORD access;
+        DWORD share;
+        bool backupMade;
+        const char* messageStart;
+    };
+    const Case cases[] = {
+        {"writer sharing nothing", GENERIC_WRITE, 0, false, "Unable to open "},
+        {"writer letting others read", GENERIC_WRITE, FILE_SHARE_READ, false, "Unable to open "},
+        {"reader", GENERIC_READ, FILE_SHARE_READ, true, "Unknown error during opening of "},
+        {"reader sharing everything", GENERIC_READ,
+         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, true,
+         "Unknown error during opening of "},
+    };
+    const std::vector<std::uint8_t> original = HeaderBuilder::Read(header_);
+    const fs::path backup = folder_ / "vdhpromo.bak";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SavegameState state = LoadSavegame(header_);
+        testing::SelectRow(state, 1);
+        io::FileIdentity before;
+        ASSERT_TRUE(io::TryIdentify(header_, before));
+        {
+            const ForeignHandle other(header_, c.access, c.share);
+            ASSERT_TRUE(other.open()) << "error " << other.error();
+            try {
+                testing::SavePromotion(state, 1, {1, 0, 0, 0});
+                ADD_FAILURE() << "saved";
+            } catch (const SavegameSaveError& e) {
+                EXPECT_EQ(e.what(), c.messageStart + Utf8(header_));
+            }
+        }
+        EXPECT_EQ(HeaderBuilder::Read(header_), original);
+        io::FileIdentity after;
+        ASSERT_TRUE(io::TryIdentify(header_, after));
+        EXPECT_EQ(after, before);
+        std::set<fs::path> expected{header_.filename()};
+        if (c.backupMade) {
+            expected.insert(backup.filename());
+            EXPECT_EQ(HeaderBuilder::Read(backup), original);
+        }
+        EXPECT_EQ(NamesIn(folder_), expected);
+        fs::remove(backup);
+    }
+#endif
+}
+
+// MoveFileExW puts the finished file in the header file's place: a new file under the old name,
+// with the old one's attributes, and nothing left beside it.
+TEST_F(WindowsOnlySharing, SaveReplacesTheHeaderFileWhole) {
+#ifdef _WIN32
+    const std::vector<std::uint8_t> original = HeaderBuilder::Read(header_);
+    ASSERT_TRUE(::SetFileAttributesW(header_.c_str(), FILE_ATTRIBUTE_HIDDEN));
+    io::FileIdentity before;
+    ASSERT_TRUE(io::TryIdentify(header_, before));
+
+    SavegameState state = LoadSavegame(header_);
+    testing::SelectRow(state, 1);
+    testing::SavePromotion(state, 1, {1, 0, 0, 0});
+
+    io::FileIdentity after;
+    ASSERT_TRUE(io::TryIdentify(header_, after));
+    EXPECT_NE(after, before) << "the header file was rewritten in place";
+    EXPECT_NE(::GetFileAttributesW(header_.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
+    const SavegameState saved = LoadSavegame(header_);
+    EXPECT_EQ(saved.QuestKeyList, (std::vector<QuestKey>{401}));
+    EXPECT_EQ(saved.gold, 4321u);
+    EXPECT_EQ(HeaderBuilder::Read(folder_ / "vdhpromo.bak"), original);
+    EXPECT_EQ(NamesIn(folder_), (std::set<fs::path>{header_.filename(), "vdhpromo.bak"}));
 #endif
 }
 
