@@ -119,6 +119,9 @@ HANDLE OpenShared(const std::filesystem::path& path, DWORD access, DWORD share, 
 // Reads without counting towards the fault points; callers count once per operation.
 std::size_t ReadRaw(HANDLE handle, const std::filesystem::path& path, std::int64_t offset,
                     std::span<std::byte> out) {
+    if (offset < 0) {
+        throw Win32Error(ERROR_NEGATIVE_SEEK, "Cannot read", path);  // as pread refuses it
+    }
     std::size_t done = 0;
     while (done < out.size()) {
         const DWORD want =
