@@ -346,9 +346,10 @@ bool RemoveUnlessInUse(const std::filesystem::path& path) noexcept {
     return ::DeleteFileW(path.c_str()) != 0;
 }
 
-// Nothing to flush: MOVEFILE_WRITE_THROUGH already returns only once the rename is on the disk,
-// and Windows has no way for a program to flush a folder's entries on their own. The fault
-// point and the folder's existence are still checked, so that both platforms fail alike.
+// Nothing to flush: Windows gives programs no way to flush a folder's entries. NTFS records a
+// rename in its journal, and MOVEFILE_WRITE_THROUGH (above) has a move that had to copy reach
+// the disk before it returns. The fault point and the folder are still checked, so that both
+// platforms fail alike.
 void FlushFolder(const std::filesystem::path& folder) {
     CheckFault(FaultPoint::Flush, "flush");
     const std::filesystem::path dir = folder.empty() ? std::filesystem::path(L".") : folder;
