@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "Endian.h"
+#include "Layout.h"
 #include "Promotion.h"
 
 namespace vdhpromo {
@@ -129,19 +130,66 @@ fs::path ReplacementTarget(const fs::path& headerPath) {
     return target;
 }
 
-// Reads straight from the file, so that a read failure stays a failure and not a short file.
-class CheckedSource final : public ByteSource {
+// The backup as the loader should see it when nothing changed, but with an empty quest-key
+// list at the loaded list's offset, so that the walk does not hold a second copy of a list that
+// may run to 64 MiB; the keys are compared separately, a chunk at a time. Reads straight from
+// the file, so that a read failure stays a failure and not a short file.
+class KeylessView final : public ByteSource {
   public:
-    explicit CheckedSource(io::File& file) : file_(file) {}
+    KeylessView(io::File& file, std::int64_t listOffset, std::int64_t listBytes)
+        : file_(file), listOffset_(listOffset), listBytes_(listBytes) {}
+
     std::size_t ReadAt(std::int64_t offset, std::span<std::byte> out) override {
-        return file_.ReadAt(offset, out);
+        std::size_t done = 0;
+        while (done < out.size()) {
+            const std::int64_t at = offset + static_cast<std::int64_t>(done);
+            const std::span<std::byte> rest = out.subspan(done);
+            std::size_t got = 0;
+            if (at < listOffset_) {
+                const auto n = static_cast<std::size_t>(std::min<std::int64_t>(
+                    listOffset_ - at, static_cast<std::int64_t>(rest.size())));
+                got = file_.ReadAt(at, rest.first(n));
+                if (got < n) {
+                    return done + got;
+                }
+            } else if (at < listOffset_ + layout::CountFieldSize) {
+                // A count of 0.
+                got = static_cast<std::size_t>(
+                    std::min<std::int64_t>(listOffset_ + layout::CountFieldSize - at,
+                                           static_cast<std::int64_t>(rest.size())));
+                std::fill_n(rest.begin(), got, std::byte{0});
+            } else {
+                got = file_.ReadAt(at + listBytes_, rest);
+                return done + got;
+            }
+            done += got;
+        }
+        return done;
     }
 
   private:
     io::File& file_;
+    std::int64_t listOffset_;
+    std::int64_t listBytes_;
 };
 
-bool SameAsLoaded(const SavegameState& loaded, const SavegameState& now) {
+// Compares the backup with the loaded state: the walk's offsets, the experience values, the gold
+// and the quest keys. A format error means it changed too.
+bool BackupMatches(io::File& backup, const SavegameState& loaded) {
+    const std::int64_t listOffset = loaded.questKeyListOffset;
+    std::array<std::byte, layout::CountFieldSize> countField{};
+    if (backup.ReadAt(listOffset, countField) != countField.size() ||
+        std::to_integer<int>(countField[3]) != 0) {
+        return false;
+    }
+    const auto count = static_cast<std::int64_t>(LoadLittleEndian(std::span(countField).first(3)));
+    if (count != static_cast<std::int64_t>(loaded.QuestKeyList.size())) {
+        return false;
+    }
+    const std::int64_t listBytes = count * layout::QuestKeySize;
+
+    KeylessView view(backup, listOffset, listBytes);
+    const SavegameState now = LoadSavegameFrom(view, loaded.headerPath);
     for (std::size_t c = 0; c < loaded.characters.size(); ++c) {
         const CharacterSlot& a = loaded.characters[c];
         const CharacterSlot& b = now.characters[c];
@@ -149,9 +197,29 @@ bool SameAsLoaded(const SavegameState& loaded, const SavegameState& now) {
             return false;
         }
     }
-    return loaded.questKeyListOffset == now.questKeyListOffset &&
-           loaded.goldOffset == now.goldOffset && loaded.gold == now.gold &&
-           loaded.QuestKeyList == now.QuestKeyList;
+    if (now.questKeyListOffset != listOffset || now.gold != loaded.gold ||
+        now.goldOffset + listBytes != loaded.goldOffset) {
+        return false;
+    }
+
+    constexpr std::size_t kChunkKeys = 16384;
+    std::vector<std::byte> chunk(kChunkKeys * layout::QuestKeySize);
+    for (std::size_t first = 0; first < loaded.QuestKeyList.size(); first += kChunkKeys) {
+        const std::size_t keys = std::min(kChunkKeys, loaded.QuestKeyList.size() - first);
+        const auto bytes = std::span(chunk).first(keys * layout::QuestKeySize);
+        const std::int64_t at = listOffset + layout::CountFieldSize +
+                                static_cast<std::int64_t>(first) * layout::QuestKeySize;
+        if (backup.ReadAt(at, bytes) != bytes.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < keys; ++i) {
+            const auto key = bytes.subspan(i * layout::QuestKeySize, layout::QuestKeySize);
+            if (LoadLittleEndian(key) != loaded.QuestKeyList[first + i]) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 void RemoveFirst(std::vector<QuestKey>& keys, QuestKey key) {
@@ -239,8 +307,7 @@ void CheckUnchangedSinceLoad(const SavegameState& state, const fs::path& backupP
     }
     bool same = false;
     try {
-        CheckedSource source(backup);
-        same = SameAsLoaded(state, LoadSavegameFrom(source, state.headerPath));
+        same = BackupMatches(backup, state);
     } catch (const SavegameFormatError&) {
         same = false;  // no longer a saved game this editor can read
     } catch (const io::FileError&) {
