@@ -56,8 +56,22 @@ void WriteLargeHeader(const fs::path& path, std::uint64_t bytes) {
 
 struct SaveRun {
     double seconds = 0;
-    long peakKiB = 0;
+    long peakKiB = 0;   // the process's peak while saving, the loaded state included
+    long addedKiB = 0;  // how far that peak rose above what the process held before the save
 };
+
+// A line "name: N kB" of /proc/self/status, or -1.
+long StatusKiB(const char* name) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string prefix = std::string(name) + ":";
+    while (std::getline(status, line)) {
+        if (line.starts_with(prefix)) {
+            return std::strtol(line.c_str() + prefix.size(), nullptr, 10);
+        }
+    }
+    return -1;
+}
 
 // Loads, then saves with one character put on (or taken off) the quest, in a child process.
 SaveRun SaveInChild(const fs::path& header, bool putOn) {
@@ -72,16 +86,23 @@ SaveRun SaveInChild(const fs::path& header, bool putOn) {
         try {
             SavegameState state = LoadSavegame(header);
             testing::SelectRow(state, 1);
+            // Restart the peak count, so that it covers the save alone.
+            std::ofstream("/proc/self/clear_refs") << "5";
+            const long before = StatusKiB("VmRSS");
             const auto start = Clock::now();
             testing::SavePromotion(state, 1, {putOn ? 1 : 0, 0, 0, 0});
             run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            run.peakKiB = StatusKiB("VmHWM");
+            run.addedKiB = run.peakKiB - before;
         } catch (const std::exception& e) {
             std::fprintf(stderr, "save failed: %s\n", e.what());
             run.seconds = -1;
         }
-        struct rusage usage {};
-        ::getrusage(RUSAGE_SELF, &usage);
-        run.peakKiB = usage.ru_maxrss;
+        if (run.peakKiB < 0) {  // no /proc: the whole life of the process
+            struct rusage usage {};
+            ::getrusage(RUSAGE_SELF, &usage);
+            run.peakKiB = usage.ru_maxrss;
+        }
         [[maybe_unused]] const ssize_t n = ::write(channel[1], &run, sizeof run);
         ::_exit(0);
     }
@@ -124,6 +145,7 @@ void BM_PromotionSaveVsCopyTwiceAndSync(benchmark::State& state) {
     double saveBest = 1e300;
     double copyBest = 1e300;
     long peakKiB = 0;
+    long addedKiB = 0;
     bool putOn = true;
     for (auto _ : state) {
         ::sync();  // each side starts with nothing of the other's left to write back
@@ -137,6 +159,7 @@ void BM_PromotionSaveVsCopyTwiceAndSync(benchmark::State& state) {
         saveBest = std::min(saveBest, run.seconds);
         copyBest = std::min(copyBest, copy);
         peakKiB = std::max(peakKiB, run.peakKiB);
+        addedKiB = std::max(addedKiB, run.addedKiB);
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["file_MiB"] = static_cast<double>(mib);
@@ -146,6 +169,7 @@ void BM_PromotionSaveVsCopyTwiceAndSync(benchmark::State& state) {
     // On a shared machine the fastest run of each is the least disturbed.
     state.counters["best_save_per_best_cp"] = saveBest / copyBest;
     state.counters["save_peak_MiB"] = static_cast<double>(peakKiB) / 1024.0;
+    state.counters["save_added_MiB"] = static_cast<double>(addedKiB) / 1024.0;
 }
 BENCHMARK(BM_PromotionSaveVsCopyTwiceAndSync)
     ->Iterations(3)

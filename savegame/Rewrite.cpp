@@ -67,9 +67,9 @@ void RemoveStaleTemporaries(const fs::path& folder) {
             continue;
         }
         try {
-            io::File held = io::File::OpenForExclusiveWrite(path);
+            // Nobody holds it: closed again at once (Windows cannot remove an open file).
+            io::File::OpenForExclusiveWrite(path).Close();
             io::RemoveFileQuietly(path);
-            held.Close();
         } catch (const io::FileError&) {
             // In use, or not ours to remove: leave it.
         }
