@@ -1,0 +1,59 @@
+// The editor's one window: the five numbered steps and the commands behind their buttons.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "Promotion.h"
+#include "Savegame.h"
+
+namespace Ui {
+class TMainForm;
+}
+
+namespace vdhpromo {
+
+class Services;
+
+class TMainForm : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit TMainForm(Services& services, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // Load: asks for a header file and shows it.
+    void Step1ButtonClick();
+    // Select Promotion: switches Step 3 to quest choices or experience edits.
+    void Step2ButtonClick();
+    // Save: backs up and rewrites the header file.
+    void Step5ButtonClick();
+
+    const SavegameState& State() const { return state_; }
+    // The folder the next file-open dialog starts in.
+    const QString& OpenDialogInitialDir() const { return openDialogInitialDir_; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+  private:
+    // Runs a command; whatever escapes it goes to the application's error display.
+    void RunCommand(const std::function<void()>& command);
+    // The Load command from its start folder on; without a path it shows the dialog.
+    void Load(const std::optional<QString>& droppedPath);
+    void ShowLoaded(const SavegameState& loaded, const QuestMembership& membership);
+    void ResetToEmpty();
+    void ShowError(const QString& text);
+
+    std::unique_ptr<Ui::TMainForm> ui;
+    Services& services_;
+    SavegameState state_;
+    QString openDialogInitialDir_;
+    bool centred_ = false;
+};
+
+}  // namespace vdhpromo

@@ -1,0 +1,55 @@
+// What the window asks of the desktop: the file-open dialog, message boxes and the game's
+// install location. Tests put their own answers in its place.
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <string>
+
+class QWidget;
+
+namespace vdhpromo {
+
+// The file-open dialog's settings for one showing.
+struct OpenDialogRequest {
+    QString title;
+    QStringList filters;  // the first is selected when the dialog opens
+    QString defaultSuffix;
+    QString initialDir;  // empty: wherever the dialog opens by itself
+    QString fileName;
+};
+
+struct MessageBoxRequest {
+    QMessageBox::Icon icon = QMessageBox::Warning;
+    QString caption;
+    QString text;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+class Services {
+  public:
+    virtual ~Services() = default;
+    // The picked file's full path, or nothing when the user cancels.
+    virtual std::optional<QString> ExecuteOpenDialog(QWidget* parent,
+                                                     const OpenDialogRequest& request) = 0;
+    // Modal; returns the button pressed (Escape and closing give the escape button).
+    virtual QMessageBox::StandardButton ShowMessageBox(QWidget* parent,
+                                                       const MessageBoxRequest& request) = 0;
+    // The game's program path from the registry, UTF-8; nothing where there is none.
+    virtual std::optional<std::string> ReadGameProgramPath() = 0;
+};
+
+// The real dialog, message boxes and registry.
+class DesktopServices final : public Services {
+  public:
+    std::optional<QString> ExecuteOpenDialog(QWidget* parent,
+                                             const OpenDialogRequest& request) override;
+    QMessageBox::StandardButton ShowMessageBox(QWidget* parent,
+                                               const MessageBoxRequest& request) override;
+    std::optional<std::string> ReadGameProgramPath() override;
+};
+
+}  // namespace vdhpromo

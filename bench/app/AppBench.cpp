@@ -1,0 +1,122 @@
+// The window's speed: process start to first paint of the editor beside a bare Qt window with as
+// many controls, each with its peak memory at that point; and the Load command's own time for a
+// 200 KB header file (the dialog answered at once).
+#include <benchmark/benchmark.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <QApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "Application.h"
+#include "FakeServices.h"
+#include "HeaderBuilder.h"
+#include "Main.h"
+
+extern char** environ;
+
+namespace {
+
+std::int64_t MonotonicNs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// Starts the probe and reads its first-paint time and peak memory (KiB).
+bool RunProbe(const char* probe, std::int64_t& startToPaintNs, long& peakKib) {
+    int out[2];
+    if (pipe(out) != 0) {
+        return false;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    char* argv[] = {const_cast<char*>(probe), nullptr};
+    const std::int64_t start = MonotonicNs();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, probe, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+        close(out[0]);
+        return false;
+    }
+    std::string text;
+    char buffer[256];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    long long paint = 0;
+    if (std::sscanf(text.c_str(), "%lld %ld", &paint, &peakKib) != 2) {
+        return false;
+    }
+    startToPaintNs = paint - start;
+    return true;
+}
+
+void StartToFirstPaint(benchmark::State& state, const char* probe) {
+    long peak = 0;
+    for (auto _ : state) {
+        std::int64_t ns = 0;
+        if (!RunProbe(probe, ns, peak)) {
+            state.SkipWithError("probe did not report a first paint");
+            return;
+        }
+        state.SetIterationTime(static_cast<double>(ns) / 1e9);
+    }
+    state.counters["peak_MiB"] = static_cast<double>(peak) / 1024.0;
+}
+BENCHMARK_CAPTURE(StartToFirstPaint, bare_window, VDH_BARE_PROBE)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK_CAPTURE(StartToFirstPaint, editor, VDH_EDITOR_PROBE)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+
+void LoadCommand(benchmark::State& state) {
+    QTemporaryDir dir;
+    vdhpromo::testing::HeaderSpec spec;
+    spec.questKeys = {124, 401, 222, 406, 201, 203};
+    spec.tail.assign(80 * 1024, 0x5A);  // a typical file: about 200 KB in all
+    const QString path = dir.filePath("SAVE.HDR");
+    const auto bytes = vdhpromo::testing::HeaderBuilder::Build(spec);
+    vdhpromo::testing::HeaderBuilder::Write(QFile::encodeName(path).toStdString(), bytes);
+
+    vdhpromo::testing::FakeServices services;
+    vdhpromo::TMainForm form(services);
+    form.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        services.dialogAnswers.push_back(path);
+        form.Step1ButtonClick();
+    }
+    if (!services.boxes.empty()) {
+        state.SkipWithError("the load failed");
+    }
+    state.counters["file_KiB"] = static_cast<double>(bytes.size()) / 1024.0;
+}
+BENCHMARK(LoadCommand)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);  // the probes inherit it
+    QApplication application(argc, argv);
+    vdhpromo::PrepareApplication();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,10 @@
+// The editor's own start, as main.cpp runs it, reporting its first paint.
+#include "Application.h"
+#include "FirstPaint.h"
+#include "Main.h"
+
+int main(int argc, char** argv) {
+    return vdhpromo::RunApplication(argc, argv, [](vdhpromo::TMainForm& form) {
+        form.installEventFilter(new FirstPaintReporter(&form));
+    });
+}

@@ -1,0 +1,55 @@
+// Answers the window's dialogs and message boxes from queues, and records what was asked.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Services.h"
+
+namespace vdhpromo::testing {
+
+class FakeServices final : public Services {
+  public:
+    std::optional<QString> ExecuteOpenDialog(QWidget*, const OpenDialogRequest& request) override {
+        dialogs.push_back(request);
+        if (dialogAnswers.empty()) {
+            return std::nullopt;
+        }
+        const QString answer = dialogAnswers.front();
+        dialogAnswers.pop_front();
+        if (answer.isEmpty()) {
+            return std::nullopt;
+        }
+        return answer;
+    }
+
+    QMessageBox::StandardButton ShowMessageBox(QWidget*,
+                                               const MessageBoxRequest& request) override {
+        boxes.push_back(request);
+        if (onBox) {
+            onBox(request);
+        }
+        if (boxAnswers.empty()) {
+            return request.defaultButton == QMessageBox::NoButton ? QMessageBox::Ok
+                                                                  : request.defaultButton;
+        }
+        const QMessageBox::StandardButton answer = boxAnswers.front();
+        boxAnswers.pop_front();
+        return answer;
+    }
+
+    std::optional<std::string> ReadGameProgramPath() override { return programPath; }
+
+    std::deque<QString> dialogAnswers;  // an empty one cancels; none left cancels too
+    std::deque<QMessageBox::StandardButton> boxAnswers;
+    std::function<void(const MessageBoxRequest&)> onBox;  // sees the window as the box shows
+    std::optional<std::string> programPath;
+
+    std::vector<OpenDialogRequest> dialogs;
+    std::vector<MessageBoxRequest> boxes;
+};
+
+}  // namespace vdhpromo::testing

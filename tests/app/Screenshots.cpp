@@ -1,0 +1,68 @@
+// Writes PNG pictures of the window in its four states into the folder given as argument:
+// empty, loaded, experience mode and quest mode. The scale comes from QT_SCALE_FACTOR.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "Application.h"
+#include "FakeServices.h"
+#include "HeaderBuilder.h"
+#include "Main.h"
+
+using namespace vdhpromo;
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    PrepareApplication();
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: window_screenshots FOLDER SUFFIX\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    const QString suffix = QString::fromLocal8Bit(argv[2]);
+    QTemporaryDir folder;
+
+    testing::HeaderSpec spec;
+    const char* names[] = {"Aldric", "Sylwen", "Brunhild", "Gorak"};
+    const std::uint64_t experience[] = {15000, 9223372036854775807ull, 0, 123456};
+    const std::uint32_t classes[] = {0, 1, 7, 9};
+    for (std::size_t c = 0; c < 4; ++c) {
+        spec.characters[c].name = names[c];
+        spec.characters[c].experience = experience[c];
+        spec.characters[c].classCode = classes[c];
+        spec.characters[c].raceCode = static_cast<std::uint32_t>(c);
+    }
+    spec.questKeys = {124, 401, 120};
+    spec.gold = 2147483647;
+    const QString path = folder.filePath("SAVE01.HDR");
+    testing::HeaderBuilder::Write(QFile::encodeName(path).toStdString(),
+                                  testing::HeaderBuilder::Build(spec));
+
+    testing::FakeServices services;
+    TMainForm form(services);
+    form.show();
+    auto shoot = [&](const char* name) {
+        QApplication::processEvents();
+        const QString file = out.filePath(QString::fromLatin1(name) + suffix + ".png");
+        if (!form.grab().save(file)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            std::exit(1);
+        }
+        std::printf("%s\n", qPrintable(file));
+    };
+    shoot("empty");
+    services.dialogAnswers.push_back(path);
+    form.findChild<QPushButton*>("Step1Button")->click();
+    shoot("loaded");
+    form.findChild<QPushButton*>("Step2Button")->click();
+    shoot("experience");
+    services.dialogAnswers.push_back(path);
+    form.findChild<QPushButton*>("Step1Button")->click();
+    form.findChild<QComboBox*>("Step2ComboBox")->setCurrentIndex(1);
+    form.findChild<QPushButton*>("Step2Button")->click();
+    shoot("quest");
+    return services.boxes.empty() ? 0 : 1;
+}

@@ -1,0 +1,968 @@
+// The editor window on real widgets: its stored form, the states of the window-state table, and
+// the three commands with their messages, run against header files built by HeaderBuilder.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+#include <filesystem>
+#include <memory>
+
+#include "Application.h"
+#include "Codepage.h"
+#include "FakeServices.h"
+#include "File.h"
+#include "HeaderBuilder.h"
+#include "Main.h"
+#include "Promotion.h"
+#include "Rewrite.h"
+
+using namespace vdhpromo;
+using testing::HeaderBuilder;
+using testing::HeaderSpec;
+
+namespace {
+
+const QString ErrorCaption = "Error";
+const QString ConfirmText =
+    "Click OK to create a backup called 'vdhpromo.bak' of the HDR file ONLY (overwriting any "
+    "existing file "
+    "with that name) and proceed with save";
+const QString WillNot = "This character will not be on this quest";
+const QString WillBe = "This character will be on this quest";
+const QString NotEligible = "This character is not eligible to be on this quest";
+const QString LeftOn = "This character will be left on this quest anyways";
+
+// What each row of the window-state table leaves usable.
+const QStringList EmptyState = {"Step1Button"};
+const QStringList LoadedState = {"Step1Button", "Step2ComboBox", "Step2Button"};
+const QStringList ExperienceState = {"Step1Button",    "Character1Edit", "Character2Edit",
+                                     "Character3Edit", "Character4Edit", "Step4Edit",
+                                     "Step5Button"};
+const QStringList QuestModeState = {"Step1Button",        "Character1ComboBox",
+                                    "Character2ComboBox", "Character3ComboBox",
+                                    "Character4ComboBox", "Step5Button"};
+
+std::filesystem::path FsPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+QString ModelPath(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return QString::fromUtf8(reinterpret_cast<const char*>(text.data()),
+                             static_cast<qsizetype>(text.size()));
+}
+
+// A party of a Fighter, a Mercenary, an Initiate and a Healer.
+HeaderSpec Party() {
+    HeaderSpec spec;
+    const char* names[] = {"Aldric", "Sylwen", "Brunhild", "Gorak"};
+    const std::uint32_t classes[] = {0, 1, 7, 9};
+    for (std::size_t c = 0; c < 4; ++c) {
+        spec.characters[c].name = names[c];
+        spec.characters[c].experience = 1000 * (c + 1);
+        spec.characters[c].classCode = classes[c];
+        spec.characters[c].raceCode = static_cast<std::uint32_t>(c);
+    }
+    spec.gold = 777;
+    return spec;
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+  private:
+    template <class T>
+    T* Get(const QString& name) {
+        T* widget = form_->findChild<T*>(name);
+        if (!widget) {
+            qFatal("no control %s", qPrintable(name));
+        }
+        return widget;
+    }
+
+    QString Write(const HeaderSpec& spec, const QString& name = "GAME.HDR") {
+        const QString path = dir_->filePath(name);
+        HeaderBuilder::Write(FsPath(path), HeaderBuilder::Build(spec));
+        return path;
+    }
+
+    void Click(const QString& button) {
+        QTest::mouseClick(Get<QPushButton>(button), Qt::LeftButton);
+    }
+
+    void Load(const QString& path) {
+        services_->dialogAnswers.push_back(path);
+        Click("Step1Button");
+    }
+
+    void Select(int row) {
+        Get<QComboBox>("Step2ComboBox")->setCurrentIndex(row);
+        Click("Step2Button");
+    }
+
+    // The input controls a player can reach now, in form order.
+    QStringList Usable() {
+        QStringList names;
+        for (QWidget* w : form_->findChildren<QWidget*>()) {
+            const bool input = qobject_cast<QPushButton*>(w) || qobject_cast<QComboBox*>(w) ||
+                               qobject_cast<QLineEdit*>(w);
+            if (input && w->isVisibleTo(form_.get()) && w->isEnabled() &&
+                !w->objectName().isEmpty() && !w->objectName().startsWith("qt_")) {
+                names << w->objectName();
+            }
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    static QStringList Sorted(QStringList names) {
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    QStringList Items(const QString& list) {
+        QStringList items;
+        QComboBox* box = Get<QComboBox>(list);
+        for (int i = 0; i < box->count(); ++i) {
+            items << box->itemText(i);
+        }
+        return items;
+    }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<testing::FakeServices> services_;
+    std::unique_ptr<TMainForm> form_;
+
+  private slots:
+    void initTestCase() { PrepareApplication(); }
+
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        services_ = std::make_unique<testing::FakeServices>();
+        form_ = std::make_unique<TMainForm>(*services_);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+
+    void cleanup() {
+        io::ClearFaults();
+        form_.reset();
+        services_.reset();
+        dir_.reset();
+    }
+
+    // Every control of the stored form: kind, parent, place, caption, font and colour.
+    void storedForm_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QColor>("colour");  // invalid: the system's window-text colour
+
+        const QColor blue(0, 0, 255), navy(0, 0, 128), red(255, 0, 0), black(0, 0, 0), system;
+        auto row = [](const char* name, const char* kind, const char* parent, QRect g,
+                      const QString& text, int pt, bool bold, QColor colour) {
+            QTest::newRow(name) << QString(kind) << QString(parent) << g << text << pt << bold
+                                << colour;
+        };
+        row("Step1GroupBox", "QGroupBox", "MainForm", {0, 0, 233, 57}, "STEP 1", 10, true, blue);
+        row("Step1Label", "QLabel", "Step1GroupBox", {16, 24, 111, 13}, "Load your saved game:", 8,
+            false, system);
+        row("Step1Button", "QPushButton", "Step1GroupBox", {136, 16, 91, 33}, "Load HDR File", 8,
+            false, system);
+        row("Step2GroupBox", "QGroupBox", "MainForm", {240, 0, 545, 57}, "STEP 2", 10, true, blue);
+        row("Step2Label", "QLabel", "Step2GroupBox", {16, 24, 153, 13},
+            "Select ONE promotion to modify:", 8, false, black);
+        row("Step2ComboBox", "QComboBox", "Step2GroupBox", {176, 16, 257, 28},
+            "None (Modify XP and/or Gold)", 12, false, system);
+        row("Step2Button", "QPushButton", "Step2GroupBox", {448, 16, 91, 33}, "Select Promotion", 8,
+            false, system);
+        row("Step3GroupBox", "QGroupBox", "MainForm", {0, 64, 785, 401}, "STEP 3", 10, true, blue);
+        row("Step3Label", "QLabel", "Step3GroupBox", {16, 24, 129, 13},
+            "Adjust character properties:", 8, false, black);
+        row("Step3WarningLabel", "QLabel", "Step3GroupBox", {184, 16, 3, 16}, "", 10, false, red);
+        const int tops[] = {40, 128, 216, 304};
+        for (int n = 1; n <= 4; ++n) {
+            const QByteArray c = "Character" + QByteArray::number(n);
+            const QByteArray box = c + "GroupBox";
+            row(box, "QGroupBox", "Step3GroupBox", {8, tops[n - 1], 769, 89}, "", 10, false, navy);
+            row(c + "ClassLabel", "QLabel", box, {24, 16, 21, 16}, "", 10, false, black);
+            row(c + "QuestLabel", "QLabel", box, {24, 40, 21, 16}, "", 10, false, black);
+            row(c + "ExperienceLabel", "QLabel", box, {24, 64, 21, 16}, "", 10, false, black);
+            row(c + "Label", "QLabel", box, {440, 56, 175, 16}, "Enter New Experience Points:", 10,
+                false, black);
+            row(c + "ComboBox", "QComboBox", box, {376, 24, 377, 28}, "", 12, false, system);
+            row(c + "Edit", "QLineEdit", box, {624, 48, 121, 26}, "", 12, false, black);
+        }
+        row("Step4GroupBox", "QGroupBox", "MainForm", {0, 464, 545, 57}, "STEP 4", 10, true, blue);
+        row("Step4Label", "QLabel", "Step4GroupBox", {16, 24, 81, 13}, "Adjust party gold:", 8,
+            false, black);
+        row("Step4CurrentLabel", "QLabel", "Step4GroupBox", {192, 24, 34, 13}, "Current", 8, false,
+            black);
+        row("Step4NewLabel", "QLabel", "Step4GroupBox", {384, 24, 22, 13}, "New", 8, false, black);
+        row("Step4GoldLabel", "QLabel", "Step4GroupBox", {240, 20, 4, 20}, "", 12, false, black);
+        row("Step4Edit", "QLineEdit", "Step4GroupBox", {416, 16, 121, 28}, "", 12, false, black);
+        row("Step5GroupBox", "QGroupBox", "MainForm", {552, 464, 233, 57}, "STEP 5", 10, true,
+            blue);
+        row("Step5Label", "QLabel", "Step5GroupBox", {16, 24, 112, 13}, "Save your saved game:", 8,
+            false, black);
+        row("Step5Button", "QPushButton", "Step5GroupBox", {136, 16, 91, 33}, "Save HDR File", 8,
+            false, black);
+    }
+
+    void storedForm() {
+        QFETCH(QString, kind);
+        QFETCH(QString, parent);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        QFETCH(int, points);
+        QFETCH(bool, bold);
+        QFETCH(QColor, colour);
+
+        QWidget* w = Get<QWidget>(QTest::currentDataTag());
+        QCOMPARE(w->metaObject()->className(), kind.toLatin1());
+        QCOMPARE(w->parentWidget()->objectName(), parent);
+        QPalette::ColorRole role = QPalette::WindowText;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            // Labels grow to the right with their text.
+            QCOMPARE(label->pos(), geometry.topLeft());
+            QCOMPARE(label->text(), text);
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+            if (!text.isEmpty()) {
+                QCOMPARE(label->width(), label->sizeHint().width());
+            }
+        } else {
+            QCOMPARE(w->geometry(), geometry);
+        }
+        if (auto* box = qobject_cast<QGroupBox*>(w)) {
+            QCOMPARE(box->title(), text);
+            QCOMPARE(box->isFlat(), kind == "QGroupBox" && parent == "Step3GroupBox");
+        } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+            QCOMPARE(button->text(), text);
+            role = QPalette::ButtonText;
+        } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+            QCOMPARE(list->currentText(), text);
+            QVERIFY(!list->isEditable());
+            if (list->count() > 0) {
+                QCOMPARE(list->view()->sizeHintForRow(0), 20);
+            }
+            role = QPalette::ButtonText;
+        } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            QCOMPARE(edit->text(), text);
+            role = QPalette::Text;
+        }
+        QCOMPARE(w->font().family(), QString("MS Sans Serif"));
+        QCOMPARE(QFontInfo(w->font()).family(), QString("Liberation Sans"));
+        QCOMPARE(w->font().pointSize(), points);
+        QCOMPARE(w->font().bold(), bold);
+        const QColor expected = colour.isValid() ? colour : QApplication::palette().color(role);
+        QCOMPARE(w->palette().color(QPalette::Active, role), expected);
+    }
+
+    void windowAndInitialState() {
+        QCOMPARE(form_->objectName(), QString("MainForm"));
+        QCOMPARE(
+            form_->windowTitle(),
+            QString("VDH Promotion Quest Editor v1.0 by Quorveth http://vdhpromo.example.org/") +
+                QString(20, QLatin1Char(' ')));
+        QCOMPARE(form_->size(), QSize(785, 523));
+        QCOMPARE(form_->minimumSize(), QSize(785, 523));
+        QCOMPARE(form_->maximumSize(), QSize(785, 523));
+        const Qt::WindowFlags flags = form_->windowFlags();
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowSystemMenuHint);
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
+        QCOMPARE(form_->frameGeometry().center(), form_->screen()->geometry().center());
+        QCOMPARE(form_->palette().color(QPalette::Window),
+                 QApplication::palette().color(QPalette::Button));
+
+        QStringList rows;
+        for (const PromotionEntry& entry : PromotionCatalogue) {
+            rows << QString::fromLatin1(entry.comboText.data(),
+                                        static_cast<qsizetype>(entry.comboText.size()));
+        }
+        QCOMPARE(Items("Step2ComboBox"), rows);
+        QCOMPARE(Get<QComboBox>("Step2ComboBox")->currentIndex(), 0);
+        QCOMPARE(Get<QComboBox>("Step2ComboBox")->maxVisibleItems(), 13);
+        for (int n = 1; n <= 4; ++n) {
+            const QString c = "Character" + QString::number(n);
+            QVERIFY(Get<QGroupBox>(c + "GroupBox")->isHidden());
+            QVERIFY(!Get<QLabel>(c + "Label")->isHidden());
+            QVERIFY(!Get<QLineEdit>(c + "Edit")->isHidden());
+            QVERIFY(!Get<QComboBox>(c + "ComboBox")->isHidden());
+            QCOMPARE(Get<QComboBox>(c + "ComboBox")->count(), 0);
+        }
+        QCOMPARE(Usable(), Sorted(EmptyState));
+
+        // Clicking what is disabled does nothing.
+        for (const char* button : {"Step2Button", "Step5Button"}) {
+            Click(button);
+        }
+        QVERIFY(services_->boxes.empty());
+        QVERIFY(services_->dialogs.empty());
+    }
+
+    void tabOrder() {
+        const QStringList expected = {
+            "Step1Button",    "Step2ComboBox",      "Step2Button",    "Character4ComboBox",
+            "Character4Edit", "Character3ComboBox", "Character3Edit", "Character2ComboBox",
+            "Character2Edit", "Character1ComboBox", "Character1Edit", "Step4Edit",
+            "Step5Button"};
+        QStringList chain;
+        QWidget* w = Get<QWidget>("Step1Button");
+        do {
+            if (expected.contains(w->objectName())) {
+                chain << w->objectName();
+            }
+            w = w->nextInFocusChain();
+        } while (w != Get<QWidget>("Step1Button"));
+        QCOMPARE(chain, expected);
+    }
+
+    // Captions keep clear of the controls beside them in every state, and show all their text;
+    // run again at 150 % and 200 % scaling.
+    void captionsClearOfControls() {
+        HeaderSpec spec = Party();
+        spec.characters[1].experience = 9223372036854775807ull;
+        spec.gold = 2147483647;
+        const QString path = Write(spec);
+        auto check = [&](const char* state) {
+            for (QLabel* label : form_->findChildren<QLabel*>()) {
+                if (!label->isVisibleTo(form_.get()) || label->text().isEmpty()) {
+                    continue;
+                }
+                QVERIFY2(label->width() >= label->sizeHint().width(),
+                         qPrintable(label->objectName()));
+                QVERIFY2(label->parentWidget()->rect().contains(label->geometry()),
+                         qPrintable(label->objectName()));
+                for (QWidget* other :
+                     label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    if (other == label || !other->isVisibleTo(form_.get())) {
+                        continue;
+                    }
+                    QVERIFY2(!label->geometry().intersects(other->geometry()),
+                             qPrintable(QString("%1: %2 runs into %3")
+                                            .arg(state, label->objectName(), other->objectName())));
+                }
+            }
+            for (QGroupBox* box : form_->findChildren<QGroupBox*>()) {
+                const QFontMetrics metrics(box->font());
+                QVERIFY(metrics.horizontalAdvance(box->title()) < box->width() - 16);
+                for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    QVERIFY2(child->y() >= metrics.height() - 1, qPrintable(child->objectName()));
+                }
+            }
+        };
+        check("empty");
+        Load(path);
+        check("loaded");
+        Select(0);
+        check("experience");
+        for (int row = 1; row < PromotionRowCount; ++row) {  // every row's longest status text
+            const PromotionEntry& entry = PromotionCatalogue[static_cast<std::size_t>(row)];
+            spec.questKeys = {entry.haveKey, entry.completedKey, entry.turnedInKey};
+            Load(Write(spec));
+            Select(row);
+            check(entry.comboText.data());
+        }
+    }
+
+    // The window-state table, walked through every way into each state.
+    void windowStates() {
+        const QString good = Write(Party());
+        const QString bad = dir_->filePath("MISSING.HDR");
+        QCOMPARE(Usable(), Sorted(EmptyState));
+        Load(good);
+        QCOMPARE(Usable(), Sorted(LoadedState));
+        Select(0);
+        QCOMPARE(Usable(), Sorted(ExperienceState));
+        Load(good);  // from experience mode
+        QCOMPARE(Usable(), Sorted(LoadedState));
+        Select(1);
+        QCOMPARE(Usable(), Sorted(QuestModeState));
+        Load(good);  // from quest mode
+        QCOMPARE(Usable(), Sorted(LoadedState));
+        QCOMPARE(Get<QComboBox>("Step2ComboBox")->currentIndex(), 0);
+        Select(2);
+        Load(bad);  // a failed load from quest mode
+        QCOMPARE(Usable(), Sorted(EmptyState));
+        Load(good);
+        Select(0);
+        Click("Step5Button");  // a save that got past the swap
+        QCOMPARE(Usable(), Sorted(EmptyState));
+        Load(good);
+        QCOMPARE(Usable(), Sorted(LoadedState));
+    }
+
+    void loadShowsSavedGame() {
+        HeaderSpec spec = Party();
+        // Windows-1252: e acute, o circumflex, '&' and the euro sign 0x80.
+        spec.characters[0].rawName = {'J', 0xE9, 'r', 0xF4, 'm', 'e', ' ', '&', ' ', 0x80, 0};
+        spec.characters[1].rawName.assign(64, 'W');  // no terminating 0
+        spec.characters[1].classCode = 13;
+        spec.characters[2].experience = 0;
+        spec.characters[3].experience = 9223372036854775807ull;
+        spec.characters[0].classCode = 0;
+        spec.questKeys = {124, 401};
+        spec.gold = 123456;
+        const QString path = Write(spec);
+        Load(path);
+        QVERIFY(services_->boxes.empty());
+
+        const QuestMembership membership = CheckQuestMembership(LoadSavegame(FsPath(path)));
+        const QString titles[] = {QString::fromUtf8("J\u00e9r\u00f4me & \u20ac"), QString(64, 'W'),
+                                  "Brunhild", "Gorak"};
+        const QString classes[] = {"Human Fighter", "Elf Druid", "Dwarf Initiate",
+                                   "Half-Orc Healer"};
+        const QString experience[] = {"1000", "2000", "0", "9223372036854775807"};
+        for (int n = 1; n <= 4; ++n) {
+            const QString c = "Character" + QString::number(n);
+            QGroupBox* box = Get<QGroupBox>(c + "GroupBox");
+            QVERIFY(box->isVisible());
+            QCOMPARE(box->title().replace("&&", "&"), titles[n - 1]);
+            QCOMPARE(Get<QLabel>(c + "ClassLabel")->text(), classes[n - 1]);
+            QCOMPARE(Get<QLineEdit>(c + "Edit")->text(), experience[n - 1]);
+            QCOMPARE(Get<QLabel>(c + "ExperienceLabel")->text(),
+                     experience[n - 1] + " Experience Points");
+            QCOMPARE(Get<QLabel>(c + "QuestLabel")->text(),
+                     QString::fromStdString(membership.label[static_cast<std::size_t>(n - 1)]));
+            QVERIFY(Get<QComboBox>(c + "ComboBox")->isHidden());
+            QVERIFY(Get<QLabel>(c + "Label")->isHidden());
+            QVERIFY(Get<QLineEdit>(c + "Edit")->isHidden());
+        }
+        QCOMPARE(Get<QLabel>("Character1QuestLabel")->text(),
+                 QString("On Fighter->Mercenary Promotion Quest"));
+        QCOMPARE(Get<QLabel>("Character2QuestLabel")->text(),
+                 QString("Not On Any Advancement Quest"));
+        QCOMPARE(Get<QLabel>("Step4GoldLabel")->text(), QString("123456"));
+        QCOMPARE(Get<QLineEdit>("Step4Edit")->text(), QString("123456"));
+        QCOMPARE(Get<QLabel>("Step3WarningLabel")->text(), QString());
+        QCOMPARE(form_->State().headerPath, FsPath(path));
+    }
+
+    void loadFailures_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");  // the path follows
+        QTest::newRow("missing") << "missing"
+                                 << "Unable to open ";
+        QTest::newRow("held for writing") << "locked"
+                                          << "Unable to open ";
+        QTest::newRow("too short") << "short"
+                                   << "File is too short: ";
+        QTest::newRow("invalid") << "invalid"
+                                 << "Invalid savegame: ";
+        QTest::newRow("duplicate keys") << "duplicate"
+                                        << "Duplicate quest keys found in ";
+        QTest::newRow("two quests")
+            << "multiple" << QString::fromUtf8("Bj\u00f6rn is on multiple advancement quests in ");
+    }
+
+    void loadFailures() {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        Load(Write(Party(), "GOOD.HDR"));
+        Get<QComboBox>("Step2ComboBox")->setCurrentIndex(3);
+
+        HeaderSpec spec = Party();
+        if (kind == "invalid") {
+            spec.keyCountOverride = 0x01000000;  // a count whose fourth byte is not 0
+        } else if (kind == "duplicate") {
+            spec.questKeys = {124, 120, 124};
+        } else if (kind == "multiple") {
+            spec.characters[0].rawName = {'B', 'j', 0xF6, 'r', 'n', 0};
+            spec.questKeys = {401, 405};
+        }
+        std::vector<std::uint8_t> bytes = HeaderBuilder::Build(spec);
+        if (kind == "short") {
+            bytes.resize(1000);
+        }
+        const QString path = dir_->filePath("BAD.HDR");
+        if (kind != "missing") {
+            HeaderBuilder::Write(FsPath(path), bytes);
+        }
+        io::File holder;
+        if (kind == "locked") {
+            holder = io::File::OpenForExclusiveWrite(FsPath(path));
+        }
+
+        QStringList usableAtBox;
+        services_->onBox = [&](const MessageBoxRequest&) { usableAtBox = Usable(); };
+        Load(path);
+        QCOMPARE(services_->boxes.size(), std::size_t{1});
+        const MessageBoxRequest& box = services_->boxes.front();
+        QCOMPARE(box.text, message + path);
+        QCOMPARE(box.caption, ErrorCaption);
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(usableAtBox, Sorted(LoadedState));  // the reset follows the box
+
+        QCOMPARE(Usable(), Sorted(EmptyState));
+        for (int n = 1; n <= 4; ++n) {
+            QVERIFY(Get<QGroupBox>("Character" + QString::number(n) + "GroupBox")->isHidden());
+        }
+        QCOMPARE(Get<QComboBox>("Step2ComboBox")->currentIndex(), 3);
+        QCOMPARE(Get<QLabel>("Step4GoldLabel")->text(), QString());
+        QCOMPARE(Get<QLineEdit>("Step4Edit")->text(), QString());
+        QCOMPARE(Get<QLabel>("Step3WarningLabel")->text(), QString());
+    }
+
+    // Where the dialog starts: the game's folder at first, then the last picked file's folder.
+    void loadDialogStartFolder() {
+        services_->programPath = "D:\\Apps\\Game\\vdh.exe";
+        Click("Step1Button");  // cancelled
+        Click("Step1Button");  // cancelled again: still the game's folder
+        const QString missing = dir_->filePath("NONE.HDR");
+        Load(missing);  // fails, yet moves the start folder
+        Click("Step1Button");
+        QCOMPARE(services_->dialogs.size(), std::size_t{4});
+        for (const OpenDialogRequest& request : services_->dialogs) {
+            QCOMPARE(request.title, QString("Select a saved game to load"));
+            QCOMPARE(request.filters,
+                     QStringList({"Vardenholm Savegames (*.HDR)", "All Files (*.*)"}));
+            QCOMPARE(request.defaultSuffix, QString("HDR"));
+            QCOMPARE(request.fileName, QString());
+        }
+        QCOMPARE(services_->dialogs[0].initialDir, QString("D:\\Apps\\Game\\SaveGames"));
+        QCOMPARE(services_->dialogs[1].initialDir, QString("D:\\Apps\\Game\\SaveGames"));
+        QCOMPARE(services_->dialogs[2].initialDir, QString("D:\\Apps\\Game\\SaveGames"));
+        QCOMPARE(services_->dialogs[3].initialDir,
+                 QDir::toNativeSeparators(dir_->path()) + QDir::separator());
+    }
+
+    void loadDialogStartFolderWithoutGame_data() {
+        QTest::addColumn<bool>("registered");
+        QTest::addColumn<QString>("programPath");
+        QTest::newRow("no registry value") << false << "";
+        QTest::newRow("value without backslash") << true << "vdh.exe";
+    }
+
+    void loadDialogStartFolderWithoutGame() {
+        QFETCH(bool, registered);
+        QFETCH(QString, programPath);
+        if (registered) {
+            services_->programPath = programPath.toStdString();
+        }
+        Load(Write(Party()));
+        QCOMPARE(services_->dialogs.front().initialDir, QString());
+        QCOMPARE(Usable(), Sorted(LoadedState));
+    }
+
+    void loadCancelChangesNothing() {
+        Load(Write(Party()));
+        Select(1);
+        const QStringList before = Usable();
+        Click("Step1Button");  // no answer queued: cancelled
+        QCOMPARE(Usable(), before);
+        QVERIFY(services_->boxes.empty());
+        QCOMPARE(Get<QComboBox>("Character1ComboBox")->count(), 2);
+    }
+
+    void dropLoadsWithoutDialog() {
+        const QString good = Write(Party());
+        const QString bad = dir_->filePath("SHORT.HDR");
+        HeaderBuilder::Write(FsPath(bad), std::vector<std::uint8_t>(100, 1));
+        auto drop = [&](const QString& path) {
+            QMimeData mime;
+            mime.setUrls({QUrl::fromLocalFile(path)});
+            QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton,
+                                  Qt::NoModifier);
+            QApplication::sendEvent(form_.get(), &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton,
+                               Qt::NoModifier);
+            QApplication::sendEvent(form_.get(), &dropped);
+        };
+        drop(good);
+        QTRY_COMPARE(Usable(), Sorted(LoadedState));
+        QCOMPARE(Get<QLabel>("Step4GoldLabel")->text(), QString("777"));
+        drop(bad);
+        QTRY_COMPARE(services_->boxes.size(), std::size_t{1});
+        QCOMPARE(services_->boxes.front().text,
+                 "File is too short: " + QDir::toNativeSeparators(bad));
+        QCOMPARE(Usable(), Sorted(EmptyState));
+        QVERIFY(services_->dialogs.empty());
+        QCOMPARE(form_->OpenDialogInitialDir(),
+                 QDir::toNativeSeparators(dir_->path()) + QDir::separator());
+    }
+
+    void selectExperienceMode() {
+        Load(Write(Party()));
+        Select(0);
+        for (int n = 1; n <= 4; ++n) {
+            const QString c = "Character" + QString::number(n);
+            QVERIFY(Get<QLineEdit>(c + "Edit")->isVisible());
+            QCOMPARE(Get<QLineEdit>(c + "Edit")->text(), QString::number(1000 * n));
+            QVERIFY(Get<QLabel>(c + "Label")->isVisible());
+            QVERIFY(Get<QComboBox>(c + "ComboBox")->isHidden());
+        }
+        QCOMPARE(Get<QLineEdit>("Step4Edit")->text(), QString("777"));
+        QCOMPARE(Get<QLabel>("Step3WarningLabel")->text(), QString());
+        QCOMPARE(Usable(), Sorted(ExperienceState));
+    }
+
+    void selectQuestMode_data() {
+        QTest::addColumn<std::vector<std::uint32_t>>("keys");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QStringList>("first");  // Character1ComboBox, then its selection
+        QTest::addColumn<int>("firstSelected");
+        QTest::addColumn<QStringList>("second");
+        QTest::addColumn<int>("secondSelected");
+        QTest::newRow("not received")
+            << std::vector<std::uint32_t>{} << 1
+            << "Warning: You do not have this quest yet. Having characters on this "
+               "quest may cause problems"
+            << QStringList{WillNot, WillBe} << 0 << QStringList{NotEligible} << 0;
+        QTest::newRow("received, on it")
+            << std::vector<std::uint32_t>{124, 401} << 1
+            << "You have this quest but have not completed it. You can add or remove "
+               "characters freely"
+            << QStringList{WillNot, WillBe} << 1 << QStringList{NotEligible} << 0;
+        QTest::newRow("not eligible, on it")
+            << std::vector<std::uint32_t>{124, 126, 402} << 1
+            << "You have completed this quest, but have not turned it in yet. You can add or "
+               "remove characters "
+               "freely"
+            << QStringList{WillNot, WillBe} << 0 << QStringList{NotEligible, LeftOn} << 0;
+        QTest::newRow("turned in")
+            << std::vector<std::uint32_t>{124, 126, 127} << 1
+            << "You must go talk to Halvard Orrisen in Harrowmere City again to promote "
+               "additional characters"
+            << QStringList{WillNot, WillBe} << 0 << QStringList{NotEligible} << 0;
+        QTest::newRow("Mercenary row")
+            << std::vector<std::uint32_t>{222, 406} << 2
+            << "You have this quest but have not completed it. You can add or remove "
+               "characters freely"
+            << QStringList{NotEligible} << 0 << QStringList{WillNot, WillBe} << 1;
+    }
+
+    void selectQuestMode() {
+        QFETCH(std::vector<std::uint32_t>, keys);
+        QFETCH(int, row);
+        QFETCH(QString, status);
+        QFETCH(QStringList, first);
+        QFETCH(int, firstSelected);
+        QFETCH(QStringList, second);
+        QFETCH(int, secondSelected);
+        HeaderSpec spec = Party();
+        spec.questKeys = keys;
+        Load(Write(spec));
+        Select(row);
+        QVERIFY(services_->boxes.empty());
+        QCOMPARE(Get<QLabel>("Step3WarningLabel")->text(), status);
+        QVERIFY(Get<QLabel>("Step3WarningLabel")->isVisible());
+        QCOMPARE(Items("Character1ComboBox"), first);
+        QCOMPARE(Get<QComboBox>("Character1ComboBox")->currentIndex(), firstSelected);
+        QCOMPARE(Items("Character2ComboBox"), second);
+        QCOMPARE(Get<QComboBox>("Character2ComboBox")->currentIndex(), secondSelected);
+        for (int n = 1; n <= 4; ++n) {
+            const QString c = "Character" + QString::number(n);
+            QVERIFY(Get<QComboBox>(c + "ComboBox")->isVisible());
+            QVERIFY(Get<QLineEdit>(c + "Edit")->isHidden());
+            QVERIFY(Get<QLabel>(c + "Label")->isHidden());
+        }
+        QVERIFY(!Get<QLineEdit>("Step4Edit")->isEnabled());
+        QCOMPARE(Usable(), Sorted(QuestModeState));
+    }
+
+    void selectInconsistentKeys() {
+        HeaderSpec spec = Party();
+        spec.questKeys = {124, 127};  // have and turned in, not completed
+        Load(Write(spec));
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            Select(1);
+            QCOMPARE(services_->boxes.size(), std::size_t(attempt));
+            const MessageBoxRequest& box = services_->boxes.back();
+            QCOMPARE(box.text, QString("Quest keys are inconsistant for this quest"));
+            QCOMPARE(box.caption, ErrorCaption);
+            QCOMPARE(box.icon, QMessageBox::Warning);
+            QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+            QCOMPARE(Usable(), Sorted(LoadedState));
+            QCOMPARE(Get<QLabel>("Step3WarningLabel")->text(), QString());
+            QVERIFY(Get<QComboBox>("Character1ComboBox")->isHidden());
+        }
+        Select(2);  // another row still works
+        QCOMPARE(Usable(), Sorted(QuestModeState));
+    }
+
+    void saveConfirmCancelled() {
+        const QString path = Write(Party());
+        const auto before = HeaderBuilder::Read(FsPath(path));
+        Load(path);
+        Select(0);
+        services_->boxAnswers = {QMessageBox::Cancel, QMessageBox::Cancel};
+        Click("Step5Button");
+        Click("Step5Button");  // asked again, never remembered
+        QCOMPARE(services_->boxes.size(), std::size_t{2});
+        for (const MessageBoxRequest& box : services_->boxes) {
+            QCOMPARE(box.text, ConfirmText);
+            QCOMPARE(box.caption, QString("Confirm Save"));
+            QCOMPARE(box.icon, QMessageBox::Warning);
+            QCOMPARE(box.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+            QCOMPARE(box.defaultButton, QMessageBox::Ok);
+        }
+        QCOMPARE(Usable(), Sorted(ExperienceState));
+        QVERIFY(!QFile::exists(dir_->filePath("vdhpromo.bak")));
+        QCOMPARE(HeaderBuilder::Read(FsPath(path)), before);
+    }
+
+    // A save that fails before the swap leaves the window as it was; the next try can succeed.
+    void saveFailsBeforeSwap() {
+        const QString path = Write(Party());
+        const auto before = HeaderBuilder::Read(FsPath(path));
+        Load(path);
+        Select(1);
+        const QString backup = dir_->filePath("vdhpromo.bak");
+        QVERIFY(QDir().mkdir(backup));  // the backup cannot be created
+        Click("Step5Button");
+        QCOMPARE(services_->boxes.size(), std::size_t{2});
+        const MessageBoxRequest& box = services_->boxes.back();
+        QCOMPARE(box.text,
+                 "Unknown error during opening of " + ModelPath(BackupPathFor(FsPath(path))));
+        QCOMPARE(box.caption, ErrorCaption);
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(Usable(), Sorted(QuestModeState));
+        QCOMPARE(HeaderBuilder::Read(FsPath(path)), before);
+
+        QVERIFY(QDir().rmdir(backup));
+        Click("Step5Button");
+        QCOMPARE(services_->boxes.size(), std::size_t{3});  // only the confirmation
+        QCOMPARE(Usable(), Sorted(EmptyState));
+        QCOMPARE(HeaderBuilder::Read(FsPath(backup)), before);
+    }
+
+    void saveRefusesFileChangedSinceLoad() {
+        HeaderSpec spec = Party();
+        const QString path = Write(spec);
+        Load(path);
+        Select(0);
+        spec.gold = 5;  // the game saved meanwhile
+        Write(spec);
+        Click("Step5Button");
+        QCOMPARE(services_->boxes.size(), std::size_t{2});
+        QCOMPARE(services_->boxes.back().text,
+                 QString::fromLatin1(ChangedSinceLoadMessage.data(),
+                                     static_cast<qsizetype>(ChangedSinceLoadMessage.size())) +
+                     ModelPath(FsPath(path)));
+        QCOMPARE(services_->boxes.back().caption, ErrorCaption);
+        QCOMPARE(Usable(), Sorted(ExperienceState));
+        QCOMPARE(HeaderBuilder::Read(FsPath(path)), HeaderBuilder::Build(spec));
+    }
+
+    // A failure of the rewrite comes after the reset: the box shows over a window with only Load.
+    void saveRewriteFails() {
+        const QString path = Write(Party());
+        const auto before = HeaderBuilder::Read(FsPath(path));
+        Load(path);
+        Select(1);
+        QStringList usableAtError;
+        services_->onBox = [&](const MessageBoxRequest& box) {
+            if (box.caption == ErrorCaption) {
+                usableAtError = Usable();
+            }
+        };
+        io::InjectFault(io::FaultPoint::Rename, 2);  // the first puts the backup in place
+        Click("Step5Button");
+        QCOMPARE(services_->boxes.size(), std::size_t{2});
+        QCOMPARE(services_->boxes.back().text, QString("Error trying to write to new savegame"));
+        QCOMPARE(services_->boxes.back().icon, QMessageBox::Warning);
+        QCOMPARE(usableAtError, Sorted(EmptyState));
+        QCOMPARE(Usable(), Sorted(EmptyState));
+        QCOMPARE(HeaderBuilder::Read(FsPath(dir_->filePath("vdhpromo.bak"))), before);
+    }
+
+    // A read failure in the backup copy escapes the command to the application's error display;
+    // the program goes on.
+    void escapedErrorShownByApplication() {
+        const QString path = Write(Party());
+        Load(path);
+        Select(0);
+        io::InjectFault(io::FaultPoint::Read, 1);
+        Click("Step5Button");
+        QCOMPARE(services_->boxes.size(), std::size_t{2});
+        const MessageBoxRequest& box = services_->boxes.back();
+        QCOMPARE(box.caption, QString("Vardenholm Promotion Quest Editor v1.0"));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY2(box.text.contains("injected read failure"), qPrintable(box.text));
+        QVERIFY(box.text.endsWith('.'));
+        QCOMPARE(Usable(), Sorted(ExperienceState));
+        io::ClearFaults();
+        Load(path);
+        QCOMPARE(Usable(), Sorted(LoadedState));
+    }
+
+    // The real dialog behind the seam, driven while it is open.
+    void desktopOpenDialog() {
+        const QString path = Write(Party());
+        DesktopServices desktop;
+        QString title, suffix, folder;
+        QStringList filters;
+        QString selectedFilter;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            title = dialog->windowTitle();
+            filters = dialog->nameFilters();
+            selectedFilter = dialog->selectedNameFilter();
+            suffix = dialog->defaultSuffix();
+            folder = dialog->directory().absolutePath();
+            QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        const std::optional<QString> picked = desktop.ExecuteOpenDialog(
+            form_.get(), {"Select a saved game to load",
+                          {"Vardenholm Savegames (*.HDR)", "All Files (*.*)"},
+                          "HDR",
+                          dir_->path(),
+                          QString()});
+        QCOMPARE(picked, std::optional<QString>(QDir::toNativeSeparators(path)));
+        QCOMPARE(title, QString("Select a saved game to load"));
+        QCOMPARE(filters, QStringList({"Vardenholm Savegames (*.HDR)", "All Files (*.*)"}));
+        QCOMPARE(selectedFilter, QString("Vardenholm Savegames (*.HDR)"));
+        QCOMPARE(suffix, QString("HDR"));
+        QCOMPARE(folder, QDir(dir_->path()).absolutePath());
+
+        QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+        QCOMPARE(desktop.ExecuteOpenDialog(
+                     form_.get(), {"t", {"All Files (*.*)"}, "HDR", dir_->path(), QString()}),
+                 std::optional<QString>());
+    }
+
+    // The real message box: its settings, OK as default, and Escape answering Cancel.
+    void desktopMessageBox() {
+        DesktopServices desktop;
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        QString caption, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            caption = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            defaultButton = box->standardButton(box->defaultButton());
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        const QMessageBox::StandardButton answer = desktop.ShowMessageBox(
+            form_.get(), {QMessageBox::Warning, "Confirm Save", ConfirmText,
+                          QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok});
+        QCOMPARE(answer, QMessageBox::Cancel);
+        QCOMPARE(caption, QString("Confirm Save"));
+        QCOMPARE(text, ConfirmText);
+        QCOMPARE(icon, QMessageBox::Warning);
+        QCOMPARE(defaultButton, QMessageBox::Ok);
+    }
+
+    void applicationErrorText_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "Disk full"
+                                << "Disk full.";
+        QTest::newRow("full stop") << "Done."
+                                   << "Done.";
+        QTest::newRow("exclamation mark") << "Oops!"
+                                          << "Oops!";
+        QTest::newRow("closing parenthesis") << "(none)"
+                                             << "(none)";
+        QTest::newRow("blank") << "Trailing "
+                               << "Trailing ";
+        QTest::newRow("slash sorts after") << "C:/"
+                                           << "C:/.";
+        QTest::newRow("beyond ASCII")
+            << QString::fromUtf8("Caf\u00e9") << QString::fromUtf8("Caf\u00e9.");
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+
+    void applicationErrorText() {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(ApplicationErrorText(message), shown);
+    }
+
+    void windows1252() {
+        for (int b = 0; b < 256; ++b) {
+            const std::string byte(1, static_cast<char>(b));
+            QCOMPARE(ToWindows1252(FromWindows1252(byte)), byte);
+        }
+        QCOMPARE(FromWindows1252("\x80\x9F\xE9"), QString::fromUtf8("\u20ac\u0178\u00e9"));
+        QCOMPARE(ToWindows1252(QString::fromUtf8("\u4e2d")), std::string("?"));
+    }
+
+    // Load, select, change, confirm, save, load again and see the change.
+    void endToEndExperienceAndGold() {
+        const QString path = Write(Party());
+        const auto before = HeaderBuilder::Read(FsPath(path));
+        Load(path);
+        Select(0);
+        Get<QLineEdit>("Character1Edit")->setText("12a");
+        QTest::keyClicks(Get<QLineEdit>("Character2Edit"), "-5");  // typed after the loaded 2000
+        Get<QLineEdit>("Character4Edit")->setText("99999999999999999999");
+        Get<QLineEdit>("Step4Edit")->setText("1,000");
+        Click("Step5Button");
+        QCOMPARE(services_->boxes.size(), std::size_t{1});  // the confirmation only
+        QCOMPARE(Usable(), Sorted(EmptyState));
+        QCOMPARE(HeaderBuilder::Read(FsPath(dir_->filePath("vdhpromo.bak"))), before);
+
+        Load(path);
+        QCOMPARE(Get<QLabel>("Character1ExperienceLabel")->text(),
+                 QString("120 Experience Points"));
+        QCOMPARE(Get<QLabel>("Character2ExperienceLabel")->text(),
+                 QString("200005 Experience Points"));
+        QCOMPARE(Get<QLabel>("Character3ExperienceLabel")->text(),
+                 QString("3000 Experience Points"));
+        QCOMPARE(Get<QLabel>("Character4ExperienceLabel")->text(),
+                 QString("9223372036854775807 Experience Points"));
+        QCOMPARE(Get<QLabel>("Step4GoldLabel")->text(), QString("10000"));
+        QCOMPARE(HeaderBuilder::Read(FsPath(path)).size(), before.size());
+    }
+
+    void endToEndPromotion() {
+        HeaderSpec spec = Party();
+        spec.questKeys = {124, 120};
+        const QString path = Write(spec);
+        const auto before = HeaderBuilder::Read(FsPath(path));
+
+        Load(path);  // nothing changed: byte-identical
+        Select(1);
+        Click("Step5Button");
+        QCOMPARE(Usable(), Sorted(EmptyState));
+        QCOMPARE(HeaderBuilder::Read(FsPath(path)), before);
+
+        Load(path);
+        Select(1);
+        Get<QComboBox>("Character1ComboBox")->setCurrentIndex(1);  // the Fighter joins
+        Click("Step5Button");
+        QCOMPARE(services_->boxes.size(), std::size_t{2});  // two confirmations
+        QCOMPARE(Usable(), Sorted(EmptyState));
+
+        Load(path);
+        QCOMPARE(Get<QLabel>("Character1QuestLabel")->text(),
+                 QString("On Fighter->Mercenary Promotion Quest"));
+        QCOMPARE(LoadSavegame(FsPath(path)).QuestKeyList, (std::vector<QuestKey>{124, 120, 401}));
+        Select(1);
+        QCOMPARE(Get<QComboBox>("Character1ComboBox")->currentIndex(), 1);
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "WindowTest.moc"
