@@ -21,6 +21,7 @@ test: build
 
 bench: build
 	$(BUILD)/bench/vdhpromo_bench
+	QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} $(BUILD)/bench/app/vdhpromo_app_bench
 
 clean:
 	rm -rf build
