@@ -21,6 +21,7 @@ test: build
 
 bench: build
 	$(BUILD)/bench/vdhpromo_bench
+	QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} $(BUILD)/bench/app/vdhpromo_app_bench
 
 # The model and its tests cross-built for 64-bit Windows and run under Wine, in a throwaway Wine
 # prefix inside the build folder (its first start takes a while).

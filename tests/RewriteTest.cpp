@@ -42,6 +42,15 @@ HeaderSpec SpecWithKeys(std::vector<QuestKey> keys) {
     return spec;
 }
 
+// 127 and then keys 1000, 1001, ...: n keys in all.
+std::vector<QuestKey> ManyKeys(std::size_t n) {
+    std::vector<QuestKey> keys = {127};
+    for (QuestKey k = 1000; keys.size() < n; ++k) {
+        keys.push_back(k);
+    }
+    return keys;
+}
+
 // The promotion save's file: the original with only the count and keys replaced.
 Bytes WithKeyList(const Bytes& original, const Offsets& at, const std::vector<QuestKey>& keys) {
     Bytes out(original.begin(), original.begin() + at.questKeyList);
@@ -170,6 +179,22 @@ TEST(PromotionSave, CanRunTwiceAfterReload) {
     EXPECT_EQ(HeaderBuilder::Read(folder / "vdhpromo.bak"), afterFirst);
 }
 
+TEST(PromotionSave, LongKeyListRoundTrips) {
+    ScratchFolder folder;
+    const fs::path header = folder / "g1.HDR";
+    Offsets at;
+    const std::vector<QuestKey> keys = ManyKeys(40000);
+    const Bytes original = HeaderBuilder::Build(SpecWithKeys(keys), &at);
+    HeaderBuilder::Write(header, original);
+    SavegameState state = LoadSavegame(header);
+    testing::SelectRow(state, 1);
+    testing::SavePromotion(state, 1, {0, 0, 1, 0});
+
+    std::vector<QuestKey> expected(keys.begin() + 1, keys.end());  // 127 turned in
+    expected.push_back(403);
+    EXPECT_EQ(HeaderBuilder::Read(header), WithKeyList(original, at, expected));
+}
+
 // A state loaded before the file changed on disk must not be spliced into the new file.
 TEST(Save, RefusesWhenTheFileChangedSinceLoad) {
     struct Change {
@@ -194,16 +219,30 @@ TEST(Save, RefusesWhenTheFileChangedSinceLoad) {
          }},
         {"one key more, everything after it moved",
          [](const Bytes&, const Offsets&) {
-             return HeaderBuilder::Build(SpecWithKeys({127, 300, 301}));
+             return HeaderBuilder::Build(SpecWithKeys(ManyKeys(40001)));
          }},
         {"a record more before the key list",
          [](const Bytes&, const Offsets&) {
-             HeaderSpec spec = SpecWithKeys({127, 300});
+             HeaderSpec spec = SpecWithKeys(ManyKeys(40000));
              spec.fourthListCount = 1;
              return HeaderBuilder::Build(spec);
          }},
         {"no longer a saved game",
          [](const Bytes& b, const Offsets&) { return Bytes(b.begin(), b.begin() + 4000); }},
+        {"the last of many keys",
+         [](Bytes b, const Offsets& at) {
+             HeaderBuilder::Poke(b, static_cast<std::size_t>(at.gold - 4), 7, 4);
+             return b;
+         }},
+        {"a key's unused fourth byte",
+         [](Bytes b, const Offsets& at) {
+             b.at(static_cast<std::size_t>(at.gold - 1)) = 1;
+             return b;
+         }},
+        {"one key fewer, gold unchanged",
+         [](const Bytes&, const Offsets&) {
+             return HeaderBuilder::Build(SpecWithKeys(ManyKeys(39999)));
+         }},
     };
     for (const Change& change : changes) {
         for (const bool promotion : {true, false}) {
@@ -212,7 +251,8 @@ TEST(Save, RefusesWhenTheFileChangedSinceLoad) {
             ScratchFolder folder;
             const fs::path header = folder / "g1.HDR";
             Offsets at;
-            const Bytes original = HeaderBuilder::Build(SpecWithKeys({127, 300}), &at);
+            // Many keys, so that the keys are compared over several reads.
+            const Bytes original = HeaderBuilder::Build(SpecWithKeys(ManyKeys(40000)), &at);
             HeaderBuilder::Write(header, original);
             SavegameState state = LoadSavegame(header);
             const Bytes changed = change.apply(original, at);
