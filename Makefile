@@ -7,7 +7,8 @@ CHECK_BUILD  := build/check
 FUZZ_SECONDS ?= 60
 TIDY_DIRS    := $(wildcard savegame app)
 
-.PHONY: all deps build run test bench clean check check-deps check-build check-test check-tidy check-fuzz
+.PHONY: all deps build run test bench test-windows clean
+.PHONY: check check-deps check-build check-test check-tidy check-fuzz
 
 all: build
 
@@ -26,6 +27,19 @@ test: build
 
 bench: build
 	$(BUILD)/bench/vdhpromo_bench
+	QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} $(BUILD)/bench/app/vdhpromo_app_bench
+
+# The model and its tests cross-built for 64-bit Windows and run under Wine, in a throwaway Wine
+# prefix inside the build folder (its first start takes a while).
+WINDOWS_BUILD := build/windows
+WINE_ENV := WINEPREFIX=$(CURDIR)/$(WINDOWS_BUILD)/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+
+test-windows:
+	scripts/install-deps base windows
+	cmake --preset windows
+	cmake --build --preset windows
+	[ -f $(WINDOWS_BUILD)/wineprefix/system.reg ] || { $(WINE_ENV) wineboot -i && $(WINE_ENV) wineserver -w; }
+	ctest --preset windows
 
 check: check-test check-tidy check-fuzz
 

@@ -106,6 +106,9 @@ class File {
 void RenameReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
 // Removes a file; a missing file is not an error. Never throws.
 void RemoveFileQuietly(const std::filesystem::path& path) noexcept;
+// Removes a file that nobody holds under the sharing rules above; true when it is gone. A file
+// that another program reads or writes is left. Counts as an open at the failure points.
+bool RemoveUnlessInUse(const std::filesystem::path& path) noexcept;
 // Makes a completed rename in a folder durable.
 void FlushFolder(const std::filesystem::path& folder);
 // The identity of the file at path (following links); empty when it cannot be opened.

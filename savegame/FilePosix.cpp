@@ -16,6 +16,15 @@ namespace vdhpromo::io {
 namespace {
 
 constexpr std::size_t kCopyBlock = std::size_t{1} << 20;
+// Large copies go in steps of this size, each step's write-back started at once.
+constexpr std::int64_t kWriteBackStep = std::int64_t{64} << 20;
+
+// Every copy here is flushed to disk before it counts; starting the write-back step by step
+// lets the disk work while the next step is copied, so less is left for Flush to wait for.
+void StartWriteBack(int fd, std::int64_t offset, std::int64_t count) {
+    ::sync_file_range(fd, static_cast<off_t>(offset), static_cast<off_t>(count),
+                      SYNC_FILE_RANGE_WRITE);
+}
 
 FileError ErrnoError(int error, const std::string& doing, const std::filesystem::path& path) {
     FileError::Kind kind = FileError::Kind::Other;
@@ -174,8 +183,9 @@ std::int64_t File::CopyFrom(File& source, std::int64_t offset, std::int64_t coun
             off_t outPos = static_cast<off_t>(writePosition_);
             const ssize_t n = ::copy_file_range(
                 source.handle_, &in, handle_, &outPos,
-                static_cast<std::size_t>(std::min<std::int64_t>(want, 1 << 30)), 0);
+                static_cast<std::size_t>(std::min<std::int64_t>(want, kWriteBackStep)), 0);
             if (n > 0) {
+                StartWriteBack(handle_, writePosition_, n);
                 done += n;
                 writePosition_ += n;
                 continue;
@@ -201,7 +211,11 @@ std::int64_t File::CopyFrom(File& source, std::int64_t offset, std::int64_t coun
         if (got == 0) {
             break;
         }
+        const std::int64_t step = writePosition_ / kWriteBackStep;
         Write(std::span<const std::byte>(buffer.data(), got));
+        if (writePosition_ / kWriteBackStep != step) {
+            StartWriteBack(handle_, step * kWriteBackStep, kWriteBackStep);
+        }
         done += static_cast<std::int64_t>(got);
     }
     return done;
@@ -264,6 +278,19 @@ void RenameReplacing(const std::filesystem::path& from, const std::filesystem::p
 
 void RemoveFileQuietly(const std::filesystem::path& path) noexcept {
     ::unlink(path.c_str());
+}
+
+// Unlinking ignores locks, so the file is held exclusively first: that fails while another
+// program holds it.
+bool RemoveUnlessInUse(const std::filesystem::path& path) noexcept {
+    try {
+        File held = File::OpenForExclusiveWrite(path);
+        const bool removed = ::unlink(path.c_str()) == 0;
+        held.Close();
+        return removed;
+    } catch (...) {
+        return false;
+    }
 }
 
 void FlushFolder(const std::filesystem::path& folder) {

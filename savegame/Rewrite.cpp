@@ -16,8 +16,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Paths in messages are UTF-8 on every platform (path::string() is the ANSI code page with MSVC).
+std::string PathText(const fs::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
 [[noreturn]] void FailOpening(const fs::path& path) {
-    throw SavegameSaveError("Unknown error during opening of " + path.string());
+    throw SavegameSaveError("Unknown error during opening of " + PathText(path));
 }
 
 // "Unable to open" is for a file that is missing, forbidden or held by another program; every
@@ -27,7 +33,7 @@ namespace {
         case io::FileError::Kind::NotFound:
         case io::FileError::Kind::AccessDenied:
         case io::FileError::Kind::SharingViolation:
-            throw SavegameSaveError("Unable to open " + path.string());
+            throw SavegameSaveError("Unable to open " + PathText(path));
         default:
             FailOpening(path);
     }
@@ -65,13 +71,7 @@ void RemoveStaleTemporaries(const fs::path& folder) {
         if (ec || now - written < kStaleAfter) {
             continue;
         }
-        try {
-            io::File held = io::File::OpenForExclusiveWrite(path);
-            io::RemoveFileQuietly(path);
-            held.Close();
-        } catch (const io::FileError&) {
-            // In use, or not ours to remove: leave it.
-        }
+        io::RemoveUnlessInUse(path);  // one in use, or not ours to remove, is left
     }
 }
 
@@ -248,7 +248,7 @@ void CheckUnchangedSinceLoad(const SavegameState& state, const fs::path& backupP
     }
     Quietly([&] { backup.Close(); });
     if (!same) {
-        throw SavegameSaveError(std::string(ChangedSinceLoadMessage) + state.headerPath.string());
+        throw SavegameSaveError(std::string(ChangedSinceLoadMessage) + PathText(state.headerPath));
     }
 }
 

@@ -42,12 +42,14 @@ inline constexpr std::string_view TemporaryNameSuffix = ".tmp";
 std::filesystem::path BackupPathFor(const std::filesystem::path& headerPath);
 
 // Copies the header file to the backup path, through a temporary file that replaces the backup
-// only once complete and flushed. Throws SavegameSaveError; a read or write failure inside the
-// copy passes out as io::FileError.
+// only once complete and flushed. Throws SavegameSaveError; a read, write or flush failure
+// inside the copy passes out as io::FileError with the system's own message. A header file that
+// is the backup file itself, however named, is refused before anything is written.
 void MakeBackup(const std::filesystem::path& headerPath, const std::filesystem::path& backupPath);
 
 // Walks the backup and compares it with what was loaded; throws SavegameSaveError
-// (ChangedSinceLoadMessage + header path) when the saved game changed on disk meanwhile.
+// (ChangedSinceLoadMessage + header path) when the saved game changed on disk meanwhile, and
+// "Unable to open " / "Unknown error during opening of " + backup path when it cannot be read.
 void CheckUnchangedSinceLoad(const SavegameState& state, const std::filesystem::path& backupPath);
 
 // The two files of one rewrite: the backup as source, and the new header file as destination.
@@ -80,12 +82,14 @@ class SavegameRewriter {
     std::vector<std::byte> pending_;  // small values gathered into larger writes
 };
 
-// Opens the backup for reading and prepares the new header file. Throws SavegameSaveError.
+// Opens the backup for reading, takes the header file for writing (without changing it) and
+// creates the temporary file beside it (beside a link's target). Throws SavegameSaveError.
 SavegameRewriter OpenRewrite(const std::filesystem::path& backupPath,
                              const std::filesystem::path& headerPath);
 
-// Runs the chain, then puts the finished file in place of the header file, or on any failure
-// removes it and throws SavegameSaveError(RewriteFailedMessage), the header file untouched.
+// Runs the chain, then flushes the finished file, gives it the header file's permissions and
+// renames it over the header file; or on any failure removes it and throws
+// SavegameSaveError(RewriteFailedMessage), the header file untouched. Runs once.
 void RunRewrite(SavegameRewriter& rewriter, const std::function<void(SavegameRewriter&)>& chain);
 
 // Applies each character's choice (index 0: off the quest, 1: on it) to the quest-key list.

@@ -317,9 +317,9 @@ TEST_F(LoaderFile, ReadFailureCountsAsTooShort) {
     }
 }
 
-TEST_F(LoaderFile, FileWrittenByAnotherProgramCannotBeOpened) {
+TEST_F(LoaderFile, PosixOnlyFileWrittenByAnotherProgramCannotBeOpened) {
 #ifdef _WIN32
-    GTEST_SKIP() << "POSIX locks; the Windows share modes have their own test";
+    GTEST_SKIP() << "POSIX record locks; WindowsOnlySharing covers the Windows share modes";
 #else
     HeaderBuilder::Write(path_, HeaderBuilder::Build(HeaderSpec{}));
     int ready[2];

@@ -42,6 +42,15 @@ HeaderSpec SpecWithKeys(std::vector<QuestKey> keys) {
     return spec;
 }
 
+// 127 and then keys 1000, 1001, ...: n keys in all.
+std::vector<QuestKey> ManyKeys(std::size_t n) {
+    std::vector<QuestKey> keys = {127};
+    for (QuestKey k = 1000; keys.size() < n; ++k) {
+        keys.push_back(k);
+    }
+    return keys;
+}
+
 // The promotion save's file: the original with only the count and keys replaced.
 Bytes WithKeyList(const Bytes& original, const Offsets& at, const std::vector<QuestKey>& keys) {
     Bytes out(original.begin(), original.begin() + at.questKeyList);
@@ -170,6 +179,22 @@ TEST(PromotionSave, CanRunTwiceAfterReload) {
     EXPECT_EQ(HeaderBuilder::Read(folder / "vdhpromo.bak"), afterFirst);
 }
 
+TEST(PromotionSave, LongKeyListRoundTrips) {
+    ScratchFolder folder;
+    const fs::path header = folder / "g1.HDR";
+    Offsets at;
+    const std::vector<QuestKey> keys = ManyKeys(40000);
+    const Bytes original = HeaderBuilder::Build(SpecWithKeys(keys), &at);
+    HeaderBuilder::Write(header, original);
+    SavegameState state = LoadSavegame(header);
+    testing::SelectRow(state, 1);
+    testing::SavePromotion(state, 1, {0, 0, 1, 0});
+
+    std::vector<QuestKey> expected(keys.begin() + 1, keys.end());  // 127 turned in
+    expected.push_back(403);
+    EXPECT_EQ(HeaderBuilder::Read(header), WithKeyList(original, at, expected));
+}
+
 // A state loaded before the file changed on disk must not be spliced into the new file.
 TEST(Save, RefusesWhenTheFileChangedSinceLoad) {
     struct Change {
@@ -194,16 +219,30 @@ TEST(Save, RefusesWhenTheFileChangedSinceLoad) {
          }},
         {"one key more, everything after it moved",
          [](const Bytes&, const Offsets&) {
-             return HeaderBuilder::Build(SpecWithKeys({127, 300, 301}));
+             return HeaderBuilder::Build(SpecWithKeys(ManyKeys(40001)));
          }},
         {"a record more before the key list",
          [](const Bytes&, const Offsets&) {
-             HeaderSpec spec = SpecWithKeys({127, 300});
+             HeaderSpec spec = SpecWithKeys(ManyKeys(40000));
              spec.fourthListCount = 1;
              return HeaderBuilder::Build(spec);
          }},
         {"no longer a saved game",
          [](const Bytes& b, const Offsets&) { return Bytes(b.begin(), b.begin() + 4000); }},
+        {"the last of many keys",
+         [](Bytes b, const Offsets& at) {
+             HeaderBuilder::Poke(b, static_cast<std::size_t>(at.gold - 4), 7, 4);
+             return b;
+         }},
+        {"a key's unused fourth byte",
+         [](Bytes b, const Offsets& at) {
+             b.at(static_cast<std::size_t>(at.gold - 1)) = 1;
+             return b;
+         }},
+        {"one key fewer, gold unchanged",
+         [](const Bytes&, const Offsets&) {
+             return HeaderBuilder::Build(SpecWithKeys(ManyKeys(39999)));
+         }},
     };
     for (const Change& change : changes) {
         for (const bool promotion : {true, false}) {
@@ -212,7 +251,8 @@ TEST(Save, RefusesWhenTheFileChangedSinceLoad) {
             ScratchFolder folder;
             const fs::path header = folder / "g1.HDR";
             Offsets at;
-            const Bytes original = HeaderBuilder::Build(SpecWithKeys({127, 300}), &at);
+            // Many keys, so that the keys are compared over several reads.
+            const Bytes original = HeaderBuilder::Build(SpecWithKeys(ManyKeys(40000)), &at);
             HeaderBuilder::Write(header, original);
             SavegameState state = LoadSavegame(header);
             const Bytes changed = change.apply(original, at);
@@ -238,9 +278,12 @@ TEST(Save, RefusesWhenTheFileChangedSinceLoad) {
 
 // ---------------------------------------------------------------------------------------------
 
-#ifndef _WIN32
-
-TEST(Save, HeaderReachedThroughALinkReplacesTheLinksTarget) {
+// Symbolic links need a privilege on Windows, and its permissions are no mode bits (the
+// read-only and hidden attributes are WindowsOnlySharing's).
+TEST(Save, PosixOnlyHeaderReachedThroughALinkReplacesTheLinksTarget) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need a privilege on Windows";
+#else
     ScratchFolder folder;
     fs::create_directory(folder / "real");
     fs::create_directory(folder / "view");
@@ -261,9 +304,13 @@ TEST(Save, HeaderReachedThroughALinkReplacesTheLinksTarget) {
     EXPECT_EQ(HeaderBuilder::Read(folder / "view" / "vdhpromo.bak"), original);
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"real", "view"}));
     EXPECT_EQ(ScratchFolder::NamesIn(folder / "real"), (std::set<std::string>{"g1.HDR"}));
+#endif
 }
 
-TEST(Save, KeepsTheHeaderFilesPermissions) {
+TEST(Save, PosixOnlyKeepsTheHeaderFilesPermissions) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX mode bits; WindowsOnlySharing checks the Windows attributes";
+#else
     ScratchFolder folder;
     const fs::path header = folder / "g1.HDR";
     HeaderBuilder::Write(header, HeaderBuilder::Build(SpecWithKeys({127})));
@@ -273,6 +320,7 @@ TEST(Save, KeepsTheHeaderFilesPermissions) {
     struct stat st {};
     ASSERT_EQ(::stat(header.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
+#endif
 }
 
 // The backup must never be written over the saved game, whatever name reaches it.
@@ -286,8 +334,10 @@ TEST(Save, HeaderThatIsTheBackupIsRefused) {
         {"named vdhpromo.bak", "vdhpromo.bak", [](const fs::path&) {}},
         {"hard link", "g1.HDR",
          [](const fs::path& f) { fs::create_hard_link(f / "g1.HDR", f / "vdhpromo.bak"); }},
+#ifndef _WIN32  // symbolic links need a privilege on Windows
         {"backup is a link to it", "g1.HDR",
          [](const fs::path& f) { fs::create_symlink("g1.HDR", f / "vdhpromo.bak"); }},
+#endif
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -313,7 +363,9 @@ TEST(Save, HeaderThatIsTheBackupIsRefused) {
 }
 
 // Another program holding the file: one with an open file description lock, and one in another
-// process with a classic record lock, which the game's own platform layer may use.
+// process with a classic record lock, which the game's own platform layer may use. (On Windows
+// the share modes hold between handles of one process alike; WindowsOnlySharing holds the file
+// as other Windows programs would.)
 class HeldFile {
   public:
     enum class How { WriterHere, WriterInChild, ReaderHere };
@@ -324,6 +376,7 @@ class HeldFile {
         } else if (how == How::ReaderHere) {
             held_ = io::File::OpenForSharedRead(path);
         } else {
+#ifndef _WIN32
             int ready[2];
             int release[2];
             if (::pipe(ready) != 0 || ::pipe(release) != 0) {
@@ -352,19 +405,24 @@ class HeldFile {
             if (ok != 'y') {
                 throw std::runtime_error("the child could not lock the file");
             }
+#endif
         }
     }
     ~HeldFile() {
+#ifndef _WIN32
         if (child_ > 0) {
             ::close(release_);
             ::waitpid(child_, nullptr, 0);
         }
+#endif
     }
 
   private:
     io::File held_;
+#ifndef _WIN32
     pid_t child_ = -1;
     int release_ = -1;
+#endif
 };
 
 TEST(Save, FileHeldByAnotherProgram) {
@@ -376,7 +434,9 @@ TEST(Save, FileHeldByAnotherProgram) {
     };
     const std::vector<Case> cases = {
         {"writer, same process", HeldFile::How::WriterHere, false, "Unable to open "},
+#ifndef _WIN32  // a POSIX record lock from a child process
         {"writer, other process", HeldFile::How::WriterInChild, false, "Unable to open "},
+#endif
         // Readers may stay while the backup is made, but the header cannot be written then.
         {"reader", HeldFile::How::ReaderHere, true, "Unknown error during opening of "},
     };
@@ -437,8 +497,6 @@ TEST(Save, LeftoverTemporaryFiles) {
     EXPECT_EQ(LoadSavegame(header).QuestKeyList, (std::vector<QuestKey>{401}));
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"g1.HDR", "vdhpromo.bak", young, foreign}));
 }
-
-#endif  // _WIN32
 
 }  // namespace
 }  // namespace vdhpromo

@@ -170,6 +170,36 @@ TEST(SaveFailure, EveryFailurePointLeavesTheSavedGameIntact) {
     }
 }
 
+// A failure before anything of the new file is written leaves the window as it was, and the
+// user may simply save again: nothing the first attempt held or left may stand in the way.
+TEST(SaveFailure, SavingAgainAfterAFailureBeforeTheRewrite) {
+    const Bytes original = Original();
+    for (const SaveKind kind : {SaveKind::Promotion, SaveKind::ExperienceAndGold}) {
+        // The opens of the header file, the backup, its check and the new file, in turn.
+        for (int nth = 1; nth <= 6; ++nth) {
+            SCOPED_TRACE(std::string(Name(kind)) + ", open " + std::to_string(nth) + " fails");
+            ScratchFolder folder;
+            HeaderBuilder::Write(folder / "g1.HDR", original);
+            SavegameState state = LoadSavegame(folder / "g1.HDR");
+
+            io::InjectFault(FaultPoint::Open, nth);
+            const std::string first = RunSave(kind, state);
+            io::ClearFaults();
+            EXPECT_TRUE(first.starts_with("Unknown error during opening of ")) << first;
+            EXPECT_EQ(HeaderBuilder::Read(folder / "g1.HDR"), original);
+
+            EXPECT_EQ(RunSave(kind, state), "");
+            const SavegameState saved = LoadSavegame(folder / "g1.HDR");
+            if (kind == SaveKind::Promotion) {
+                EXPECT_EQ(saved.QuestKeyList, (std::vector<QuestKey>{124, 300, 402}));
+            } else {
+                EXPECT_EQ(saved.gold, 5u);
+            }
+            EXPECT_EQ(HeaderBuilder::Read(folder / "vdhpromo.bak"), original);
+        }
+    }
+}
+
 #ifndef _WIN32
 
 // A small file system of its own, so that the disk can really run full.
@@ -216,7 +246,12 @@ bool IsDiskFullMessage(const std::string& message) {
            (message.starts_with("Cannot copy to ") || message.starts_with("Cannot write "));
 }
 
-TEST(SaveFailure, DiskRunningFullLeavesTheSavedGameIntact) {
+#endif  // _WIN32
+
+TEST(SaveFailure, PosixOnlyDiskRunningFullLeavesTheSavedGameIntact) {
+#ifdef _WIN32
+    GTEST_SKIP() << "needs a tmpfs of its own to fill up; Windows has no such small disk";
+#else
     ScratchFolder mountPoint;
     SmallDisk disk(mountPoint.path(), 1 << 20);
     if (!disk.mounted()) {
@@ -261,9 +296,8 @@ TEST(SaveFailure, DiskRunningFullLeavesTheSavedGameIntact) {
         EXPECT_TRUE(sawBackupFull);
         EXPECT_TRUE(sawRewriteFull);
     }
+#endif
 }
-
-#endif  // _WIN32
 
 }  // namespace
 }  // namespace vdhpromo

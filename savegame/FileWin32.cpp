@@ -1,0 +1,383 @@
+// The Windows half of the file layer. Sharing is the real share mode of CreateFileW, so other
+// programs (the game among them) see the same rules as from any Windows program.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Faults.h"
+#include "File.h"
+
+namespace vdhpromo::io {
+
+namespace {
+
+constexpr std::size_t kCopyBlock = std::size_t{1} << 20;
+// ReadFile and WriteFile take a 32-bit count; stay well inside it.
+constexpr DWORD kMaxTransfer = DWORD{1} << 30;
+
+HANDLE AsHandle(void* handle) {
+    return static_cast<HANDLE>(handle);
+}
+
+std::string Utf8(const std::wstring& text) {
+    if (text.empty()) {
+        return {};
+    }
+    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                           nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(std::max(size, 0)), '\0');
+    if (size > 0) {
+        ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(),
+                              size, nullptr, nullptr);
+    }
+    return out;
+}
+
+std::string PathText(const std::filesystem::path& path) {
+    return Utf8(path.native());
+}
+
+// The system's own wording for an error code, in UTF-8, without the line break it ends with.
+std::string SystemMessage(DWORD error) {
+    wchar_t* buffer = nullptr;
+    const DWORD length = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    std::wstring text;
+    if (length != 0 && buffer != nullptr) {
+        text.assign(buffer, length);
+    }
+    if (buffer != nullptr) {
+        ::LocalFree(buffer);
+    }
+    while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ')) {
+        text.pop_back();
+    }
+    if (text.empty()) {
+        return "error " + std::to_string(error);
+    }
+    return Utf8(text);
+}
+
+FileError::Kind KindOf(DWORD error) {
+    switch (error) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_BAD_NETPATH:
+        case ERROR_BAD_NET_NAME:
+            return FileError::Kind::NotFound;
+        case ERROR_ACCESS_DENIED:
+        case ERROR_WRITE_PROTECT:
+            return FileError::Kind::AccessDenied;
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+            return FileError::Kind::SharingViolation;
+        case ERROR_FILE_EXISTS:
+        case ERROR_ALREADY_EXISTS:
+            return FileError::Kind::AlreadyExists;
+        default:
+            return FileError::Kind::Other;
+    }
+}
+
+FileError Win32Error(DWORD error, const std::string& doing, const std::filesystem::path& path) {
+    return FileError(KindOf(error), doing + " " + PathText(path) + ": " + SystemMessage(error));
+}
+
+FileError LastError(const std::string& doing, const std::filesystem::path& path) {
+    return Win32Error(::GetLastError(), doing, path);
+}
+
+HANDLE OpenShared(const std::filesystem::path& path, DWORD access, DWORD share, DWORD disposition,
+                  const char* doing) {
+    CheckFault(FaultPoint::Open, "open");
+    const HANDLE handle = ::CreateFileW(path.c_str(), access, share, nullptr, disposition,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        throw LastError(doing, path);
+    }
+    // Folders already fail above (they need backup semantics); devices and pipes are refused
+    // here, since a saved game is a plain file on a disk.
+    if (::GetFileType(handle) != FILE_TYPE_DISK) {
+        ::CloseHandle(handle);
+        throw FileError(FileError::Kind::Other,
+                        std::string(doing) + " " + PathText(path) + ": not a file on a disk");
+    }
+    return handle;
+}
+
+// Reads without counting towards the fault points; callers count once per operation.
+std::size_t ReadRaw(HANDLE handle, const std::filesystem::path& path, std::int64_t offset,
+                    std::span<std::byte> out) {
+    if (offset < 0) {
+        throw Win32Error(ERROR_NEGATIVE_SEEK, "Cannot read", path);  // as pread refuses it
+    }
+    std::size_t done = 0;
+    while (done < out.size()) {
+        const DWORD want =
+            static_cast<DWORD>(std::min<std::size_t>(out.size() - done, kMaxTransfer));
+        const std::uint64_t at = static_cast<std::uint64_t>(offset) + done;
+        OVERLAPPED where{};
+        where.Offset = static_cast<DWORD>(at);
+        where.OffsetHigh = static_cast<DWORD>(at >> 32);
+        DWORD got = 0;
+        if (!::ReadFile(handle, out.data() + done, want, &got, &where)) {
+            const DWORD error = ::GetLastError();
+            if (error == ERROR_HANDLE_EOF) {
+                break;  // an offset at or past the end
+            }
+            throw Win32Error(error, "Cannot read", path);
+        }
+        if (got == 0) {
+            break;
+        }
+        done += got;
+    }
+    return done;
+}
+
+void WriteRaw(HANDLE handle, const std::filesystem::path& path, std::int64_t& position,
+              std::span<const std::byte> data) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const DWORD want =
+            static_cast<DWORD>(std::min<std::size_t>(data.size() - done, kMaxTransfer));
+        const std::uint64_t at = static_cast<std::uint64_t>(position);
+        OVERLAPPED where{};
+        where.Offset = static_cast<DWORD>(at);
+        where.OffsetHigh = static_cast<DWORD>(at >> 32);
+        DWORD put = 0;
+        if (!::WriteFile(handle, data.data() + done, want, &put, &where)) {
+            throw LastError("Cannot write", path);
+        }
+        if (put == 0) {
+            throw Win32Error(ERROR_DISK_FULL, "Cannot write", path);
+        }
+        done += put;
+        position += put;
+    }
+}
+
+FileIdentity IdentityOf(const BY_HANDLE_FILE_INFORMATION& info) {
+    return FileIdentity{info.dwVolumeSerialNumber,
+                        (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
+}
+
+}  // namespace
+
+// Readers need their own read access and may let others read. Writers ask for
+// FILE_READ_ATTRIBUTES besides, for Size and Identity, and share nothing.
+File File::OpenForSharedRead(const std::filesystem::path& path) {
+    return File(OpenShared(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING, "Cannot open"),
+                path);
+}
+
+File File::OpenForExclusiveWrite(const std::filesystem::path& path) {
+    return File(OpenShared(path, GENERIC_WRITE | FILE_READ_ATTRIBUTES, 0, OPEN_EXISTING,
+                           "Cannot open for writing"),
+                path);
+}
+
+File File::CreateExclusive(const std::filesystem::path& path) {
+    return File(
+        OpenShared(path, GENERIC_WRITE | FILE_READ_ATTRIBUTES, 0, CREATE_NEW, "Cannot create"),
+        path);
+}
+
+File::File(File&& other) noexcept
+    : handle_(std::exchange(other.handle_, kNoHandle)),
+      writePosition_(other.writePosition_),
+      path_(std::move(other.path_)) {}
+
+File& File::operator=(File&& other) noexcept {
+    if (this != &other) {
+        if (handle_ != kNoHandle) {
+            ::CloseHandle(AsHandle(handle_));
+        }
+        handle_ = std::exchange(other.handle_, kNoHandle);
+        writePosition_ = other.writePosition_;
+        path_ = std::move(other.path_);
+    }
+    return *this;
+}
+
+File::~File() {
+    if (handle_ != kNoHandle) {
+        ::CloseHandle(AsHandle(handle_));
+    }
+}
+
+bool File::IsOpen() const noexcept {
+    return handle_ != kNoHandle;
+}
+
+std::size_t File::ReadAt(std::int64_t offset, std::span<std::byte> out) {
+    CheckFault(FaultPoint::Read, "read");
+    return ReadRaw(AsHandle(handle_), path_, offset, out);
+}
+
+void File::Write(std::span<const std::byte> data) {
+    CheckFault(FaultPoint::Write, "write");
+    WriteRaw(AsHandle(handle_), path_, writePosition_, data);
+}
+
+// Windows has no copy between two open handles, so this goes through a buffer. It counts as one
+// read and one write at the fault points, as the kernel copy does on POSIX.
+std::int64_t File::CopyFrom(File& source, std::int64_t offset, std::int64_t count) {
+    CheckFault(FaultPoint::Read, "read");
+    CheckFault(FaultPoint::Write, "write");
+    std::int64_t done = 0;
+    std::vector<std::byte> buffer;
+    while (done < count) {
+        if (buffer.empty()) {
+            buffer.resize(kCopyBlock);
+        }
+        const std::size_t chunk = static_cast<std::size_t>(
+            std::min<std::int64_t>(count - done, static_cast<std::int64_t>(kCopyBlock)));
+        const std::size_t got = ReadRaw(AsHandle(source.handle_), source.path_, offset + done,
+                                        std::span(buffer.data(), chunk));
+        if (got == 0) {
+            break;  // the source ends here
+        }
+        WriteRaw(AsHandle(handle_), path_, writePosition_,
+                 std::span<const std::byte>(buffer.data(), got));
+        done += static_cast<std::int64_t>(got);
+    }
+    return done;
+}
+
+std::int64_t File::Size() const {
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(AsHandle(handle_), &size)) {
+        throw LastError("Cannot examine", path_);
+    }
+    return static_cast<std::int64_t>(size.QuadPart);
+}
+
+FileIdentity File::Identity() const {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!::GetFileInformationByHandle(AsHandle(handle_), &info)) {
+        throw LastError("Cannot examine", path_);
+    }
+    return IdentityOf(info);
+}
+
+// The attributes a user sets on a file (read-only above all). Its security descriptor is not
+// copied: the new file sits in the same folder and inherits the same permissions from it.
+void File::CopyAttributesFrom(const File& other) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!::GetFileInformationByHandle(AsHandle(other.handle_), &info)) {
+        throw LastError("Cannot examine", other.path_);
+    }
+    constexpr DWORD kCopied = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
+                              FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                              FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    FILE_BASIC_INFO basic{};  // zero times: leave them as they are
+    basic.FileAttributes = info.dwFileAttributes & kCopied;
+    if (basic.FileAttributes == 0) {
+        basic.FileAttributes = FILE_ATTRIBUTE_NORMAL;  // 0 would mean "leave unchanged"
+    }
+    if (!::SetFileInformationByHandle(AsHandle(handle_), FileBasicInfo, &basic, sizeof basic)) {
+        throw LastError("Cannot set the attributes of", path_);
+    }
+}
+
+void File::Flush() {
+    CheckFault(FaultPoint::Flush, "flush");
+    if (!::FlushFileBuffers(AsHandle(handle_))) {
+        throw LastError("Cannot flush", path_);
+    }
+}
+
+void File::Close() {
+    if (handle_ == kNoHandle) {
+        return;
+    }
+    const HANDLE handle = AsHandle(std::exchange(handle_, kNoHandle));
+    if (!::CloseHandle(handle)) {
+        throw LastError("Cannot close", path_);
+    }
+}
+
+// Unlike rename(2), this fails while any program (this one included) holds `to` open without
+// sharing it for deletion: callers close the file they are replacing first. Virus scanners and
+// indexers open new files for a moment, so a refusal is tried again for a short while.
+void RenameReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+    CheckFault(FaultPoint::Rename, "rename");
+    constexpr int kAttempts = 10;
+    constexpr DWORD kPauseMs = 50;
+    for (int attempt = 1;; ++attempt) {
+        if (::MoveFileExW(from.c_str(), to.c_str(),
+                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            return;
+        }
+        const DWORD error = ::GetLastError();
+        const bool passing = error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED;
+        if (!passing || attempt == kAttempts) {
+            throw Win32Error(error, "Cannot replace", to);
+        }
+        ::Sleep(kPauseMs);
+    }
+}
+
+void RemoveFileQuietly(const std::filesystem::path& path) noexcept {
+    ::DeleteFileW(path.c_str());
+}
+
+// DeleteFileW itself refuses a file that any program holds open without sharing deletion, as
+// every file of this layer is held. (Holding it first, as on POSIX, would make this process
+// the one that refuses.)
+bool RemoveUnlessInUse(const std::filesystem::path& path) noexcept {
+    try {
+        CheckFault(FaultPoint::Open, "open");
+    } catch (...) {
+        return false;
+    }
+    return ::DeleteFileW(path.c_str()) != 0;
+}
+
+// Nothing to flush: Windows gives programs no way to flush a folder's entries. NTFS records a
+// rename in its journal, and MOVEFILE_WRITE_THROUGH (above) has a move that had to copy reach
+// the disk before it returns. The fault point and the folder are still checked, so that both
+// platforms fail alike.
+void FlushFolder(const std::filesystem::path& folder) {
+    CheckFault(FaultPoint::Flush, "flush");
+    const std::filesystem::path dir = folder.empty() ? std::filesystem::path(L".") : folder;
+    const DWORD attributes = ::GetFileAttributesW(dir.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        throw LastError("Cannot open folder", dir);
+    }
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+        throw Win32Error(ERROR_DIRECTORY, "Cannot open folder", dir);
+    }
+}
+
+// Asks only for the attributes, which no share mode forbids, so a file that another program
+// holds exclusively can still be identified; backup semantics let folders be identified too.
+bool TryIdentify(const std::filesystem::path& path, FileIdentity& identity) noexcept {
+    const HANDLE handle = ::CreateFileW(
+        path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool ok = ::GetFileInformationByHandle(handle, &info) != 0;
+    ::CloseHandle(handle);
+    if (ok) {
+        identity = IdentityOf(info);
+    }
+    return ok;
+}
+
+}  // namespace vdhpromo::io

@@ -1,0 +1,443 @@
+// What only Windows has: share modes as other programs (the game) see them, and the registry
+// entry of the game's install folder. Run by make test-windows under Wine; skipped elsewhere.
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#endif
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "File.h"
+#include "HeaderBuilder.h"
+#include "Registry.h"
+#include "Rewrite.h"
+#include "SaveSteps.h"
+#include "Savegame.h"
+
+namespace vdhpromo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HeaderBuilder;
+using testing::HeaderSpec;
+
+#ifdef _WIN32
+#define SKIP_UNLESS_WINDOWS() static_cast<void>(0)
+#else
+#define SKIP_UNLESS_WINDOWS() GTEST_SKIP() << "Windows share modes and registry: make test-windows"
+#endif
+
+#ifdef _WIN32
+
+// A handle as another program would open it, with its own access and share mode.
+class ForeignHandle {
+  public:
+    ForeignHandle(const fs::path& path, DWORD access, DWORD share)
+        : handle_(::CreateFileW(path.c_str(), access, share, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr)),
+          error_(handle_ == INVALID_HANDLE_VALUE ? ::GetLastError() : ERROR_SUCCESS) {}
+    ~ForeignHandle() {
+        if (handle_ != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(handle_);
+        }
+    }
+    ForeignHandle(const ForeignHandle&) = delete;
+    ForeignHandle& operator=(const ForeignHandle&) = delete;
+
+    bool open() const { return handle_ != INVALID_HANDLE_VALUE; }
+    DWORD error() const { return error_; }
+
+  private:
+    HANDLE handle_;
+    DWORD error_;
+};
+
+#endif
+
+class WindowsOnlySharing : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        SKIP_UNLESS_WINDOWS();
+        std::random_device random;
+        // A name outside ASCII: paths go to the system as UTF-16 and come back in UTF-8.
+        fs::path name(u8"vdhpromo-Spielst\u00e4nde-");
+        name += std::to_string(random());
+        folder_ = fs::temp_directory_path() / name;
+        ASSERT_TRUE(fs::create_directory(folder_));
+        header_ = folder_ / u8"G\u00c4ME1.HDR";
+        HeaderSpec spec;
+        spec.gold = 4321;
+        HeaderBuilder::Write(header_, HeaderBuilder::Build(spec));
+    }
+    void TearDown() override {
+        std::error_code ec;
+        if (!folder_.empty()) {
+            fs::remove_all(folder_, ec);
+        }
+    }
+
+    fs::path folder_;
+    fs::path header_;
+};
+
+// The game writing its save (with or without letting others read along) keeps the loader out;
+// a program that only reads does not.
+TEST_F(WindowsOnlySharing, LoadFailsWhileAnotherProgramMayWrite) {
+#ifdef _WIN32
+    struct Case {
+        const char* name;
+        DWORD access;
+        DWORD share;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"writer sharing nothing", GENERIC_WRITE, 0, false},
+        {"writer letting others read", GENERIC_WRITE, FILE_SHARE_READ, false},
+        {"writer letting others read and write", GENERIC_READ | GENERIC_WRITE,
+         FILE_SHARE_READ | FILE_SHARE_WRITE, false},
+        {"reader sharing nothing", GENERIC_READ, 0, false},
+        {"reader letting others read", GENERIC_READ, FILE_SHARE_READ, true},
+        {"reader letting others read and write", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ForeignHandle other(header_, c.access, c.share);
+        ASSERT_TRUE(other.open()) << "error " << other.error();
+        if (c.loads) {
+            EXPECT_EQ(LoadSavegame(header_).gold, 4321u);
+        } else {
+            EXPECT_THROW(LoadSavegame(header_), SavegameOpenError);
+            try {
+                io::File::OpenForSharedRead(header_);
+                ADD_FAILURE() << "opened";
+            } catch (const io::FileError& e) {
+                EXPECT_EQ(e.kind(), io::FileError::Kind::SharingViolation) << e.what();
+            }
+        }
+    }
+    EXPECT_EQ(LoadSavegame(header_).gold, 4321u) << "loads once the other program let go";
+#endif
+}
+
+// While this editor holds a file, other programs are kept out as the rules say.
+TEST_F(WindowsOnlySharing, HeldFilesKeepOtherProgramsOut) {
+#ifdef _WIN32
+    {
+        io::File reading = io::File::OpenForSharedRead(header_);
+        const ForeignHandle writer(header_, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE);
+        EXPECT_EQ(writer.error(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+        const ForeignHandle reader(header_, GENERIC_READ, FILE_SHARE_READ);
+        EXPECT_TRUE(reader.open()) << "readers may read along, error " << reader.error();
+    }
+    for (const bool create : {false, true}) {
+        SCOPED_TRACE(create ? "created" : "opened for writing");
+        const fs::path path = create ? folder_ / "new.tmp" : header_;
+        io::File writing =
+            create ? io::File::CreateExclusive(path) : io::File::OpenForExclusiveWrite(path);
+        const ForeignHandle reader(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
+        EXPECT_EQ(reader.error(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+        writing.Close();
+        const ForeignHandle later(path, GENERIC_READ, FILE_SHARE_READ);
+        EXPECT_TRUE(later.open()) << "error " << later.error();
+    }
+#endif
+}
+
+// The system's reason in the user's language, in UTF-8, after the path in UTF-8.
+TEST_F(WindowsOnlySharing, FailuresReadInUtf8) {
+#ifdef _WIN32
+    const fs::path missing = folder_ / u8"\u00d6de.HDR";
+    try {
+        io::File::OpenForSharedRead(missing);
+        FAIL() << "opened a missing file";
+    } catch (const io::FileError& e) {
+        const std::u8string path = missing.u8string();
+        const std::string expected =
+            "Cannot open " + std::string(reinterpret_cast<const char*>(path.c_str())) + ": ";
+        const std::string text = e.what();
+        EXPECT_EQ(text.rfind(expected, 0), 0u) << text;
+        EXPECT_GT(text.size(), expected.size()) << text;
+        EXPECT_NE(text.back(), '\n') << text;
+        EXPECT_EQ(e.kind(), io::FileError::Kind::NotFound);
+    }
+#endif
+}
+
+#ifdef _WIN32
+
+std::string Utf8(const fs::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(reinterpret_cast<const char*>(text.c_str()), text.size());
+}
+
+std::set<fs::path> NamesIn(const fs::path& folder) {
+    std::set<fs::path> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename());
+    }
+    return names;
+}
+
+#endif
+
+// The game holding its save keeps a save out: a writer already from the backup, a reader once
+// the header file would be written. Nothing of the saved game changes either way.
+TEST_F(WindowsOnlySharing, SaveStopsAtAnotherProgramsHandle) {
+#ifdef _WIN32
+    struct Case {
+        const char* name;
+        DWORD access;
+        DWORD share;
+        bool backupMade;
+        const char* messageStart;
+    };
+    const Case cases[] = {
+        {"writer sharing nothing", GENERIC_WRITE, 0, false, "Unable to open "},
+        {"writer letting others read", GENERIC_WRITE, FILE_SHARE_READ, false, "Unable to open "},
+        {"reader", GENERIC_READ, FILE_SHARE_READ, true, "Unknown error during opening of "},
+        {"reader sharing everything", GENERIC_READ,
+         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, true,
+         "Unknown error during opening of "},
+    };
+    const std::vector<std::uint8_t> original = HeaderBuilder::Read(header_);
+    const fs::path backup = folder_ / "vdhpromo.bak";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SavegameState state = LoadSavegame(header_);
+        testing::SelectRow(state, 1);
+        io::FileIdentity before;
+        ASSERT_TRUE(io::TryIdentify(header_, before));
+        {
+            const ForeignHandle other(header_, c.access, c.share);
+            ASSERT_TRUE(other.open()) << "error " << other.error();
+            try {
+                testing::SavePromotion(state, 1, {1, 0, 0, 0});
+                ADD_FAILURE() << "saved";
+            } catch (const SavegameSaveError& e) {
+                EXPECT_EQ(e.what(), c.messageStart + Utf8(header_));
+            }
+        }
+        EXPECT_EQ(HeaderBuilder::Read(header_), original);
+        io::FileIdentity after;
+        ASSERT_TRUE(io::TryIdentify(header_, after));
+        EXPECT_EQ(after, before);
+        std::set<fs::path> expected{header_.filename()};
+        if (c.backupMade) {
+            expected.insert(backup.filename());
+            EXPECT_EQ(HeaderBuilder::Read(backup), original);
+        }
+        EXPECT_EQ(NamesIn(folder_), expected);
+        fs::remove(backup);
+    }
+#endif
+}
+
+// MoveFileExW puts the finished file in the header file's place: a new file under the old name,
+// with the old one's attributes, and nothing left beside it.
+TEST_F(WindowsOnlySharing, SaveReplacesTheHeaderFileWhole) {
+#ifdef _WIN32
+    const std::vector<std::uint8_t> original = HeaderBuilder::Read(header_);
+    ASSERT_TRUE(::SetFileAttributesW(header_.c_str(), FILE_ATTRIBUTE_HIDDEN));
+    io::FileIdentity before;
+    ASSERT_TRUE(io::TryIdentify(header_, before));
+
+    SavegameState state = LoadSavegame(header_);
+    testing::SelectRow(state, 1);
+    testing::SavePromotion(state, 1, {1, 0, 0, 0});
+
+    io::FileIdentity after;
+    ASSERT_TRUE(io::TryIdentify(header_, after));
+    EXPECT_NE(after, before) << "the header file was rewritten in place";
+    EXPECT_NE(::GetFileAttributesW(header_.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
+    const SavegameState saved = LoadSavegame(header_);
+    EXPECT_EQ(saved.QuestKeyList, (std::vector<QuestKey>{401}));
+    EXPECT_EQ(saved.gold, 4321u);
+    EXPECT_EQ(HeaderBuilder::Read(folder_ / "vdhpromo.bak"), original);
+    EXPECT_EQ(NamesIn(folder_), (std::set<fs::path>{header_.filename(), "vdhpromo.bak"}));
+#endif
+}
+
+// Replacing a file that another program has open fails on Windows (rename(2) would not). A
+// handle that goes away within a moment, as a virus scanner's does, is waited for.
+TEST_F(WindowsOnlySharing, RenameWaitsBrieflyForAnotherProgramsHandle) {
+#ifdef _WIN32
+    const fs::path finished = folder_ / "finished.tmp";
+    HeaderBuilder::Write(finished, {1, 2, 3});
+    const std::vector<std::uint8_t> original = HeaderBuilder::Read(header_);
+    {
+        const ForeignHandle scanner(header_, GENERIC_READ, FILE_SHARE_READ);
+        ASSERT_TRUE(scanner.open());
+        try {
+            io::RenameReplacing(finished, header_);
+            FAIL() << "replaced a file that is open";
+        } catch (const io::FileError& e) {
+            EXPECT_TRUE(e.kind() == io::FileError::Kind::SharingViolation ||
+                        e.kind() == io::FileError::Kind::AccessDenied)
+                << e.what();
+        }
+        EXPECT_EQ(HeaderBuilder::Read(header_), original);
+        EXPECT_TRUE(fs::exists(finished));
+    }
+    auto scanner = std::make_unique<ForeignHandle>(header_, GENERIC_READ, FILE_SHARE_READ);
+    ASSERT_TRUE(scanner->open());
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        scanner.reset();
+    });
+    EXPECT_NO_THROW(io::RenameReplacing(finished, header_));
+    release.join();
+    EXPECT_EQ(HeaderBuilder::Read(header_), (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_FALSE(fs::exists(finished));
+#endif
+}
+
+// The game's installer records its program path under HKEY_LOCAL_MACHINE. Each case writes it
+// into this machine's registry (under Wine: the test's own throwaway prefix) and removes it.
+class WindowsOnlyRegistry : public ::testing::Test {
+  protected:
+#ifdef _WIN32
+    static constexpr wchar_t kKey[] =
+        L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\vdh.exe";
+
+    static bool KeyExists(REGSAM view) {
+        HKEY key = nullptr;
+        if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, kKey, 0, KEY_READ | view, &key) != ERROR_SUCCESS) {
+            return false;
+        }
+        ::RegCloseKey(key);
+        return true;
+    }
+
+    // Writes the key in one view, and its default value when `type` is not REG_NONE; text is
+    // stored with its terminating 0 unless told otherwise.
+    void Write(REGSAM view, DWORD type, const std::wstring& text, bool terminated = true) {
+        HKEY key = nullptr;
+        const LONG status = ::RegCreateKeyExW(HKEY_LOCAL_MACHINE, kKey, 0, nullptr, 0,
+                                              KEY_WRITE | view, nullptr, &key, nullptr);
+        ASSERT_EQ(status, ERROR_SUCCESS);
+        created_ = true;
+        if (type == REG_DWORD) {
+            const DWORD number = 42;
+            ::RegSetValueExW(key, nullptr, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number),
+                             sizeof number);
+        } else if (type != REG_NONE) {
+            const DWORD size =
+                static_cast<DWORD>((text.size() + (terminated ? 1 : 0)) * sizeof(wchar_t));
+            ::RegSetValueExW(key, nullptr, 0, type, reinterpret_cast<const BYTE*>(text.c_str()),
+                             size);
+        }
+        ::RegCloseKey(key);
+    }
+
+    void RemoveKeys() {
+        ::RegDeleteKeyExW(HKEY_LOCAL_MACHINE, kKey, KEY_WOW64_32KEY, 0);
+        ::RegDeleteKeyExW(HKEY_LOCAL_MACHINE, kKey, KEY_WOW64_64KEY, 0);
+    }
+#endif
+
+    void SetUp() override {
+        SKIP_UNLESS_WINDOWS();
+#ifdef _WIN32
+        if (KeyExists(KEY_WOW64_32KEY) || KeyExists(KEY_WOW64_64KEY)) {
+            GTEST_SKIP() << "the game is installed here; its registry entry is left alone";
+        }
+        // Writing to HKEY_LOCAL_MACHINE needs an administrator (Wine's user is one).
+        HKEY probe = nullptr;
+        if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE", 0, KEY_CREATE_SUB_KEY, &probe) !=
+            ERROR_SUCCESS) {
+            GTEST_SKIP() << "HKEY_LOCAL_MACHINE is not writable for this user";
+        }
+        ::RegCloseKey(probe);
+#endif
+    }
+    void TearDown() override {
+#ifdef _WIN32
+        if (created_) {
+            RemoveKeys();
+        }
+#endif
+    }
+
+    bool created_ = false;
+};
+
+TEST_F(WindowsOnlyRegistry, ProgramPathGivesTheStartFolder) {
+#ifdef _WIN32
+    struct Case {
+        const char* name;
+        REGSAM view;  // 0: no key at all
+        DWORD type;
+        std::wstring value;
+        std::optional<std::string> read;
+        std::string startFolder;
+        bool terminated = true;
+    };
+    const Case cases[] = {
+        {"no key", 0, REG_NONE, L"", std::nullopt, ""},
+        {"a program path", KEY_WOW64_32KEY, REG_SZ, L"D:\\Apps\\Game\\vdh.exe",
+         "D:\\Apps\\Game\\vdh.exe", "D:\\Apps\\Game\\SaveGames"},
+        {"a path stored without its terminating 0", KEY_WOW64_32KEY, REG_SZ, L"C:\\G\\vdh.exe",
+         "C:\\G\\vdh.exe", "C:\\G\\SaveGames", false},
+        {"no backslash", KEY_WOW64_32KEY, REG_SZ, L"vdh.exe", "vdh.exe", ""},
+        {"forward slashes only", KEY_WOW64_32KEY, REG_SZ, L"D:/Apps/vdh.exe", "D:/Apps/vdh.exe",
+         ""},
+        {"the key without a default value", KEY_WOW64_32KEY, REG_NONE, L"", "", ""},
+        {"a number, no text", KEY_WOW64_32KEY, REG_DWORD, L"", std::nullopt, ""},
+        {"expandable text, taken as it stands", KEY_WOW64_32KEY, REG_EXPAND_SZ,
+         L"%ProgramFiles%\\Game\\vdh.exe", "%ProgramFiles%\\Game\\vdh.exe",
+         "%ProgramFiles%\\Game\\SaveGames"},
+        {"letters beyond ASCII", KEY_WOW64_32KEY, REG_SZ, L"C:\\Spiele\\H\u00f6hle\\vdh.exe",
+         "C:\\Spiele\\H\xc3\xb6hle\\vdh.exe", "C:\\Spiele\\H\xc3\xb6hle\\SaveGames"},
+        {"only in the 64-bit view", KEY_WOW64_64KEY, REG_SZ, L"E:\\Sixty\\vdh.exe",
+         "E:\\Sixty\\vdh.exe", "E:\\Sixty\\SaveGames"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.view != 0) {
+            Write(c.view, c.type, c.value, c.terminated);
+        }
+        const std::optional<std::string> read = ReadGameProgramPath();
+        EXPECT_EQ(read, c.read);
+        EXPECT_EQ(StartFolderFromProgramPath(read.value_or("")), c.startFolder);
+        RemoveKeys();
+    }
+#endif
+}
+
+// A 32-bit installer writes the 32-bit view; that view decides wherever it has the key.
+TEST_F(WindowsOnlyRegistry, The32BitViewComesFirst) {
+#ifdef _WIN32
+    Write(KEY_WOW64_64KEY, REG_SZ, L"E:\\Sixty\\vdh.exe");
+    if (KeyExists(KEY_WOW64_32KEY)) {
+        GTEST_SKIP() << "this system shares the key between its 32- and 64-bit views (Wine "
+                        "does), so there is no order to see";
+    }
+    Write(KEY_WOW64_32KEY, REG_SZ, L"D:\\Thirty\\vdh.exe");
+    EXPECT_EQ(ReadGameProgramPath(), "D:\\Thirty\\vdh.exe");
+    RemoveKeys();
+    Write(KEY_WOW64_64KEY, REG_SZ, L"E:\\Sixty\\vdh.exe");
+    Write(KEY_WOW64_32KEY, REG_DWORD, L"");
+    EXPECT_EQ(ReadGameProgramPath(), std::nullopt)
+        << "a 32-bit key without text is not passed over for the other view";
+#endif
+}
+
+}  // namespace
+}  // namespace vdhpromo
