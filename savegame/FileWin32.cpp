@@ -1,12 +1,5 @@
 // The Windows half of the file layer. Sharing is the real share mode of CreateFileW, so other
 // programs (the game among them) see the same rules as from any Windows program.
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
 
 #include <algorithm>
 #include <limits>
@@ -16,6 +9,7 @@
 
 #include "Faults.h"
 #include "File.h"
+#include "Win32Text.h"
 
 namespace vdhpromo::io {
 
@@ -27,20 +21,6 @@ constexpr DWORD kMaxTransfer = DWORD{1} << 30;
 
 HANDLE AsHandle(void* handle) {
     return static_cast<HANDLE>(handle);
-}
-
-std::string Utf8(const std::wstring& text) {
-    if (text.empty()) {
-        return {};
-    }
-    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                           nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(std::max(size, 0)), '\0');
-    if (size > 0) {
-        ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(),
-                              size, nullptr, nullptr);
-    }
-    return out;
 }
 
 std::string PathText(const std::filesystem::path& path) {
