@@ -52,6 +52,16 @@ std::vector<QuestKey> ManyKeys(std::size_t n) {
 }
 
 // The promotion save's file: the original with only the count and keys replaced.
+// Character 1 put on row 1's quest, or new experience and gold for everyone.
+void SaveSmallChange(SavegameState& state, bool promotion) {
+    if (promotion) {
+        testing::SelectRow(state, 1);
+        testing::SavePromotion(state, 1, {1, 0, 0, 0});
+    } else {
+        testing::SaveExperienceAndGold(state, {"1", "2", "3", "4"}, "5");
+    }
+}
+
 Bytes WithKeyList(const Bytes& original, const Offsets& at, const std::vector<QuestKey>& keys) {
     Bytes out(original.begin(), original.begin() + at.questKeyList);
     auto put = [&](std::uint32_t v) {
@@ -259,12 +269,7 @@ TEST(Save, RefusesWhenTheFileChangedSinceLoad) {
             HeaderBuilder::Write(header, changed);
 
             try {
-                if (promotion) {
-                    testing::SelectRow(state, 1);
-                    testing::SavePromotion(state, 1, {1, 0, 0, 0});
-                } else {
-                    testing::SaveExperienceAndGold(state, {"1", "2", "3", "4"}, "5");
-                }
+                SaveSmallChange(state, promotion);
                 ADD_FAILURE() << "saved over a changed file";
             } catch (const SavegameSaveError& e) {
                 EXPECT_EQ(e.what(),
@@ -452,12 +457,7 @@ TEST(Save, FileHeldByAnotherProgram) {
             {
                 HeldFile held(header, c.how);
                 try {
-                    if (promotion) {
-                        testing::SelectRow(state, 1);
-                        testing::SavePromotion(state, 1, {1, 0, 0, 0});
-                    } else {
-                        testing::SaveExperienceAndGold(state, {"1", "2", "3", "4"}, "5");
-                    }
+                    SaveSmallChange(state, promotion);
                     ADD_FAILURE() << "saved";
                 } catch (const SavegameSaveError& e) {
                     EXPECT_EQ(e.what(), c.messageStart + header.string());

@@ -18,19 +18,13 @@
 
 namespace vdhpromo::testing {
 
-// What Select Promotion leaves in the state for row p: each character's membership flag and the
-// row's turned-in key.
+// Select Promotion for row p. Its flags and keys are recorded even when the row's quest keys are
+// inconsistent, which is all a save reads of it.
 inline void SelectRow(SavegameState& state, int p) {
-    for (int c = 0; c < 4; ++c) {
-        const QuestKey key = MembershipKey(p, c);
-        bool on = false;
-        for (const QuestKey k : state.QuestKeyList) {
-            on = on || k == key;
-        }
-        state.characters[static_cast<std::size_t>(c)].onSelectedQuest = on;
+    try {
+        SelectPromotion(state, p);
+    } catch (const InconsistentQuestKeysError&) {
     }
-    state.selectedPromotion.turnedInKey =
-        PromotionCatalogue.at(static_cast<std::size_t>(p)).turnedInKey;
 }
 
 inline void SavePromotion(SavegameState& state, int p, const std::array<std::int32_t, 4>& choices) {
