@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "ExperienceGold.h"
+#include "FaultInjection.h"
 #include "File.h"
 #include "HeaderBuilder.h"
 #include "Promotion.h"

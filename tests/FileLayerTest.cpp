@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FaultInjection.h"
 #include "File.h"
 #include "HeaderBuilder.h"
 

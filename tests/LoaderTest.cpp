@@ -11,6 +11,7 @@
 #include <unistd.h>
 #endif
 
+#include "FaultInjection.h"
 #include "File.h"
 #include "HeaderBuilder.h"
 #include "Savegame.h"

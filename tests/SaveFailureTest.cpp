@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "FaultInjection.h"
 #include "HeaderBuilder.h"
 #include "SaveSteps.h"
 

@@ -1,4 +1,4 @@
-// The editor's own start, as main.cpp runs it, reporting its first paint.
+// The editor's own start, as Program.cpp runs it, reporting its first paint.
 #include "Application.h"
 #include "FirstPaint.h"
 #include "Main.h"

@@ -20,6 +20,7 @@
 #include "Application.h"
 #include "Codepage.h"
 #include "FakeServices.h"
+#include "FaultInjection.h"
 #include "File.h"
 #include "HeaderBuilder.h"
 #include "Main.h"

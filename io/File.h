@@ -1,5 +1,5 @@
-// The small file layer under the model: positioned reads, sequential writes, share modes, and a
-// test seam that makes the Nth operation of a kind fail.
+// The small file layer under the model: positioned reads, sequential writes and share modes.
+// Tests make its operations fail through FaultInjection.h.
 //
 // Sharing follows the game's own rules: a file being read may be read by others but not written;
 // a file being written is not shared at all. On POSIX this is emulated with open file description
@@ -33,15 +33,6 @@ class FileError : public std::runtime_error {
   private:
     Kind kind_;
 };
-
-// Failure points for tests. Every File and free function below counts its calls per kind and
-// fails the armed one with FileError(Kind::Other, "injected ... failure").
-enum class FaultPoint { Open, Read, Write, Flush, Rename };
-void InjectFault(FaultPoint point, int nth, bool sticky = false);  // nth counts from 1
-void ClearFaults();
-// Called at every failure point before its operation runs, armed or not; the crash test ends a
-// child process there. Null (the default) turns it off.
-void SetFaultHook(void (*hook)(FaultPoint));
 
 // Identifies a file independently of the path used to reach it.
 struct FileIdentity {

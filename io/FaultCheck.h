@@ -1,6 +1,7 @@
 // Internal to the file layer: the check that each operation makes at its failure point.
 #pragma once
 
+#include "FaultInjection.h"
 #include "File.h"
 
 namespace vdhpromo::io {

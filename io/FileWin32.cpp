@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "Faults.h"
+#include "FaultCheck.h"
 #include "File.h"
 #include "Win32Text.h"
 

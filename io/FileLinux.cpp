@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "Faults.h"
+#include "FaultCheck.h"
 #include "File.h"
 
 namespace vdhpromo::io {

@@ -1,4 +1,4 @@
-#include "Faults.h"
+#include "FaultCheck.h"
 
 #include <array>
 

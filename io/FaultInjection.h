@@ -1,0 +1,15 @@
+// For tests only: makes the Nth file operation of a kind fail, or runs a hook before each one.
+#pragma once
+
+namespace vdhpromo::io {
+
+// Every operation of File.h counts its calls per kind and
+// fails the armed one with FileError(Kind::Other, "injected ... failure").
+enum class FaultPoint { Open, Read, Write, Flush, Rename };
+void InjectFault(FaultPoint point, int nth, bool sticky = false);  // nth counts from 1
+void ClearFaults();
+// Called at every failure point before its operation runs, armed or not; the crash test ends a
+// child process there. Null (the default) turns it off.
+void SetFaultHook(void (*hook)(FaultPoint));
+
+}  // namespace vdhpromo::io
