@@ -14,7 +14,7 @@
 namespace {
 
 using vdhpromo::testing::HeaderBuilder;
-using vdhpromo::testing::HeaderSpec;
+using vdhpromo::testing::HeaderFields;
 
 constexpr std::uint32_t kMaxKeys = 0xFFFFFF;
 
@@ -31,19 +31,19 @@ struct BenchFile {
 const BenchFile& LargestKeyListFile() {
     static const BenchFile file = [] {
         BenchFile f("vdhpromo-bench-keys.HDR");
-        HeaderSpec spec;
-        spec.questKeys.reserve(kMaxKeys);
+        HeaderFields fields;
+        fields.questKeys.reserve(kMaxKeys);
         for (std::uint32_t k = 1; k <= kMaxKeys; ++k) {
             if (!vdhpromo::DecodeMembershipKey(k)) {
-                spec.questKeys.push_back(k);
+                fields.questKeys.push_back(k);
             }
         }
         for (std::uint32_t k = vdhpromo::FirstMembershipKey; k <= vdhpromo::LastMembershipKey;
              ++k) {
-            spec.questKeys.push_back(k);
+            fields.questKeys.push_back(k);
         }
         vdhpromo::testing::Offsets offsets;
-        HeaderBuilder::Write(f.path, HeaderBuilder::Build(spec, &offsets));
+        HeaderBuilder::Write(f.path, HeaderBuilder::Build(fields, &offsets));
         f.keysOffset = offsets.questKeyList + 4;
         return f;
     }();
@@ -87,7 +87,7 @@ BENCHMARK(BM_LoadLargestKeyListWithQuestCheck)->Unit(benchmark::kMillisecond)->U
 void BM_LoadLargestSkipCounts(benchmark::State& state) {
     static const BenchFile file = [] {
         BenchFile f("vdhpromo-bench-skips.HDR");
-        auto bytes = HeaderBuilder::Build(HeaderSpec{});
+        auto bytes = HeaderBuilder::Build(HeaderFields{});
         for (std::size_t c = 0; c < 4; ++c) {
             const std::size_t head = 120088 + c * 580;
             HeaderBuilder::Poke(bytes, head + 85, kMaxKeys, 4);

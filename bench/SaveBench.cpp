@@ -35,9 +35,9 @@ std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
 // A valid header file padded after the gold to `bytes` with data that no file system can
 // leave out as a hole.
 void WriteLargeHeader(const fs::path& path, std::uint64_t bytes) {
-    testing::HeaderSpec spec;
-    spec.questKeys = {124, 126, 127, 300, 301};
-    testing::HeaderBuilder::Write(path, testing::HeaderBuilder::Build(spec));
+    testing::HeaderFields fields;
+    fields.questKeys = {124, 126, 127, 300, 301};
+    testing::HeaderBuilder::Write(path, testing::HeaderBuilder::Build(fields));
     std::ofstream out(path, std::ios::binary | std::ios::app);
     std::vector<char> block(std::size_t{1} << 20);
     std::uint64_t size = fs::file_size(path);

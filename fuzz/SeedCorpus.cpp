@@ -13,9 +13,9 @@
 
 namespace {
 
-using vdhpromo::testing::CharacterSpec;
+using vdhpromo::testing::CharacterFields;
 using vdhpromo::testing::HeaderBuilder;
-using vdhpromo::testing::HeaderSpec;
+using vdhpromo::testing::HeaderFields;
 
 void WriteSeed(const std::filesystem::path& folder, const std::string& name,
                const std::vector<std::uint8_t>& bytes) {
@@ -26,32 +26,32 @@ void WriteSeed(const std::filesystem::path& folder, const std::string& name,
 }
 
 // The header file from its first character record on, as the targets take it.
-std::vector<std::uint8_t> Body(const HeaderSpec& spec) {
-    std::vector<std::uint8_t> file = HeaderBuilder::Build(spec);
+std::vector<std::uint8_t> Body(const HeaderFields& fields) {
+    std::vector<std::uint8_t> file = HeaderBuilder::Build(fields);
     return {file.begin() + static_cast<std::ptrdiff_t>(vdhpromo::fuzz::kPrefixSize), file.end()};
 }
 
-HeaderSpec Party(std::uint32_t classCode) {
-    HeaderSpec spec;
+HeaderFields Party(std::uint32_t classCode) {
+    HeaderFields fields;
     const char* names[] = {"Aldric", "Brenna", "Corwin", "Dagny"};
     for (std::size_t c = 0; c < 4; ++c) {
-        spec.characters[c].name = names[c];
-        spec.characters[c].classCode = classCode;
-        spec.characters[c].raceCode = static_cast<std::uint32_t>(c);
+        fields.characters[c].name = names[c];
+        fields.characters[c].classCode = classCode;
+        fields.characters[c].raceCode = static_cast<std::uint32_t>(c);
     }
-    return spec;
+    return fields;
 }
 
 struct Named {
     std::string name;
-    HeaderSpec spec;
+    HeaderFields fields;
 };
 
 std::vector<Named> HeaderSeeds() {
     std::vector<Named> seeds;
-    seeds.push_back({"empty-lists", HeaderSpec{}});
+    seeds.push_back({"empty-lists", HeaderFields{}});
 
-    HeaderSpec lists = Party(0);
+    HeaderFields lists = Party(0);
     lists.characters[0].firstListCount = 2;
     lists.characters[1].secondListCount = 1;
     lists.characters[2].flags[0] = 1;
@@ -65,27 +65,27 @@ std::vector<Named> HeaderSeeds() {
     lists.tail = {1, 2, 3, 4, 5};
     seeds.push_back({"lists-and-party", lists});
 
-    HeaderSpec fighters = Party(0);
+    HeaderFields fighters = Party(0);
     fighters.questKeys = {124, 126, 401, 402};
     seeds.push_back({"fighters-row1-completed", fighters});
 
-    HeaderSpec turnedIn = Party(0);
+    HeaderFields turnedIn = Party(0);
     turnedIn.questKeys = {124, 126, 127, 403};
     seeds.push_back({"fighters-row1-turned-in", turnedIn});
 
-    HeaderSpec initiates = Party(7);
+    HeaderFields initiates = Party(7);
     initiates.questKeys = {201, 202, 203, 204, 205, 425, 446};
     seeds.push_back({"initiates-row7", initiates});
 
-    HeaderSpec scholars = Party(8);
+    HeaderFields scholars = Party(8);
     scholars.questKeys = {4, 493, 430, 431, 432};
     seeds.push_back({"scholars-row8", scholars});
 
-    HeaderSpec last = Party(9);
+    HeaderFields last = Party(9);
     last.questKeys = {264, 448};
     seeds.push_back({"healers-row12", last});
 
-    HeaderSpec extremes = Party(1);
+    HeaderFields extremes = Party(1);
     extremes.characters[0].experience = 0x7FFFFFFFFFFFFFFF;
     extremes.characters[1].experience = 0;
     extremes.characters[2].rawName = std::vector<std::uint8_t>(64, 'x');
@@ -93,15 +93,15 @@ std::vector<Named> HeaderSeeds() {
     extremes.gold = 0x7FFFFFFF;
     seeds.push_back({"extremes", extremes});
 
-    HeaderSpec duplicate = Party(0);
+    HeaderFields duplicate = Party(0);
     duplicate.questKeys = {124, 124};
     seeds.push_back({"duplicate-keys", duplicate});
 
-    HeaderSpec twoQuests = Party(0);
+    HeaderFields twoQuests = Party(0);
     twoQuests.questKeys = {402, 406, 401, 405};
     seeds.push_back({"two-quests", twoQuests});
 
-    HeaderSpec invalid = Party(0);
+    HeaderFields invalid = Party(0);
     invalid.characters[1].experience = 0x8000000000000000;
     seeds.push_back({"experience-bit63", invalid});
     return seeds;
@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path out = argv[1];
 
     for (const Named& seed : HeaderSeeds()) {
-        const std::vector<std::uint8_t> body = Body(seed.spec);
+        const std::vector<std::uint8_t> body = Body(seed.fields);
         WriteSeed(out / "load", seed.name, body);
         std::vector<std::uint8_t> shorter = body;
         shorter.pop_back();

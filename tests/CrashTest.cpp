@@ -40,7 +40,7 @@ TEST(CrashTest, PosixOnlyEveryKillLeavesOldOrNewAndTheNextSaveWorks) {
 
 namespace fs = std::filesystem;
 using testing::HeaderBuilder;
-using testing::HeaderSpec;
+using testing::HeaderFields;
 using Bytes = std::vector<std::uint8_t>;
 
 // The child's count of file operations and the one it dies at.
@@ -88,11 +88,11 @@ class CrashTest : public ::testing::TestWithParam<SaveKind> {
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         root_ = pattern;
 
-        HeaderSpec spec;
-        spec.characters[2].classCode = 1;  // not eligible for row 1
-        spec.questKeys = {124, 126, 403};
-        spec.tail = {9, 8, 7};
-        old_ = HeaderBuilder::Build(spec);
+        HeaderFields fields;
+        fields.characters[2].classCode = 1;  // not eligible for row 1
+        fields.questKeys = {124, 126, 403};
+        fields.tail = {9, 8, 7};
+        old_ = HeaderBuilder::Build(fields);
         olderBackup_ = Bytes(100, 0x5A);
 
         // The new saved game: what an undisturbed save gives.

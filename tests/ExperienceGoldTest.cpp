@@ -11,7 +11,7 @@ namespace vdhpromo {
 namespace {
 
 using testing::HeaderBuilder;
-using testing::HeaderSpec;
+using testing::HeaderFields;
 using testing::Offsets;
 using testing::ScratchFolder;
 using Bytes = std::vector<std::uint8_t>;
@@ -93,18 +93,18 @@ const std::vector<FileShape> kShapes = {
     {"no keys, records between the characters", {}, 17, 5},
 };
 
-HeaderSpec SpecFor(const FileShape& shape) {
-    HeaderSpec spec;
-    spec.questKeys = shape.keys;
+HeaderFields FieldsFor(const FileShape& shape) {
+    HeaderFields fields;
+    fields.questKeys = shape.keys;
     for (std::size_t i = 0; i < shape.tail; ++i) {
-        spec.tail.push_back(static_cast<std::uint8_t>(i * 31 + 7));
+        fields.tail.push_back(static_cast<std::uint8_t>(i * 31 + 7));
     }
     for (std::size_t c = 0; c < 4; ++c) {
-        spec.characters[c].experience = 1000 * (c + 1) + 0x0102030405060700ULL;
-        spec.characters[c].firstListCount = shape.firstListCount;
+        fields.characters[c].experience = 1000 * (c + 1) + 0x0102030405060700ULL;
+        fields.characters[c].firstListCount = shape.firstListCount;
     }
-    spec.gold = 0x01020304;
-    return spec;
+    fields.gold = 0x01020304;
+    return fields;
 }
 
 TEST(ExperienceAndGoldSave, WritesTheFiveValuesAndNothingElse) {
@@ -113,7 +113,7 @@ TEST(ExperienceAndGoldSave, WritesTheFiveValuesAndNothingElse) {
         ScratchFolder folder;
         const auto header = folder / "g1.HDR";
         Offsets at;
-        const Bytes original = HeaderBuilder::Build(SpecFor(shape), &at);
+        const Bytes original = HeaderBuilder::Build(FieldsFor(shape), &at);
         HeaderBuilder::Write(header, original);
 
         SavegameState state = LoadSavegame(header);
@@ -144,7 +144,7 @@ TEST(ExperienceAndGoldSave, UnchangedEditsGiveAnIdenticalFile) {
         SCOPED_TRACE(shape.name);
         ScratchFolder folder;
         const auto header = folder / "g1.HDR";
-        const Bytes original = HeaderBuilder::Build(SpecFor(shape));
+        const Bytes original = HeaderBuilder::Build(FieldsFor(shape));
         HeaderBuilder::Write(header, original);
 
         SavegameState state = LoadSavegame(header);

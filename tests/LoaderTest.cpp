@@ -20,7 +20,7 @@ namespace vdhpromo {
 namespace {
 
 using testing::HeaderBuilder;
-using testing::HeaderSpec;
+using testing::HeaderFields;
 using testing::Offsets;
 
 SavegameState LoadBytes(const std::vector<std::uint8_t>& bytes) {
@@ -38,9 +38,9 @@ std::string LoadError(const std::vector<std::uint8_t>& bytes) {
     return "";
 }
 
-testing::CharacterSpec Character(std::string name, std::uint64_t xp, std::uint32_t cls,
-                                 std::uint32_t race) {
-    testing::CharacterSpec c;
+testing::CharacterFields Character(std::string name, std::uint64_t xp, std::uint32_t cls,
+                                   std::uint32_t race) {
+    testing::CharacterFields c;
     c.name = std::move(name);
     c.experience = xp;
     c.classCode = cls;
@@ -54,13 +54,13 @@ constexpr std::size_t kParty = 120088 + 4 * 580;
 constexpr std::size_t kKeyCount = kParty + 4 + 28 + 4;
 
 TEST(Loader, SmallestFileGivesEveryFieldAndOffset) {
-    HeaderSpec spec;
-    spec.characters[0] = Character("Aldric", 15000, 0, 1);
-    spec.characters[1] = Character("Brenna", 0, 7, 0);
-    spec.characters[2] = Character("Corr", 9223372036854775807ULL, 13, 3);
-    spec.characters[3] = Character("", 1, 9, 2);
-    spec.gold = 2147483647;
-    const auto bytes = HeaderBuilder::Build(spec);
+    HeaderFields fields;
+    fields.characters[0] = Character("Aldric", 15000, 0, 1);
+    fields.characters[1] = Character("Brenna", 0, 7, 0);
+    fields.characters[2] = Character("Corr", 9223372036854775807ULL, 13, 3);
+    fields.characters[3] = Character("", 1, 9, 2);
+    fields.gold = 2147483647;
+    const auto bytes = HeaderBuilder::Build(fields);
     ASSERT_EQ(bytes.size(), 122452u);
 
     const SavegameState s = LoadBytes(bytes);
@@ -68,7 +68,7 @@ TEST(Loader, SmallestFileGivesEveryFieldAndOffset) {
     const std::int64_t expOffsets[] = {120157, 120737, 121317, 121897};
     for (int c = 0; c < 4; ++c) {
         SCOPED_TRACE(c);
-        const auto& want = spec.characters[static_cast<std::size_t>(c)];
+        const auto& want = fields.characters[static_cast<std::size_t>(c)];
         const auto& got = s.characters[static_cast<std::size_t>(c)];
         EXPECT_EQ(got.experienceOffset, expOffsets[c]);
         EXPECT_EQ(got.name, want.name);
@@ -86,18 +86,18 @@ TEST(Loader, SmallestFileGivesEveryFieldAndOffset) {
 }
 
 TEST(Loader, ListsMoveEveryLaterOffset) {
-    HeaderSpec spec;
-    spec.characters[0].firstListCount = 2;    // +56
-    spec.characters[0].secondListCount = 3;   // +90
-    spec.characters[0].flags = {1, 0, 1, 0};  // S = 2: +60
-    spec.characters[1].flags.fill(1);         // S = 16: +480
-    spec.partyEntryCount = 3;
-    spec.partyEntries = {{0}, {0}, {2}};  // 3 * 60 + 56
-    spec.fourthListCount = 5;             // +150
-    spec.questKeys = {7, 0xFFFFFF, 7, 448};
-    spec.tail = std::vector<std::uint8_t>(1000, 0xEE);
+    HeaderFields fields;
+    fields.characters[0].firstListCount = 2;    // +56
+    fields.characters[0].secondListCount = 3;   // +90
+    fields.characters[0].flags = {1, 0, 1, 0};  // S = 2: +60
+    fields.characters[1].flags.fill(1);         // S = 16: +480
+    fields.partyEntryCount = 3;
+    fields.partyEntries = {{0}, {0}, {2}};  // 3 * 60 + 56
+    fields.fourthListCount = 5;             // +150
+    fields.questKeys = {7, 0xFFFFFF, 7, 448};
+    fields.tail = std::vector<std::uint8_t>(1000, 0xEE);
     Offsets offsets;
-    const auto bytes = HeaderBuilder::Build(spec, &offsets);
+    const auto bytes = HeaderBuilder::Build(fields, &offsets);
 
     const SavegameState s = LoadBytes(bytes);
     EXPECT_EQ(s.characters[1].experienceOffset, 120157 + 580 + 56 + 90 + 60);
@@ -114,11 +114,11 @@ TEST(Loader, ListsMoveEveryLaterOffset) {
 }
 
 TEST(Loader, BytesAfterTheGoldAreNeverRead) {
-    HeaderSpec spec;
-    spec.questKeys = {401, 124};
-    const SavegameState plain = LoadBytes(HeaderBuilder::Build(spec));
-    spec.tail = std::vector<std::uint8_t>(70000, 0xFF);
-    const SavegameState withTail = LoadBytes(HeaderBuilder::Build(spec));
+    HeaderFields fields;
+    fields.questKeys = {401, 124};
+    const SavegameState plain = LoadBytes(HeaderBuilder::Build(fields));
+    fields.tail = std::vector<std::uint8_t>(70000, 0xFF);
+    const SavegameState withTail = LoadBytes(HeaderBuilder::Build(fields));
     EXPECT_EQ(withTail.goldOffset, plain.goldOffset);
     EXPECT_EQ(withTail.QuestKeyList, plain.QuestKeyList);
     EXPECT_EQ(withTail.gold, plain.gold);
@@ -137,15 +137,15 @@ TEST(Loader, NameStopsAtFirstZeroOrAfter64Bytes) {
         {{'A', 'n', 'n', 0, 'z', 'z'}, "Ann"},
     };
     for (const Case& c : cases) {
-        HeaderSpec spec;
-        spec.characters[2].rawName = c.raw;
-        const SavegameState s = LoadBytes(HeaderBuilder::Build(spec));
+        HeaderFields fields;
+        fields.characters[2].rawName = c.raw;
+        const SavegameState s = LoadBytes(HeaderBuilder::Build(fields));
         EXPECT_EQ(s.characters[2].name, c.name);
     }
     // Byte 64 follows the name directly and never joins it.
-    HeaderSpec spec;
-    spec.characters[0].rawName = full;
-    auto bytes = HeaderBuilder::Build(spec);
+    HeaderFields fields;
+    fields.characters[0].rawName = full;
+    auto bytes = HeaderBuilder::Build(fields);
     bytes[kHead1 + 64] = 'Q';
     EXPECT_EQ(LoadBytes(bytes).characters[0].name.size(), 64u);
 }
@@ -179,7 +179,7 @@ TEST(Loader, EveryRuleRejectsAsInvalid) {
         {"gold with bit 31", kKeyCount + 4, 0x80000000ULL, 4},
         {"gold fourth byte 255", kKeyCount + 4, 0xFF000000ULL, 4},
     };
-    const auto good = HeaderBuilder::Build(HeaderSpec{});
+    const auto good = HeaderBuilder::Build(HeaderFields{});
     ASSERT_EQ(LoadError(good), "");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -190,33 +190,33 @@ TEST(Loader, EveryRuleRejectsAsInvalid) {
 }
 
 TEST(Loader, BrokenEntryHeadAndKeyAreInvalid) {
-    HeaderSpec spec;
-    spec.partyEntryCount = 1;
-    spec.partyEntries = {{0x01000000}};
-    EXPECT_EQ(LoadError(HeaderBuilder::Build(spec)), "Invalid savegame: ");
+    HeaderFields fields;
+    fields.partyEntryCount = 1;
+    fields.partyEntries = {{0x01000000}};
+    EXPECT_EQ(LoadError(HeaderBuilder::Build(fields)), "Invalid savegame: ");
 
-    spec = HeaderSpec{};
-    spec.questKeys = {401, 0x01000193};
-    EXPECT_EQ(LoadError(HeaderBuilder::Build(spec)), "Invalid savegame: ");
+    fields = HeaderFields{};
+    fields.questKeys = {401, 0x01000193};
+    EXPECT_EQ(LoadError(HeaderBuilder::Build(fields)), "Invalid savegame: ");
 }
 
 TEST(Loader, LargestValuesAreValid) {
-    HeaderSpec spec;
-    spec.characters[3].experience = 9223372036854775807ULL;
-    spec.characters[3].classCode = 13;
-    spec.characters[3].raceCode = 3;
-    spec.partyEntryCount = 3;
-    spec.partyEntries = {{0}, {0}, {0}};
-    spec.gold = 2147483647;
-    spec.questKeys = {0xFFFFFF, 0};
-    const SavegameState s = LoadBytes(HeaderBuilder::Build(spec));
+    HeaderFields fields;
+    fields.characters[3].experience = 9223372036854775807ULL;
+    fields.characters[3].classCode = 13;
+    fields.characters[3].raceCode = 3;
+    fields.partyEntryCount = 3;
+    fields.partyEntries = {{0}, {0}, {0}};
+    fields.gold = 2147483647;
+    fields.questKeys = {0xFFFFFF, 0};
+    const SavegameState s = LoadBytes(HeaderBuilder::Build(fields));
     EXPECT_EQ(s.characters[3].experience, INT64_MAX);
     EXPECT_EQ(s.gold, 2147483647u);
     EXPECT_EQ(s.questKeyListOffset, 122444 + 180);
 }
 
 TEST(Loader, FileEndingEarlyIsTooShort) {
-    const auto good = HeaderBuilder::Build(HeaderSpec{});
+    const auto good = HeaderBuilder::Build(HeaderFields{});
     for (std::size_t size : {std::size_t{0}, std::size_t{120088}, std::size_t{120216}, kParty + 2,
                              kKeyCount + 2, good.size() - 1}) {
         SCOPED_TRACE(size);
@@ -224,28 +224,28 @@ TEST(Loader, FileEndingEarlyIsTooShort) {
                       good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size))),
                   "File is too short: ");
     }
-    HeaderSpec spec;
-    spec.questKeys = {1, 2, 3};
-    auto withKeys = HeaderBuilder::Build(spec);
+    HeaderFields fields;
+    fields.questKeys = {1, 2, 3};
+    auto withKeys = HeaderBuilder::Build(fields);
     withKeys.resize(withKeys.size() - 4 - 2);  // the last key is cut in half
     EXPECT_EQ(LoadError(withKeys), "File is too short: ");
 }
 
 // Each block is checked as soon as it is read, so a broken field wins over a cut further on.
 TEST(Loader, BrokenFieldBeforeCutIsInvalid) {
-    HeaderSpec spec;
-    spec.characters[0].experience = 0x8000000000000000ULL;
-    auto bytes = HeaderBuilder::Build(spec);
+    HeaderFields fields;
+    fields.characters[0].experience = 0x8000000000000000ULL;
+    auto bytes = HeaderBuilder::Build(fields);
     bytes.resize(kHead1 + 129);  // ends right after the broken head block
     EXPECT_EQ(LoadError(bytes), "Invalid savegame: ");
 
-    spec = HeaderSpec{};
-    spec.questKeys = {5, 0x7F000000, 6, 7};
-    bytes = HeaderBuilder::Build(spec);
+    fields = HeaderFields{};
+    fields.questKeys = {5, 0x7F000000, 6, 7};
+    bytes = HeaderBuilder::Build(fields);
     bytes.resize(kKeyCount + 4 + 8 + 1);  // broken second key, then the list is cut
     EXPECT_EQ(LoadError(bytes), "Invalid savegame: ");
 
-    bytes = HeaderBuilder::Build(HeaderSpec{});
+    bytes = HeaderBuilder::Build(HeaderFields{});
     HeaderBuilder::Poke(bytes, kHead1 + 580 + 69, 0x8000000000000000ULL, 8);
     bytes.resize(kHead1 + 580 + 129 + 10);  // cut in the middle block after it
     EXPECT_EQ(LoadError(bytes), "Invalid savegame: ");
@@ -254,12 +254,12 @@ TEST(Loader, BrokenFieldBeforeCutIsInvalid) {
 // Counts send the walk far beyond the end of the file; it must end at the next read.
 TEST(Loader, HugeSkipsEndAsTooShort) {
     const std::uint32_t max = 0xFFFFFF;
-    auto bytes = HeaderBuilder::Build(HeaderSpec{});
+    auto bytes = HeaderBuilder::Build(HeaderFields{});
     HeaderBuilder::Poke(bytes, kHead1 + 85, max, 4);
     EXPECT_EQ(LoadError(bytes), "File is too short: ");
 
     // A file whose every count is the largest: the walk passes 2^32 bytes in skips.
-    bytes = HeaderBuilder::Build(HeaderSpec{});
+    bytes = HeaderBuilder::Build(HeaderFields{});
     for (std::size_t c = 0; c < 4; ++c) {
         HeaderBuilder::Poke(bytes, kHead1 + c * 580 + 85, max, 4);
         HeaderBuilder::Poke(bytes, kHead1 + c * 580 + 129 + 42, max, 4);
@@ -268,7 +268,7 @@ TEST(Loader, HugeSkipsEndAsTooShort) {
 }
 
 TEST(Loader, KeyCountBeyondTheFileIsTooShortWithoutReadingIt) {
-    auto bytes = HeaderBuilder::Build(HeaderSpec{});
+    auto bytes = HeaderBuilder::Build(HeaderFields{});
     HeaderBuilder::Poke(bytes, kKeyCount, 0xFFFFFF, 4);
     EXPECT_EQ(LoadError(bytes), "File is too short: ");
 }
@@ -292,10 +292,10 @@ class LoaderFile : public ::testing::Test {
 };
 
 TEST_F(LoaderFile, LoadsFromDiskAndRecordsThePath) {
-    HeaderSpec spec;
-    spec.questKeys = {401, 124};
-    spec.gold = 77;
-    HeaderBuilder::Write(path_, HeaderBuilder::Build(spec));
+    HeaderFields fields;
+    fields.questKeys = {401, 124};
+    fields.gold = 77;
+    HeaderBuilder::Write(path_, HeaderBuilder::Build(fields));
     const SavegameState s = LoadSavegame(path_);
     EXPECT_EQ(s.headerPath, path_);
     EXPECT_EQ(s.QuestKeyList, (std::vector<QuestKey>{401, 124}));
@@ -308,7 +308,7 @@ TEST_F(LoaderFile, MissingFileOrFolderCannotBeOpened) {
 }
 
 TEST_F(LoaderFile, ReadFailureCountsAsTooShort) {
-    HeaderBuilder::Write(path_, HeaderBuilder::Build(HeaderSpec{}));
+    HeaderBuilder::Write(path_, HeaderBuilder::Build(HeaderFields{}));
     io::InjectFault(io::FaultPoint::Read, 3);
     try {
         LoadSavegame(path_);
@@ -322,7 +322,7 @@ TEST_F(LoaderFile, PosixOnlyFileWrittenByAnotherProgramCannotBeOpened) {
 #ifdef _WIN32
     GTEST_SKIP() << "POSIX record locks; WindowsOnlySharing covers the Windows share modes";
 #else
-    HeaderBuilder::Write(path_, HeaderBuilder::Build(HeaderSpec{}));
+    HeaderBuilder::Write(path_, HeaderBuilder::Build(HeaderFields{}));
     int ready[2];
     int release[2];
     ASSERT_EQ(::pipe(ready), 0);
@@ -357,7 +357,7 @@ TEST_F(LoaderFile, PosixOnlyFileWrittenByAnotherProgramCannotBeOpened) {
 }
 
 TEST_F(LoaderFile, ReadersShareTheFile) {
-    HeaderBuilder::Write(path_, HeaderBuilder::Build(HeaderSpec{}));
+    HeaderBuilder::Write(path_, HeaderBuilder::Build(HeaderFields{}));
     io::File other = io::File::OpenForSharedRead(path_);
     EXPECT_NO_THROW(LoadSavegame(path_));
     other.Close();

@@ -22,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HeaderBuilder;
-using testing::HeaderSpec;
+using testing::HeaderFields;
 using testing::Offsets;
 using testing::ScratchFolder;
 using Bytes = std::vector<std::uint8_t>;
@@ -35,11 +35,11 @@ Bytes TailBytes(std::size_t n) {
     return tail;
 }
 
-HeaderSpec SpecWithKeys(std::vector<QuestKey> keys) {
-    HeaderSpec spec;
-    spec.questKeys = std::move(keys);
-    spec.tail = TailBytes(777);
-    return spec;
+HeaderFields FieldsWithKeys(std::vector<QuestKey> keys) {
+    HeaderFields fields;
+    fields.questKeys = std::move(keys);
+    fields.tail = TailBytes(777);
+    return fields;
 }
 
 // 127 and then keys 1000, 1001, ...: n keys in all.
@@ -144,7 +144,7 @@ TEST(PromotionSave, QuestKeyEditsReloadAsExpected) {
         SCOPED_TRACE(c.name);
         ScratchFolder folder;
         Offsets at;
-        const Bytes original = HeaderBuilder::Build(SpecWithKeys(c.keys), &at);
+        const Bytes original = HeaderBuilder::Build(FieldsWithKeys(c.keys), &at);
         const fs::path header = folder / "g1.HDR";
         HeaderBuilder::Write(header, original);
 
@@ -161,7 +161,7 @@ TEST(PromotionSave, QuestKeyEditsReloadAsExpected) {
 
 TEST(PromotionSave, PreviousBackupIsReplaced) {
     ScratchFolder folder;
-    const Bytes original = HeaderBuilder::Build(SpecWithKeys({127}));
+    const Bytes original = HeaderBuilder::Build(FieldsWithKeys({127}));
     HeaderBuilder::Write(folder / "g1.HDR", original);
     HeaderBuilder::Write(folder / "vdhpromo.bak", Bytes(5000000, 0x77));  // longer than the header
 
@@ -176,7 +176,7 @@ TEST(PromotionSave, PreviousBackupIsReplaced) {
 TEST(PromotionSave, CanRunTwiceAfterReload) {
     ScratchFolder folder;
     const fs::path header = folder / "g1.HDR";
-    HeaderBuilder::Write(header, HeaderBuilder::Build(SpecWithKeys({127})));
+    HeaderBuilder::Write(header, HeaderBuilder::Build(FieldsWithKeys({127})));
     SavegameState first = LoadSavegame(header);
     testing::SelectRow(first, 1);
     testing::SavePromotion(first, 1, {1, 0, 0, 0});
@@ -194,7 +194,7 @@ TEST(PromotionSave, LongKeyListRoundTrips) {
     const fs::path header = folder / "g1.HDR";
     Offsets at;
     const std::vector<QuestKey> keys = ManyKeys(40000);
-    const Bytes original = HeaderBuilder::Build(SpecWithKeys(keys), &at);
+    const Bytes original = HeaderBuilder::Build(FieldsWithKeys(keys), &at);
     HeaderBuilder::Write(header, original);
     SavegameState state = LoadSavegame(header);
     testing::SelectRow(state, 1);
@@ -229,13 +229,13 @@ TEST(Save, RefusesWhenTheFileChangedSinceLoad) {
          }},
         {"one key more, everything after it moved",
          [](const Bytes&, const Offsets&) {
-             return HeaderBuilder::Build(SpecWithKeys(ManyKeys(40001)));
+             return HeaderBuilder::Build(FieldsWithKeys(ManyKeys(40001)));
          }},
         {"a record more before the key list",
          [](const Bytes&, const Offsets&) {
-             HeaderSpec spec = SpecWithKeys(ManyKeys(40000));
-             spec.fourthListCount = 1;
-             return HeaderBuilder::Build(spec);
+             HeaderFields fields = FieldsWithKeys(ManyKeys(40000));
+             fields.fourthListCount = 1;
+             return HeaderBuilder::Build(fields);
          }},
         {"no longer a saved game",
          [](const Bytes& b, const Offsets&) { return Bytes(b.begin(), b.begin() + 4000); }},
@@ -251,7 +251,7 @@ TEST(Save, RefusesWhenTheFileChangedSinceLoad) {
          }},
         {"one key fewer, gold unchanged",
          [](const Bytes&, const Offsets&) {
-             return HeaderBuilder::Build(SpecWithKeys(ManyKeys(39999)));
+             return HeaderBuilder::Build(FieldsWithKeys(ManyKeys(39999)));
          }},
     };
     for (const Change& change : changes) {
@@ -262,7 +262,7 @@ TEST(Save, RefusesWhenTheFileChangedSinceLoad) {
             const fs::path header = folder / "g1.HDR";
             Offsets at;
             // Many keys, so that the keys are compared over several reads.
-            const Bytes original = HeaderBuilder::Build(SpecWithKeys(ManyKeys(40000)), &at);
+            const Bytes original = HeaderBuilder::Build(FieldsWithKeys(ManyKeys(40000)), &at);
             HeaderBuilder::Write(header, original);
             SavegameState state = LoadSavegame(header);
             const Bytes changed = change.apply(original, at);
@@ -295,7 +295,7 @@ TEST(Save, PosixOnlyHeaderReachedThroughALinkReplacesTheLinksTarget) {
     const fs::path target = folder / "real" / "g1.HDR";
     const fs::path link = folder / "view" / "g1.HDR";
     Offsets at;
-    const Bytes original = HeaderBuilder::Build(SpecWithKeys({127}), &at);
+    const Bytes original = HeaderBuilder::Build(FieldsWithKeys({127}), &at);
     HeaderBuilder::Write(target, original);
     fs::create_symlink("../real/g1.HDR", link);
 
@@ -318,7 +318,7 @@ TEST(Save, PosixOnlyKeepsTheHeaderFilesPermissions) {
 #else
     ScratchFolder folder;
     const fs::path header = folder / "g1.HDR";
-    HeaderBuilder::Write(header, HeaderBuilder::Build(SpecWithKeys({127})));
+    HeaderBuilder::Write(header, HeaderBuilder::Build(FieldsWithKeys({127})));
     ASSERT_EQ(::chmod(header.c_str(), 0640), 0);
     SavegameState state = LoadSavegame(header);
     testing::SaveExperienceAndGold(state, {"1", "2", "3", "4"}, "5");
@@ -348,7 +348,7 @@ TEST(Save, HeaderThatIsTheBackupIsRefused) {
         SCOPED_TRACE(c.name);
         ScratchFolder folder;
         const fs::path header = folder / c.headerName;
-        const Bytes original = HeaderBuilder::Build(SpecWithKeys({127}));
+        const Bytes original = HeaderBuilder::Build(FieldsWithKeys({127}));
         HeaderBuilder::Write(header, original);
         c.arrange(folder.path());
         const auto namesBefore = folder.Names();
@@ -451,7 +451,7 @@ TEST(Save, FileHeldByAnotherProgram) {
                          (promotion ? ", promotion save" : ", experience save"));
             ScratchFolder folder;
             const fs::path header = folder / "g1.HDR";
-            const Bytes original = HeaderBuilder::Build(SpecWithKeys({127}));
+            const Bytes original = HeaderBuilder::Build(FieldsWithKeys({127}));
             HeaderBuilder::Write(header, original);
             SavegameState state = LoadSavegame(header);
             {
@@ -479,7 +479,7 @@ TEST(Save, FileHeldByAnotherProgram) {
 TEST(Save, LeftoverTemporaryFiles) {
     ScratchFolder folder;
     const fs::path header = folder / "g1.HDR";
-    HeaderBuilder::Write(header, HeaderBuilder::Build(SpecWithKeys({127})));
+    HeaderBuilder::Write(header, HeaderBuilder::Build(FieldsWithKeys({127})));
     const std::string old =
         std::string(TemporaryNamePrefix) + "0123456789abcdef" + std::string(TemporaryNameSuffix);
     const std::string young =

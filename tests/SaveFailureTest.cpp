@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using io::FaultPoint;
 using testing::HeaderBuilder;
-using testing::HeaderSpec;
+using testing::HeaderFields;
 using testing::ScratchFolder;
 using Bytes = std::vector<std::uint8_t>;
 
@@ -45,12 +45,12 @@ const char* Name(SaveKind kind) {
 }
 
 Bytes Original() {
-    HeaderSpec spec;
-    spec.questKeys = {124, 127, 300};
+    HeaderFields fields;
+    fields.questKeys = {124, 127, 300};
     for (int i = 0; i < 5000; ++i) {
-        spec.tail.push_back(static_cast<std::uint8_t>(i * 7 + 3));
+        fields.tail.push_back(static_cast<std::uint8_t>(i * 7 + 3));
     }
-    return HeaderBuilder::Build(spec);
+    return HeaderBuilder::Build(fields);
 }
 
 const Bytes kPreviousBackup(9000, 0x5A);

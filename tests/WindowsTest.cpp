@@ -35,7 +35,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HeaderBuilder;
-using testing::HeaderSpec;
+using testing::HeaderFields;
 
 #ifdef _WIN32
 #define SKIP_UNLESS_WINDOWS() static_cast<void>(0)
@@ -81,9 +81,9 @@ class WindowsOnlySharing : public ::testing::Test {
         folder_ = fs::temp_directory_path() / name;
         ASSERT_TRUE(fs::create_directory(folder_));
         header_ = folder_ / u8"G\u00c4ME1.HDR";
-        HeaderSpec spec;
-        spec.gold = 4321;
-        HeaderBuilder::Write(header_, HeaderBuilder::Build(spec));
+        HeaderFields fields;
+        fields.gold = 4321;
+        HeaderBuilder::Write(header_, HeaderBuilder::Build(fields));
     }
     void TearDown() override {
         std::error_code ec;

@@ -87,11 +87,11 @@ BENCHMARK_CAPTURE(StartToFirstPaint, editor, VDH_EDITOR_PROBE)
 
 void LoadCommand(benchmark::State& state) {
     QTemporaryDir dir;
-    vdhpromo::testing::HeaderSpec spec;
-    spec.questKeys = {124, 401, 222, 406, 201, 203};
-    spec.tail.assign(80 * 1024, 0x5A);  // a typical file: about 200 KB in all
+    vdhpromo::testing::HeaderFields fields;
+    fields.questKeys = {124, 401, 222, 406, 201, 203};
+    fields.tail.assign(80 * 1024, 0x5A);  // a typical file: about 200 KB in all
     const QString path = dir.filePath("SAVE.HDR");
-    const auto bytes = vdhpromo::testing::HeaderBuilder::Build(spec);
+    const auto bytes = vdhpromo::testing::HeaderBuilder::Build(fields);
     vdhpromo::testing::HeaderBuilder::Write(QFile::encodeName(path).toStdString(), bytes);
 
     vdhpromo::testing::FakeServices services;

@@ -25,21 +25,21 @@ int main(int argc, char** argv) {
     const QString suffix = QString::fromLocal8Bit(argv[2]);
     QTemporaryDir folder;
 
-    testing::HeaderSpec spec;
+    testing::HeaderFields fields;
     const char* names[] = {"Aldric", "Sylwen", "Brunhild", "Gorak"};
     const std::uint64_t experience[] = {15000, 9223372036854775807ull, 0, 123456};
     const std::uint32_t classes[] = {0, 1, 7, 9};
     for (std::size_t c = 0; c < 4; ++c) {
-        spec.characters[c].name = names[c];
-        spec.characters[c].experience = experience[c];
-        spec.characters[c].classCode = classes[c];
-        spec.characters[c].raceCode = static_cast<std::uint32_t>(c);
+        fields.characters[c].name = names[c];
+        fields.characters[c].experience = experience[c];
+        fields.characters[c].classCode = classes[c];
+        fields.characters[c].raceCode = static_cast<std::uint32_t>(c);
     }
-    spec.questKeys = {124, 401, 120};
-    spec.gold = 2147483647;
+    fields.questKeys = {124, 401, 120};
+    fields.gold = 2147483647;
     const QString path = folder.filePath("SAVE01.HDR");
     testing::HeaderBuilder::Write(QFile::encodeName(path).toStdString(),
-                                  testing::HeaderBuilder::Build(spec));
+                                  testing::HeaderBuilder::Build(fields));
 
     testing::FakeServices services;
     TMainForm form(services);

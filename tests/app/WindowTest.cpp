@@ -1,5 +1,6 @@
-// The editor window on real widgets: its stored form, the states of the window-state table, and
-// the three commands with their messages, run against header files built by HeaderBuilder.
+// The editor window on real widgets: its stored form, which controls each state of the window
+// leaves usable, and the three commands with their messages, run against header files built by
+// HeaderBuilder.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -29,7 +30,7 @@
 
 using namespace vdhpromo;
 using testing::HeaderBuilder;
-using testing::HeaderSpec;
+using testing::HeaderFields;
 
 namespace {
 
@@ -43,7 +44,7 @@ const QString WillBe = "This character will be on this quest";
 const QString NotEligible = "This character is not eligible to be on this quest";
 const QString LeftOn = "This character will be left on this quest anyways";
 
-// What each row of the window-state table leaves usable.
+// The controls each state of the window leaves usable.
 const QStringList EmptyState = {"Step1Button"};
 const QStringList LoadedState = {"Step1Button", "Step2ComboBox", "Step2Button"};
 const QStringList ExperienceState = {"Step1Button",    "Character1Edit", "Character2Edit",
@@ -64,18 +65,18 @@ QString ModelPath(const std::filesystem::path& path) {
 }
 
 // A party of a Fighter, a Mercenary, an Initiate and a Healer.
-HeaderSpec Party() {
-    HeaderSpec spec;
+HeaderFields Party() {
+    HeaderFields fields;
     const char* names[] = {"Aldric", "Sylwen", "Brunhild", "Gorak"};
     const std::uint32_t classes[] = {0, 1, 7, 9};
     for (std::size_t c = 0; c < 4; ++c) {
-        spec.characters[c].name = names[c];
-        spec.characters[c].experience = 1000 * (c + 1);
-        spec.characters[c].classCode = classes[c];
-        spec.characters[c].raceCode = static_cast<std::uint32_t>(c);
+        fields.characters[c].name = names[c];
+        fields.characters[c].experience = 1000 * (c + 1);
+        fields.characters[c].classCode = classes[c];
+        fields.characters[c].raceCode = static_cast<std::uint32_t>(c);
     }
-    spec.gold = 777;
-    return spec;
+    fields.gold = 777;
+    return fields;
 }
 
 }  // namespace
@@ -93,9 +94,9 @@ class WindowTest : public QObject {
         return widget;
     }
 
-    QString Write(const HeaderSpec& spec, const QString& name = "GAME.HDR") {
+    QString Write(const HeaderFields& fields, const QString& name = "GAME.HDR") {
         const QString path = dir_->filePath(name);
-        HeaderBuilder::Write(FsPath(path), HeaderBuilder::Build(spec));
+        HeaderBuilder::Write(FsPath(path), HeaderBuilder::Build(fields));
         return path;
     }
 
@@ -339,10 +340,10 @@ class WindowTest : public QObject {
     // Captions keep clear of the controls beside them in every state, and show all their text;
     // run again at 150 % and 200 % scaling.
     void captionsClearOfControls() {
-        HeaderSpec spec = Party();
-        spec.characters[1].experience = 9223372036854775807ull;
-        spec.gold = 2147483647;
-        const QString path = Write(spec);
+        HeaderFields fields = Party();
+        fields.characters[1].experience = 9223372036854775807ull;
+        fields.gold = 2147483647;
+        const QString path = Write(fields);
         auto check = [&](const char* state) {
             for (QLabel* label : form_->findChildren<QLabel*>()) {
                 if (!label->isVisibleTo(form_.get()) || label->text().isEmpty()) {
@@ -377,14 +378,14 @@ class WindowTest : public QObject {
         check("experience");
         for (int row = 1; row < PromotionRowCount; ++row) {  // every row's longest status text
             const PromotionEntry& entry = PromotionCatalogue[static_cast<std::size_t>(row)];
-            spec.questKeys = {entry.haveKey, entry.completedKey, entry.turnedInKey};
-            Load(Write(spec));
+            fields.questKeys = {entry.haveKey, entry.completedKey, entry.turnedInKey};
+            Load(Write(fields));
             Select(row);
             check(entry.comboText.data());
         }
     }
 
-    // The window-state table, walked through every way into each state.
+    // Every way into each state of the window, and what it leaves usable.
     void windowStates() {
         const QString good = Write(Party());
         const QString bad = dir_->filePath("MISSING.HDR");
@@ -412,17 +413,17 @@ class WindowTest : public QObject {
     }
 
     void loadShowsSavedGame() {
-        HeaderSpec spec = Party();
+        HeaderFields fields = Party();
         // Windows-1252: e acute, o circumflex, '&' and the euro sign 0x80.
-        spec.characters[0].rawName = {'J', 0xE9, 'r', 0xF4, 'm', 'e', ' ', '&', ' ', 0x80, 0};
-        spec.characters[1].rawName.assign(64, 'W');  // no terminating 0
-        spec.characters[1].classCode = 13;
-        spec.characters[2].experience = 0;
-        spec.characters[3].experience = 9223372036854775807ull;
-        spec.characters[0].classCode = 0;
-        spec.questKeys = {124, 401};
-        spec.gold = 123456;
-        const QString path = Write(spec);
+        fields.characters[0].rawName = {'J', 0xE9, 'r', 0xF4, 'm', 'e', ' ', '&', ' ', 0x80, 0};
+        fields.characters[1].rawName.assign(64, 'W');  // no terminating 0
+        fields.characters[1].classCode = 13;
+        fields.characters[2].experience = 0;
+        fields.characters[3].experience = 9223372036854775807ull;
+        fields.characters[0].classCode = 0;
+        fields.questKeys = {124, 401};
+        fields.gold = 123456;
+        const QString path = Write(fields);
         Load(path);
         QVERIFY(services_->boxes.empty());
 
@@ -480,16 +481,16 @@ class WindowTest : public QObject {
         Load(Write(Party(), "GOOD.HDR"));
         Get<QComboBox>("Step2ComboBox")->setCurrentIndex(3);
 
-        HeaderSpec spec = Party();
+        HeaderFields fields = Party();
         if (kind == "invalid") {
-            spec.keyCountOverride = 0x01000000;  // a count whose fourth byte is not 0
+            fields.keyCountOverride = 0x01000000;  // a count whose fourth byte is not 0
         } else if (kind == "duplicate") {
-            spec.questKeys = {124, 120, 124};
+            fields.questKeys = {124, 120, 124};
         } else if (kind == "multiple") {
-            spec.characters[0].rawName = {'B', 'j', 0xF6, 'r', 'n', 0};
-            spec.questKeys = {401, 405};
+            fields.characters[0].rawName = {'B', 'j', 0xF6, 'r', 'n', 0};
+            fields.questKeys = {401, 405};
         }
-        std::vector<std::uint8_t> bytes = HeaderBuilder::Build(spec);
+        std::vector<std::uint8_t> bytes = HeaderBuilder::Build(fields);
         if (kind == "short") {
             bytes.resize(1000);
         }
@@ -661,9 +662,9 @@ class WindowTest : public QObject {
         QFETCH(int, firstSelected);
         QFETCH(QStringList, second);
         QFETCH(int, secondSelected);
-        HeaderSpec spec = Party();
-        spec.questKeys = keys;
-        Load(Write(spec));
+        HeaderFields fields = Party();
+        fields.questKeys = keys;
+        Load(Write(fields));
         Select(row);
         QVERIFY(services_->boxes.empty());
         QCOMPARE(Get<QLabel>("Step3WarningLabel")->text(), status);
@@ -683,9 +684,9 @@ class WindowTest : public QObject {
     }
 
     void selectInconsistentKeys() {
-        HeaderSpec spec = Party();
-        spec.questKeys = {124, 127};  // have and turned in, not completed
-        Load(Write(spec));
+        HeaderFields fields = Party();
+        fields.questKeys = {124, 127};  // have and turned in, not completed
+        Load(Write(fields));
         for (int attempt = 1; attempt <= 2; ++attempt) {
             Select(1);
             QCOMPARE(services_->boxes.size(), std::size_t(attempt));
@@ -750,12 +751,12 @@ class WindowTest : public QObject {
     }
 
     void saveRefusesFileChangedSinceLoad() {
-        HeaderSpec spec = Party();
-        const QString path = Write(spec);
+        HeaderFields fields = Party();
+        const QString path = Write(fields);
         Load(path);
         Select(0);
-        spec.gold = 5;  // the game saved meanwhile
-        Write(spec);
+        fields.gold = 5;  // the game saved meanwhile
+        Write(fields);
         Click("Step5Button");
         QCOMPARE(services_->boxes.size(), std::size_t{2});
         QCOMPARE(services_->boxes.back().text,
@@ -764,7 +765,7 @@ class WindowTest : public QObject {
                      ModelPath(FsPath(path)));
         QCOMPARE(services_->boxes.back().caption, ErrorCaption);
         QCOMPARE(Usable(), Sorted(ExperienceState));
-        QCOMPARE(HeaderBuilder::Read(FsPath(path)), HeaderBuilder::Build(spec));
+        QCOMPARE(HeaderBuilder::Read(FsPath(path)), HeaderBuilder::Build(fields));
     }
 
     // A failure of the rewrite comes after the reset: the box shows over a window with only Load.
@@ -938,9 +939,9 @@ class WindowTest : public QObject {
     }
 
     void endToEndPromotion() {
-        HeaderSpec spec = Party();
-        spec.questKeys = {124, 120};
-        const QString path = Write(spec);
+        HeaderFields fields = Party();
+        fields.questKeys = {124, 120};
+        const QString path = Write(fields);
         const auto before = HeaderBuilder::Read(FsPath(path));
 
         Load(path);  // nothing changed: byte-identical

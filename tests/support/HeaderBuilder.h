@@ -13,11 +13,13 @@
 
 namespace vdhpromo::testing {
 
-struct CharacterSpec {
+// The fields of one character record that the loader reads; everything else is pattern fill.
+struct CharacterFields {
     std::string name = "Hero";
     std::uint64_t experience = 1000;
-    std::uint32_t firstListCount = 0;   // A; the head block's count field (bytes 85..88)
-    std::uint32_t secondListCount = 0;  // B
+    // Records of 28 bytes after the head block; its count field is bytes 85..88 of the record.
+    std::uint32_t firstListCount = 0;
+    std::uint32_t secondListCount = 0;  // records of 30 bytes after the second count
     std::array<std::uint32_t, 16> flags{};
     std::uint32_t classCode = 0;
     std::uint32_t raceCode = 0;
@@ -25,14 +27,16 @@ struct CharacterSpec {
     std::vector<std::uint8_t> rawName;
 };
 
-struct PartyEntrySpec {
-    std::uint32_t recordCount = 0;  // R; the entry head's count field (bytes 4..7)
+// One entry of the party list between the characters and the quest keys.
+struct PartyEntryFields {
+    std::uint32_t recordCount = 0;  // records of 28 bytes; the entry head's bytes 4..7
 };
 
-struct HeaderSpec {
-    std::array<CharacterSpec, 4> characters{};
+// Every field of a header file that the loader reads, each with a sensible default.
+struct HeaderFields {
+    std::array<CharacterFields, 4> characters{};
     std::uint32_t partyEntryCount = 0;  // whole 4-byte field; entries below are written
-    std::vector<PartyEntrySpec> partyEntries;
+    std::vector<PartyEntryFields> partyEntries;
     std::uint32_t fourthListCount = 0;
     std::vector<std::uint32_t> questKeys;  // each written as a full 4-byte number
     std::uint32_t gold = 500;
@@ -52,12 +56,12 @@ class HeaderBuilder {
     static constexpr std::size_t kPrefixSize = 120088;
 
     // Fills skipped stretches with a pattern so that copies can be told from zero fill.
-    static std::vector<std::uint8_t> Build(const HeaderSpec& spec, Offsets* offsets = nullptr) {
+    static std::vector<std::uint8_t> Build(const HeaderFields& fields, Offsets* offsets = nullptr) {
         std::vector<std::uint8_t> out;
         out.reserve(kPrefixSize + 4096);
         Pattern(out, kPrefixSize, 0x11);
         for (std::size_t c = 0; c < 4; ++c) {
-            const CharacterSpec& ch = spec.characters[c];
+            const CharacterFields& ch = fields.characters[c];
             const std::size_t head = out.size();
             if (offsets) {
                 offsets->experience[c] = static_cast<std::int64_t>(head + 69);
@@ -92,30 +96,30 @@ class HeaderBuilder {
             Pattern(out, 96, 0x27);
             Pattern(out, 233, 0x28);
         }
-        Put(out, spec.partyEntryCount, 4);
-        for (const PartyEntrySpec& e : spec.partyEntries) {
+        Put(out, fields.partyEntryCount, 4);
+        for (const PartyEntryFields& e : fields.partyEntries) {
             Pattern(out, 4, 0x41);
             Put(out, e.recordCount, 4);
             Pattern(out, 52 + 28 * static_cast<std::size_t>(e.recordCount & 0xFFFFFF), 0x42);
         }
         Pattern(out, 28, 0x43);
-        Put(out, spec.fourthListCount, 4);
-        Pattern(out, 30 * static_cast<std::size_t>(spec.fourthListCount & 0xFFFFFF), 0x44);
+        Put(out, fields.fourthListCount, 4);
+        Pattern(out, 30 * static_cast<std::size_t>(fields.fourthListCount & 0xFFFFFF), 0x44);
         if (offsets) {
             offsets->questKeyList = static_cast<std::int64_t>(out.size());
         }
         Put(out,
-            spec.keyCountOverride >= 0 ? static_cast<std::uint32_t>(spec.keyCountOverride)
-                                       : static_cast<std::uint32_t>(spec.questKeys.size()),
+            fields.keyCountOverride >= 0 ? static_cast<std::uint32_t>(fields.keyCountOverride)
+                                         : static_cast<std::uint32_t>(fields.questKeys.size()),
             4);
-        for (std::uint32_t k : spec.questKeys) {
+        for (std::uint32_t k : fields.questKeys) {
             Put(out, k, 4);
         }
         if (offsets) {
             offsets->gold = static_cast<std::int64_t>(out.size());
         }
-        Put(out, spec.gold, 4);
-        out.insert(out.end(), spec.tail.begin(), spec.tail.end());
+        Put(out, fields.gold, 4);
+        out.insert(out.end(), fields.tail.begin(), fields.tail.end());
         return out;
     }
 
