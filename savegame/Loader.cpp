@@ -212,13 +212,16 @@ SavegameState LoadSavegameFrom(ByteSource& source, const std::filesystem::path& 
 
 SavegameState LoadSavegame(const std::filesystem::path& headerPath) {
     io::File file;
+    io::FileStamp stamp;
     try {
         file = io::File::OpenForSharedRead(headerPath);
-    } catch (const io::FileError&) {
-        throw SavegameOpenError();
+        stamp = file.Stamp();
+    } catch (const io::FileError& error) {
+        throw SavegameOpenError(error.reason());
     }
     FileSource source(file);
     SavegameState state = LoadSavegameFrom(source, headerPath);
+    state.loadedFile = stamp;
     try {
         file.Close();
     } catch (const io::FileError&) {

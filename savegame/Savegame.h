@@ -5,11 +5,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "File.h"
 
 namespace vdhpromo {
 
@@ -75,6 +78,9 @@ struct SavegameState {
     std::int64_t goldOffset = 0;          // always questKeyListOffset + 4 + 4 * key count
     std::uint32_t gold = 0;
     SelectedPromotion selectedPromotion;
+    // The version of the file that was loaded; a save refuses a file that is no longer it.
+    // Empty for a state walked from memory.
+    std::optional<io::FileStamp> loadedFile;
 };
 
 // The file is malformed. The message is exactly "File is too short: " or "Invalid savegame: ",
@@ -88,10 +94,17 @@ class SavegameFormatError : public std::runtime_error {
 inline constexpr std::string_view FileTooShortMessage = "File is too short: ";
 inline constexpr std::string_view InvalidSavegameMessage = "Invalid savegame: ";
 
-// The header file cannot be opened for reading. It carries no text of its own.
+// The header file cannot be opened for reading. It carries no message of its own; reason() is
+// the system's own account, where there is one, for callers that say more.
 class SavegameOpenError : public std::exception {
   public:
+    SavegameOpenError() = default;
+    explicit SavegameOpenError(std::string reason) : reason_(std::move(reason)) {}
     const char* what() const noexcept override { return "savegame cannot be opened"; }
+    const std::string& reason() const noexcept { return reason_; }
+
+  private:
+    std::string reason_;
 };
 
 // Where the loader's bytes come from: reads up to out.size() bytes at an absolute offset and
