@@ -85,10 +85,19 @@ struct SavegameState {
 
 // The file is malformed. The message is exactly "File is too short: " or "Invalid savegame: ",
 // or one of the quest check's messages; callers append the path. Names inside a message are the
-// stored bytes.
+// stored bytes. offset() and field() say where the walk stopped and what it was reading there
+// (-1 and empty for the quest check's findings), for logs and tests.
 class SavegameFormatError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit SavegameFormatError(const std::string& message, std::int64_t offset = -1,
+                                 std::string field = {})
+        : std::runtime_error(message), offset_(offset), field_(std::move(field)) {}
+    std::int64_t offset() const noexcept { return offset_; }
+    const std::string& field() const noexcept { return field_; }
+
+  private:
+    std::int64_t offset_;
+    std::string field_;
 };
 
 inline constexpr std::string_view FileTooShortMessage = "File is too short: ";
