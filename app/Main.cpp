@@ -18,7 +18,7 @@
 #include "ExperienceGold.h"
 #include "File.h"
 #include "Registry.h"
-#include "Rewrite.h"
+#include "Save.h"
 #include "Services.h"
 #include "ui_Main.h"
 
@@ -309,39 +309,36 @@ void TMainForm::Step5ButtonClick() {
         QMessageBox::Ok) {
         return;
     }
-    // Backup and swap; a failure here leaves the window as it is. A read or write failure
-    // inside the backup copy escapes to the application's error display.
-    std::optional<SavegameRewriter> rewriter;
+    // A failure before the rewrite leaves the window as it is; a read or write failure inside
+    // the backup copy goes to the application's error display.
+    std::optional<PendingSave> pending;
     try {
-        const std::filesystem::path backupPath = BackupPathFor(state_.headerPath);
-        MakeBackup(state_.headerPath, backupPath);
-        CheckUnchangedSinceLoad(state_, backupPath);
-        rewriter.emplace(OpenRewrite(backupPath, state_.headerPath));
+        pending.emplace(BeginSave(state_));
     } catch (const SavegameSaveError& e) {
-        ShowError(FromMessageBytes(e.what()));
+        if (e.failure() == SaveFailure::BackupCopyFailed) {
+            ShowApplicationError(services_, this, FromMessageBytes(e.what()));
+        } else {
+            ShowError(FromMessageBytes(e.what()));
+        }
         return;
     }
 
     const int p = ui->Step2ComboBox->currentIndex();
-    std::function<void(SavegameRewriter&)> chain;
+    SaveEdit edit;
     if (p == 0) {
-        ParseExperienceAndGold(
-            state_,
+        edit = ExperienceAndGoldTexts{
             {ToWindows1252(ui->Character1Edit->text()), ToWindows1252(ui->Character2Edit->text()),
              ToWindows1252(ui->Character3Edit->text()), ToWindows1252(ui->Character4Edit->text())},
-            ToWindows1252(ui->Step4Edit->text()));
-        ResetToEmpty();
-        chain = [this](SavegameRewriter& r) { WriteExperienceAndGold(r, state_); };
+            ToWindows1252(ui->Step4Edit->text())};
     } else {
-        ResetToEmpty();
-        ApplyQuestChoices(
-            state_, p,
+        edit = PromotionChoices{
+            p,
             {ui->Character1ComboBox->currentIndex(), ui->Character2ComboBox->currentIndex(),
-             ui->Character3ComboBox->currentIndex(), ui->Character4ComboBox->currentIndex()});
-        chain = [this](SavegameRewriter& r) { RewriteQuestKeyList(r, state_); };
+             ui->Character3ComboBox->currentIndex(), ui->Character4ComboBox->currentIndex()}};
     }
+    ResetToEmpty();
     try {
-        RunRewrite(*rewriter, chain);
+        FinishSave(*pending, state_, edit);
     } catch (const SavegameSaveError& e) {
         ShowError(FromMessageBytes(e.what()));
     }

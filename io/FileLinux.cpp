@@ -1,4 +1,6 @@
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,26 +47,46 @@ FileError ErrnoError(int error, const std::string& doing, const std::filesystem:
         default:
             break;
     }
-    return FileError(kind, doing + " " + path.string() + ": " + std::strerror(error));
+    const std::string reason = std::strerror(error);
+    return FileError(kind, doing + " " + path.string() + ": " + reason, reason);
 }
 
-// Emulates a share mode with an open file description lock over the whole file: readers take
-// a shared lock, writers an exclusive one, and a conflicting lock refuses the open.
+FileError InUse(const char* doing, const std::filesystem::path& path) {
+    const std::string reason = "The file is in use by another program.";
+    return FileError(FileError::Kind::SharingViolation,
+                     std::string(doing) + " " + path.string() + ": " + reason, reason);
+}
+
+// Emulates a share mode with two locks over the whole file, so that a program that honours
+// either kind keeps out: an open file description lock (POSIX record locks) and a flock. Readers
+// take shared locks, writers exclusive ones; neither waits. Converting a flock is not atomic, but
+// the record lock is held throughout.
 bool LockWhole(int fd, short type) {
     struct flock lock {};
     lock.l_type = type;
     lock.l_whence = SEEK_SET;
     lock.l_start = 0;
     lock.l_len = 0;
-    return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
+    if (::fcntl(fd, F_OFD_SETLK, &lock) != 0) {
+        return false;
+    }
+    int result;
+    do {
+        result = ::flock(fd, (type == F_WRLCK ? LOCK_EX : LOCK_SH) | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    return result == 0 || errno == ENOLCK;  // a file system without flock still has the other
 }
 
-int OpenLocked(const std::filesystem::path& path, int flags, mode_t mode, short lockType,
-               const char* doing) {
-    CheckFault(FaultPoint::Open, "open");
+bool IsLockConflict(int error) {
+    return error == EAGAIN || error == EACCES || error == EWOULDBLOCK;
+}
+
+// Opens without blocking: a named pipe or a device would otherwise wait in open() for a writer
+// or for hardware, and a saved game is a regular file anyway.
+int OpenRegular(const std::filesystem::path& path, int flags, mode_t mode, const char* doing) {
     int fd;
     do {
-        fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
+        fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, mode);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         throw ErrnoError(errno, doing, path);
@@ -75,38 +97,120 @@ int OpenLocked(const std::filesystem::path& path, int flags, mode_t mode, short 
         ::close(fd);
         throw ErrnoError(error, doing, path);
     }
-    if (!LockWhole(fd, lockType)) {
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status == -1 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
         const int error = errno;
         ::close(fd);
-        if (error == EAGAIN || error == EACCES) {
-            throw FileError(FileError::Kind::SharingViolation,
-                            std::string(doing) + " " + path.string() +
-                                ": the file is in use by another program");
-        }
         throw ErrnoError(error, doing, path);
     }
     return fd;
 }
 
+int OpenLocked(const std::filesystem::path& path, int flags, mode_t mode, short lockType,
+               const char* doing) {
+    CheckFault(FaultPoint::Open, "open");
+    const int fd = OpenRegular(path, flags, mode, doing);
+    if (!LockWhole(fd, lockType)) {
+        const int error = errno;
+        ::close(fd);
+        if (IsLockConflict(error)) {
+            throw InUse(doing, path);
+        }
+        throw ErrnoError(error, doing, path);
+    }
+    if ((flags & O_CREAT) != 0) {
+        // Another save clearing away leftovers may have held and removed the new file before it
+        // was held here; the name is then free again, and this file no longer has it.
+        struct stat held {};
+        struct stat named {};
+        if (::fstat(fd, &held) != 0 || ::lstat(path.c_str(), &named) != 0 ||
+            held.st_dev != named.st_dev || held.st_ino != named.st_ino) {
+            ::close(fd);
+            throw ErrnoError(EEXIST, doing, path);
+        }
+    }
+    return fd;
+}
+
+// A lease break is announced with SIGIO, whose default action ends the process. The save only
+// needs the lease to be granted, not told when it breaks.
+void IgnoreLeaseBreaks() {
+    static const bool ignored = [] {
+        struct sigaction current {};
+        if (::sigaction(SIGIO, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
+            ::signal(SIGIO, SIG_IGN);
+        }
+        return true;
+    }();
+    (void)ignored;
+}
+
 }  // namespace
 
 File File::OpenForSharedRead(const std::filesystem::path& path) {
-    return File(OpenLocked(path, O_RDONLY, 0, F_RDLCK, "Cannot open"), path);
+    return File(OpenLocked(path, O_RDONLY, 0, F_RDLCK, "Cannot open"), path, false);
 }
 
 File File::OpenForExclusiveWrite(const std::filesystem::path& path) {
-    return File(OpenLocked(path, O_WRONLY, 0, F_WRLCK, "Cannot open for writing"), path);
+    return File(OpenLocked(path, O_WRONLY, 0, F_WRLCK, "Cannot open for writing"), path, true);
 }
 
 File File::CreateExclusive(const std::filesystem::path& path) {
-    return File(OpenLocked(path, O_WRONLY | O_CREAT | O_EXCL, 0666, F_WRLCK, "Cannot create"),
-                path);
+    return File(OpenLocked(path, O_RDWR | O_CREAT | O_EXCL, 0666, F_WRLCK, "Cannot create"), path,
+                true);
+}
+
+File File::OpenForReplace(const std::filesystem::path& path) {
+    try {
+        return File(OpenLocked(path, O_RDWR, 0, F_RDLCK, "Cannot open"), path, true);
+    } catch (const FileError& error) {
+        if (error.kind() != FileError::Kind::AccessDenied) {
+            throw;
+        }
+    }
+    // Read-only for us: it can still be backed up, and the save says why it stops after that.
+    return File(OpenLocked(path, O_RDONLY, 0, F_RDLCK, "Cannot open"), path, false);
+}
+
+void File::HoldExclusively() {
+    if (!LockWhole(handle_, F_WRLCK)) {
+        const int error = errno;
+        if (IsLockConflict(error)) {
+            throw InUse("Cannot hold", path_);
+        }
+        throw ErrnoError(error == EBADF ? EACCES : error, "Cannot hold", path_);
+    }
+}
+
+void File::HoldShared() {
+    if (!LockWhole(handle_, F_RDLCK)) {
+        throw ErrnoError(errno, "Cannot hold", path_);
+    }
+}
+
+LeaseResult File::TakeWriteLease() {
+    IgnoreLeaseBreaks();
+    if (::fcntl(handle_, F_SETLEASE, F_WRLCK) == 0) {
+        return LeaseResult::Taken;
+    }
+    // EAGAIN: some other descriptor has the file open. EACCES: not the owner and without
+    // CAP_LEASE; EINVAL: a file system without leases (network, FUSE).
+    return errno == EAGAIN || errno == EBUSY ? LeaseResult::InUse : LeaseResult::Unavailable;
+}
+
+void File::RenameTo(const std::filesystem::path& to) {
+    CheckFault(FaultPoint::Rename, "rename");
+    if (::rename(path_.c_str(), to.c_str()) != 0) {
+        throw ErrnoError(errno, "Cannot replace", to);
+    }
+    path_ = to;
 }
 
 File::File(File&& other) noexcept
     : handle_(std::exchange(other.handle_, kNoHandle)),
       writePosition_(other.writePosition_),
-      path_(std::move(other.path_)) {}
+      path_(std::move(other.path_)),
+      writable_(other.writable_) {}
 
 File& File::operator=(File&& other) noexcept {
     if (this != &other) {
@@ -116,6 +220,7 @@ File& File::operator=(File&& other) noexcept {
         handle_ = std::exchange(other.handle_, kNoHandle);
         writePosition_ = other.writePosition_;
         path_ = std::move(other.path_);
+        writable_ = other.writable_;
     }
     return *this;
 }
@@ -238,13 +343,26 @@ FileIdentity File::Identity() const {
                         static_cast<std::uint64_t>(st.st_ino)};
 }
 
+FileStamp File::Stamp() const {
+    struct stat st {};
+    if (::fstat(handle_, &st) != 0) {
+        throw ErrnoError(errno, "Cannot examine", path_);
+    }
+    return FileStamp{
+        FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)},
+        static_cast<std::int64_t>(st.st_size),
+        static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+}
+
 void File::CopyAttributesFrom(const File& other) {
     struct stat st {};
     if (::fstat(other.handle_, &st) != 0) {
         throw ErrnoError(errno, "Cannot examine", other.path_);
     }
-    // Only root may give a file away; anyone else keeps the owner they have.
-    if (::fchown(handle_, st.st_uid, st.st_gid) != 0 && errno != EPERM) {
+    // Only root may give a file away; anyone else keeps the owner they have. File systems
+    // without owners (FAT through FUSE) refuse the call altogether.
+    if (::fchown(handle_, st.st_uid, st.st_gid) != 0 && errno != EPERM && errno != ENOSYS &&
+        errno != EINVAL && errno != EOPNOTSUPP) {
         throw ErrnoError(errno, "Cannot set the owner of", path_);
     }
     if (::fchmod(handle_, st.st_mode & 07777) != 0) {
