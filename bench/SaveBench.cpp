@@ -19,7 +19,8 @@
 #include <vector>
 
 #include "HeaderBuilder.h"
-#include "SaveSteps.h"
+#include "Save.h"
+#include "SaveHelpers.h"
 
 namespace vdhpromo {
 namespace {
@@ -90,7 +91,7 @@ SaveRun SaveInChild(const fs::path& header, bool putOn) {
             std::ofstream("/proc/self/clear_refs") << "5";
             const long before = StatusKiB("VmRSS");
             const auto start = Clock::now();
-            testing::SavePromotion(state, 1, {putOn ? 1 : 0, 0, 0, 0});
+            SaveSavegame(state, PromotionChoices{1, {putOn ? 1 : 0, 0, 0, 0}});
             run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
             run.peakKiB = StatusKiB("VmHWM");
             run.addedKiB = run.peakKiB - before;

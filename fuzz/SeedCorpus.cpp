@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "FuzzSupport.h"
@@ -123,7 +124,16 @@ int main(int argc, char** argv) {
         shorter.pop_back();
         WriteSeed(out / "load", seed.name + "-cut", shorter);
 
-        // Round trip: byte 0 picks the row, bytes 1..4 the four choices, then the header file.
+        // Round trip: byte 0 picks the save and the row, bytes 1..4 the four choices (or the new
+        // experience), then the header file.
+        for (const auto& [control, name] :
+             {std::pair<std::vector<std::uint8_t>, const char*>{{0x80, 0, 0, 0, 0}, "unchanged"},
+              {{0x85, 1, 2, 255, 0}, "some"},
+              {{0xFF, 255, 255, 255, 255}, "largest"}}) {
+            std::vector<std::uint8_t> input = control;
+            input.insert(input.end(), body.begin(), body.end());
+            WriteSeed(out / "roundtrip", seed.name + "-experience-" + name, input);
+        }
         for (std::uint8_t row : {0, 6, 7, 11}) {
             for (std::uint8_t choices : {0x0, 0x5, 0xF}) {
                 std::vector<std::uint8_t> input = {row};

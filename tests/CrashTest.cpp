@@ -1,8 +1,9 @@
-// A save killed at every step in turn: a child process runs a whole save and is killed (SIGKILL)
-// right before its Nth file operation (open, read, write, flush or rename), for N = 1, 2, ...
-// until the save gets through. After each kill the header file is the old or the new saved game
-// byte for byte, "vdhpromo.bak" is the older backup or a complete copy, and the next save in
-// the same folder works and gives the new saved game.
+// A save killed at every file operation in turn: a child process runs a whole save and is killed
+// (SIGKILL) right before its Nth file operation (open, read, write, flush or rename), for N = 1,
+// 2, ... until the save gets through. After each kill the header file is the old or the new saved
+// game byte for byte, "vdhpromo.bak" is the older backup or a complete copy, and the next save in
+// the same folder, started at once, works, gives the new saved game and removes what the killed
+// one left.
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
@@ -13,7 +14,6 @@
 #endif
 
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -21,12 +21,10 @@
 #include <string>
 #include <vector>
 
-#include "ExperienceGold.h"
 #include "FaultInjection.h"
-#include "File.h"
 #include "HeaderBuilder.h"
 #include "Promotion.h"
-#include "Rewrite.h"
+#include "Save.h"
 #include "Savegame.h"
 
 namespace vdhpromo {
@@ -53,26 +51,16 @@ void KillAtChosenOperation(io::FaultPoint) {
     }
 }
 
-// Loads the header file and saves it as the Save command does, from the backup on.
+// Loads the header file and saves it as the Save command does.
 void PromotionSave(const fs::path& header) {
     SavegameState state = LoadSavegame(header);
     SelectPromotion(state, 1);
-    const fs::path backup = BackupPathFor(header);
-    MakeBackup(header, backup);
-    CheckUnchangedSinceLoad(state, backup);
-    SavegameRewriter rewriter = OpenRewrite(backup, header);
-    ApplyQuestChoices(state, 1, {1, 1, 0, 0});
-    RunRewrite(rewriter, [&state](SavegameRewriter& r) { RewriteQuestKeyList(r, state); });
+    SaveSavegame(state, PromotionChoices{1, {1, 1, 0, 0}});
 }
 
 void ExperienceAndGoldSave(const fs::path& header) {
     SavegameState state = LoadSavegame(header);
-    const fs::path backup = BackupPathFor(header);
-    MakeBackup(header, backup);
-    CheckUnchangedSinceLoad(state, backup);
-    SavegameRewriter rewriter = OpenRewrite(backup, header);
-    ParseExperienceAndGold(state, {"5000", "6000", "7000", "8000"}, "123456");
-    RunRewrite(rewriter, [&state](SavegameRewriter& r) { WriteExperienceAndGold(r, state); });
+    SaveSavegame(state, ExperienceAndGoldTexts{{"5000", "6000", "7000", "8000"}, "123456"});
 }
 
 struct SaveKind {
@@ -182,14 +170,10 @@ TEST_P(CrashTest, PosixOnlyEveryKillLeavesOldOrNewAndTheNextSaveWorks) {
             break;
         }
         ++(afterKill == old_ ? leftOld : leftNew);
-        // A killed save may leave its temporary files, nothing else; make them an hour old,
-        // as they would be when the player tries again later.
+        // A killed save may leave its temporary files, nothing else.
         for (const std::string& name : Strays(folder)) {
-            EXPECT_TRUE(name.starts_with(TemporaryNamePrefix) &&
-                        name.ends_with(TemporaryNameSuffix))
+            EXPECT_TRUE(name.starts_with(".vdhpromo-") && name.ends_with(".tmp"))
                 << name << " left by a kill before operation " << n;
-            fs::last_write_time(folder / name,
-                                fs::file_time_type::clock::now() - std::chrono::hours(1));
         }
 
         // The next save in the same folder, whatever the killed one left there.

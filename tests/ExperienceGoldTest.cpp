@@ -5,7 +5,8 @@
 
 #include "ExperienceGold.h"
 #include "HeaderBuilder.h"
-#include "SaveSteps.h"
+#include "Save.h"
+#include "SaveHelpers.h"
 
 namespace vdhpromo {
 namespace {
@@ -117,7 +118,8 @@ TEST(ExperienceAndGoldSave, WritesTheFiveValuesAndNothingElse) {
         HeaderBuilder::Write(header, original);
 
         SavegameState state = LoadSavegame(header);
-        testing::SaveExperienceAndGold(state, {"5", "12a", "", "9223372036854775808"}, "1,000");
+        SaveSavegame(state,
+                     ExperienceAndGoldTexts{{"5", "12a", "", "9223372036854775808"}, "1,000"});
 
         Bytes expected = original;
         const std::uint64_t experience[4] = {5, 120, 0, kMaxExperience};
@@ -152,7 +154,7 @@ TEST(ExperienceAndGoldSave, UnchangedEditsGiveAnIdenticalFile) {
         for (std::size_t c = 0; c < 4; ++c) {
             texts[c] = std::to_string(state.characters[c].experience);
         }
-        testing::SaveExperienceAndGold(state, texts, std::to_string(state.gold));
+        SaveSavegame(state, ExperienceAndGoldTexts{texts, std::to_string(state.gold)});
         EXPECT_EQ(HeaderBuilder::Read(header), original);
     }
 }

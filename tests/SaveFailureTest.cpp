@@ -7,14 +7,18 @@
 #include <sys/statvfs.h>
 #endif
 
+#include <array>
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "FaultInjection.h"
 #include "HeaderBuilder.h"
-#include "SaveSteps.h"
+#include "Save.h"
+#include "SaveHelpers.h"
 
 namespace vdhpromo {
 namespace {
@@ -29,19 +33,53 @@ using Bytes = std::vector<std::uint8_t>;
 enum class SaveKind { Promotion, ExperienceAndGold };
 enum class BackupIs { AsBefore, CompleteCopy };
 
+const char* Name(SaveKind kind) {
+    return kind == SaveKind::Promotion ? "promotion save" : "experience save";
+}
+
+const char* Name(SaveFailure failure) {
+    switch (failure) {
+        case SaveFailure::CannotOpen:
+            return "CannotOpen";
+        case SaveFailure::OpeningFailed:
+            return "OpeningFailed";
+        case SaveFailure::BackupIncomplete:
+            return "BackupIncomplete";
+        case SaveFailure::BackupCopyFailed:
+            return "BackupCopyFailed";
+        case SaveFailure::ChangedSinceLoad:
+            return "ChangedSinceLoad";
+        case SaveFailure::RewriteFailed:
+            return "RewriteFailed";
+    }
+    return "?";
+}
+
+// How one save ended.
+struct Failed {
+    SaveFailure failure;
+    SaveStage stage;
+    std::string message;
+    friend bool operator==(const Failed&, const Failed&) = default;
+};
+
 struct Outcome {
-    std::string message;  // empty: the save succeeded
+    std::optional<Failed> failed;  // empty: the save succeeded
     BackupIs backup = BackupIs::AsBefore;
     friend bool operator==(const Outcome&, const Outcome&) = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Outcome& o) {
-    return out << '{' << (o.message.empty() ? "saved" : '"' + o.message + '"') << ", backup "
-               << (o.backup == BackupIs::AsBefore ? "as before" : "complete copy") << '}';
-}
-
-const char* Name(SaveKind kind) {
-    return kind == SaveKind::Promotion ? "promotion save" : "experience save";
+    out << '{';
+    if (o.failed) {
+        out << Name(o.failed->failure) << ", "
+            << (o.failed->stage == SaveStage::BeforeRewrite ? "before the rewrite" : "rewrite")
+            << ", \"" << o.failed->message << '"';
+    } else {
+        out << "saved";
+    }
+    return out << ", backup " << (o.backup == BackupIs::AsBefore ? "as before" : "complete copy")
+               << '}';
 }
 
 Bytes Original() {
@@ -55,24 +93,26 @@ Bytes Original() {
 
 const Bytes kPreviousBackup(9000, 0x5A);
 
-// Runs one save in a folder holding the header file and an older backup; returns the message
-// of its failure, or empty.
-std::string RunSave(SaveKind kind, SavegameState& state) {
+// Runs one save; every failure the user is told about is a SavegameSaveError, whose parts the
+// outcome keeps. Anything else escaping is a failure of the test.
+std::optional<Failed> RunSave(SaveKind kind, SavegameState& state) {
+    std::optional<SavegameSaveError> error;
     try {
         if (kind == SaveKind::Promotion) {
             testing::SelectRow(state, 1);
-            testing::SavePromotion(state, 1, {0, 1, 0, 0});
+            error = testing::TrySave(state, PromotionChoices{1, {0, 1, 0, 0}});
         } else {
-            testing::SaveExperienceAndGold(state, {"1", "2", "3", "4"}, "5");
+            error = testing::TrySave(state, ExperienceAndGoldTexts{{"1", "2", "3", "4"}, "5"});
         }
-        return "";
-    } catch (const SavegameSaveError& e) {
-        return e.what();
-    } catch (const io::FileError& e) {
-        return e.what();
     } catch (const std::exception& e) {
-        return std::string("unexpected: ") + e.what();
+        ADD_FAILURE() << "escaped the save: " << e.what();
+        return Failed{SaveFailure::OpeningFailed, SaveStage::BeforeRewrite,
+                      std::string("escaped: ") + e.what()};
     }
+    if (!error) {
+        return std::nullopt;
+    }
+    return Failed{error->failure(), error->stage(), error->what()};
 }
 
 // Checks what a save left on disk and tells which state the backup is in.
@@ -94,49 +134,87 @@ BackupIs CheckFiles(const fs::path& folder, const Bytes& original, bool saved,
     return backup == original ? BackupIs::CompleteCopy : BackupIs::AsBefore;
 }
 
+// Calls of each kind of file operation since the count was last cleared.
+std::array<int, 5> callsSeen{};
+void CountCall(FaultPoint point) {
+    ++callsSeen.at(static_cast<std::size_t>(point));
+}
+
+// Runs the save with the nth call of point failing; returns its outcome, or nothing when the
+// save made fewer calls of that kind (then it must have saved).
+std::optional<Outcome> SaveFailingAt(SaveKind kind, const fs::path& folder, const Bytes& original,
+                                     FaultPoint point, int nth, bool sticky) {
+    const fs::path header = folder / "g1.HDR";
+    HeaderBuilder::Write(header, original);
+    HeaderBuilder::Write(folder / "vdhpromo.bak", kPreviousBackup);
+    SavegameState state = LoadSavegame(header);
+
+    callsSeen = {};
+    io::SetFaultHook(CountCall);
+    io::InjectFault(point, nth, sticky);
+    const std::optional<Failed> failed = RunSave(kind, state);
+    io::ClearFaults();
+    io::SetFaultHook(nullptr);
+
+    const Outcome outcome{failed, CheckFiles(folder, original, !failed)};
+    if (callsSeen.at(static_cast<std::size_t>(point)) < nth) {
+        EXPECT_FALSE(failed) << "failed with no fault injected: " << outcome;
+        return std::nullopt;
+    }
+    return outcome;
+}
+
 struct PointCase {
     FaultPoint point;
     const char* name;
-    // What failing the 1st, 2nd, ... call of that kind gives, runs of equal outcomes merged.
+    // What failing the 1st, 2nd, ... call of that kind gives, runs of equal outcomes merged,
+    // up to the last call the save makes.
     std::vector<Outcome> outcomes;
+    // The same when the failure stays for every later call, where that differs.
+    std::vector<Outcome> stickyOutcomes = {};
 };
 
 TEST(SaveFailure, EveryFailurePointLeavesTheSavedGameIntact) {
     ScratchFolder folder;
-    const fs::path header = folder / "g1.HDR";
-    const std::string h = header.string();
+    const std::string h = (folder / "g1.HDR").string();
     const std::string b = (folder / "vdhpromo.bak").string();
-    const std::string rewriteFailed(RewriteFailedMessage);
     const auto before = BackupIs::AsBefore;
     const auto complete = BackupIs::CompleteCopy;
+    auto early = [](SaveFailure failure, std::string message) {
+        return std::optional<Failed>(Failed{failure, SaveStage::BeforeRewrite, std::move(message)});
+    };
+    const std::optional<Failed> rewriteFailed = Failed{
+        SaveFailure::RewriteFailed, SaveStage::Rewrite, "Error trying to write to new savegame"};
+    const std::optional<Failed> saved;
     const std::vector<PointCase> cases = {
         {FaultPoint::Open,
          "open",
-         {{"Unknown error during opening of " + h, before},    // reading the header file
-          {"Unknown error during opening of " + b, before},    // creating the backup
-          {"Unknown error during opening of " + b, complete},  // reading the backup back
-          {"Unknown error during opening of " + h, complete},  // preparing the new header file
-          {"", complete}}},
+         {{early(SaveFailure::OpeningFailed, "Unknown error during opening of " + h), before},
+          {early(SaveFailure::OpeningFailed, "Unknown error during opening of " + b), before},
+          // Preparing the new header file, the last open.
+          {early(SaveFailure::OpeningFailed, "Unknown error during opening of " + h), complete}}},
         {FaultPoint::Read,
          "read",
-         {{"injected read failure", before},                   // copying the header file
-          {"Unknown error during opening of " + b, complete},  // reading the backup back
-          {rewriteFailed, complete},
-          {"", complete}}},
+         {{early(SaveFailure::BackupCopyFailed, "injected read failure"), before},
+          {early(SaveFailure::OpeningFailed, "Unknown error during opening of " + b), complete},
+          {rewriteFailed, complete}}},
         {FaultPoint::Write,
          "write",
-         {{"injected write failure", before}, {rewriteFailed, complete}, {"", complete}}},
+         {{early(SaveFailure::BackupCopyFailed, "injected write failure"), before},
+          {rewriteFailed, complete}}},
         {FaultPoint::Flush,
          "flush",
-         {{"injected flush failure", before},    // the backup's data
-          {"injected flush failure", complete},  // the backup's folder entry
-          {rewriteFailed, complete},             // the new header file's data
-          {"", complete}}},                      // its folder entry: the new file is in place
+         {{early(SaveFailure::BackupCopyFailed, "injected flush failure"), before},  // its data
+          {saved, complete},          // the backup's folder entry: only a crash could lose it
+          {rewriteFailed, complete},  // the new header file's data
+          {saved, complete}},         // its folder entry: the new file is in place
+         {{early(SaveFailure::BackupCopyFailed, "injected flush failure"), before},
+          {rewriteFailed, complete},
+          {saved, complete}}},
         {FaultPoint::Rename,
          "rename",
-         {{"Unknown error during opening of " + b, before},
-          {rewriteFailed, complete},
-          {"", complete}}},
+         {{early(SaveFailure::OpeningFailed, "Unknown error during opening of " + b), before},
+          {rewriteFailed, complete}}},
     };
     const Bytes original = Original();
 
@@ -146,57 +224,66 @@ TEST(SaveFailure, EveryFailurePointLeavesTheSavedGameIntact) {
                 SCOPED_TRACE(std::string(Name(kind)) + ", " + c.name +
                              (sticky ? ", stays failed" : ", fails once"));
                 std::vector<Outcome> seen;
-                for (int nth = 1; nth < 500; ++nth) {
+                for (int nth = 1;; ++nth) {
+                    ASSERT_LT(nth, 500) << "the save never ran out of calls";
                     SCOPED_TRACE("failing call " + std::to_string(nth));
-                    HeaderBuilder::Write(header, original);
-                    HeaderBuilder::Write(folder / "vdhpromo.bak", kPreviousBackup);
-                    SavegameState state = LoadSavegame(header);
-
-                    io::InjectFault(c.point, nth, sticky);
-                    const std::string message = RunSave(kind, state);
-                    io::ClearFaults();
-
-                    const Outcome outcome{message,
-                                          CheckFiles(folder.path(), original, message.empty())};
-                    if (seen.empty() || !(seen.back() == outcome)) {
-                        seen.push_back(outcome);
-                    }
-                    if (message.empty()) {
+                    const std::optional<Outcome> outcome =
+                        SaveFailingAt(kind, folder.path(), original, c.point, nth, sticky);
+                    if (!outcome) {
                         break;
                     }
+                    if (seen.empty() || !(seen.back() == *outcome)) {
+                        seen.push_back(*outcome);
+                    }
                 }
-                EXPECT_EQ(seen, c.outcomes);
+                EXPECT_EQ(seen,
+                          sticky && !c.stickyOutcomes.empty() ? c.stickyOutcomes : c.outcomes);
             }
         }
     }
 }
 
-// A failure before anything of the new file is written leaves the window as it was, and the
-// user may simply save again: nothing the first attempt held or left may stand in the way.
+// A failure before the rewrite leaves the window as it was, and the user may simply save again
+// with the same loaded state: nothing the first attempt held or left may stand in the way.
 TEST(SaveFailure, SavingAgainAfterAFailureBeforeTheRewrite) {
     const Bytes original = Original();
     for (const SaveKind kind : {SaveKind::Promotion, SaveKind::ExperienceAndGold}) {
-        // The opens of the header file, the backup, its check and the new file, in turn.
-        for (int nth = 1; nth <= 6; ++nth) {
-            SCOPED_TRACE(std::string(Name(kind)) + ", open " + std::to_string(nth) + " fails");
-            ScratchFolder folder;
-            HeaderBuilder::Write(folder / "g1.HDR", original);
-            SavegameState state = LoadSavegame(folder / "g1.HDR");
+        for (const FaultPoint point : {FaultPoint::Open, FaultPoint::Read, FaultPoint::Write,
+                                       FaultPoint::Flush, FaultPoint::Rename}) {
+            for (int nth = 1;; ++nth) {
+                ASSERT_LT(nth, 500);
+                SCOPED_TRACE(std::string(Name(kind)) + ", call " + std::to_string(nth) + " of " +
+                             std::to_string(static_cast<int>(point)) + " fails");
+                ScratchFolder folder;
+                const fs::path header = folder / "g1.HDR";
+                HeaderBuilder::Write(header, original);
+                SavegameState state = LoadSavegame(header);
 
-            io::InjectFault(FaultPoint::Open, nth);
-            const std::string first = RunSave(kind, state);
-            io::ClearFaults();
-            EXPECT_TRUE(first.starts_with("Unknown error during opening of ")) << first;
-            EXPECT_EQ(HeaderBuilder::Read(folder / "g1.HDR"), original);
+                callsSeen = {};
+                io::SetFaultHook(CountCall);
+                io::InjectFault(point, nth);
+                const std::optional<Failed> first = RunSave(kind, state);
+                io::ClearFaults();
+                io::SetFaultHook(nullptr);
+                if (callsSeen.at(static_cast<std::size_t>(point)) < nth) {
+                    break;
+                }
+                if (!first || first->stage != SaveStage::BeforeRewrite) {
+                    continue;  // saved, or the edit is spent: a new load comes first
+                }
+                EXPECT_EQ(HeaderBuilder::Read(header), original);
 
-            EXPECT_EQ(RunSave(kind, state), "");
-            const SavegameState saved = LoadSavegame(folder / "g1.HDR");
-            if (kind == SaveKind::Promotion) {
-                EXPECT_EQ(saved.QuestKeyList, (std::vector<QuestKey>{124, 300, 402}));
-            } else {
-                EXPECT_EQ(saved.gold, 5u);
+                const std::optional<Failed> second = RunSave(kind, state);
+                EXPECT_FALSE(second) << second->message;
+                const SavegameState saved = LoadSavegame(header);
+                if (kind == SaveKind::Promotion) {
+                    EXPECT_EQ(saved.QuestKeyList, (std::vector<QuestKey>{124, 300, 402}));
+                } else {
+                    EXPECT_EQ(saved.gold, 5u);
+                }
+                EXPECT_EQ(HeaderBuilder::Read(folder / "vdhpromo.bak"), original);
+                EXPECT_EQ(folder.Names(), (std::set<std::string>{"g1.HDR", "vdhpromo.bak"}));
             }
-            EXPECT_EQ(HeaderBuilder::Read(folder / "vdhpromo.bak"), original);
         }
     }
 }
@@ -260,7 +347,6 @@ TEST(SaveFailure, PosixOnlyDiskRunningFullLeavesTheSavedGameIntact) {
     }
     const fs::path header = mountPoint / "g1.HDR";
     const Bytes original = Original();
-    const std::string rewriteFailed(RewriteFailedMessage);
 
     for (const SaveKind kind : {SaveKind::Promotion, SaveKind::ExperienceAndGold}) {
         SCOPED_TRACE(Name(kind));
@@ -275,16 +361,20 @@ TEST(SaveFailure, PosixOnlyDiskRunningFullLeavesTheSavedGameIntact) {
             SavegameState state = LoadSavegame(header);
             disk.LeaveFree(freeBlocks);
 
-            const std::string message = RunSave(kind, state);
-            const BackupIs backup =
-                CheckFiles(mountPoint.path(), original, message.empty(), {"filler"});
-            saved = message.empty();
+            const std::optional<Failed> failed = RunSave(kind, state);
+            const std::string message = failed ? failed->message : "";
+            const BackupIs backup = CheckFiles(mountPoint.path(), original, !failed, {"filler"});
+            saved = !failed;
             if (IsDiskFullMessage(message)) {
+                EXPECT_EQ(failed->failure, SaveFailure::BackupCopyFailed);
+                EXPECT_EQ(failed->stage, SaveStage::BeforeRewrite);
                 // Out of room for the backup: the older backup stays.
                 EXPECT_EQ(backup, BackupIs::AsBefore);
                 EXPECT_FALSE(sawRewriteFull) << "the backup failed after the rewrite had";
                 sawBackupFull = true;
-            } else if (message == rewriteFailed) {
+            } else if (failed && failed->failure == SaveFailure::RewriteFailed) {
+                EXPECT_EQ(message, "Error trying to write to new savegame");
+                EXPECT_EQ(failed->stage, SaveStage::Rewrite);
                 EXPECT_EQ(backup, BackupIs::CompleteCopy);
                 sawRewriteFull = true;
             } else if (saved) {

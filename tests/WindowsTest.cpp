@@ -26,8 +26,8 @@
 #include "File.h"
 #include "HeaderBuilder.h"
 #include "Registry.h"
-#include "Rewrite.h"
-#include "SaveSteps.h"
+#include "Save.h"
+#include "SaveHelpers.h"
 #include "Savegame.h"
 
 namespace vdhpromo {
@@ -228,7 +228,7 @@ TEST_F(WindowsOnlySharing, SaveStopsAtAnotherProgramsHandle) {
             const ForeignHandle other(header_, c.access, c.share);
             ASSERT_TRUE(other.open()) << "error " << other.error();
             try {
-                testing::SavePromotion(state, 1, {1, 0, 0, 0});
+                SaveSavegame(state, PromotionChoices{1, {1, 0, 0, 0}});
                 ADD_FAILURE() << "saved";
             } catch (const SavegameSaveError& e) {
                 EXPECT_EQ(e.what(), c.messageStart + Utf8(header_));
@@ -260,7 +260,7 @@ TEST_F(WindowsOnlySharing, SaveReplacesTheHeaderFileWhole) {
 
     SavegameState state = LoadSavegame(header_);
     testing::SelectRow(state, 1);
-    testing::SavePromotion(state, 1, {1, 0, 0, 0});
+    SaveSavegame(state, PromotionChoices{1, {1, 0, 0, 0}});
 
     io::FileIdentity after;
     ASSERT_TRUE(io::TryIdentify(header_, after));

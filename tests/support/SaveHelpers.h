@@ -1,19 +1,16 @@
-// Both kinds of save run the way the Save command runs them, and a scratch folder to run them
-// in, for tests and benchmarks.
+// What tests and benchmarks need around a save: the selection a promotion save starts from, the
+// outcome of a save as a value, and a scratch folder to run saves in.
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <set>
 #include <stdexcept>
 #include <string>
 
-#include "ExperienceGold.h"
-#include "File.h"
 #include "Promotion.h"
-#include "Rewrite.h"
+#include "Save.h"
 #include "Savegame.h"
 
 namespace vdhpromo::testing {
@@ -27,24 +24,14 @@ inline void SelectRow(SavegameState& state, int p) {
     }
 }
 
-inline void SavePromotion(SavegameState& state, int p, const std::array<std::int32_t, 4>& choices) {
-    const std::filesystem::path backup = BackupPathFor(state.headerPath);
-    MakeBackup(state.headerPath, backup);
-    CheckUnchangedSinceLoad(state, backup);
-    SavegameRewriter rewriter = OpenRewrite(backup, state.headerPath);
-    ApplyQuestChoices(state, p, choices);
-    RunRewrite(rewriter, [&](SavegameRewriter& r) { RewriteQuestKeyList(r, state); });
-}
-
-inline void SaveExperienceAndGold(SavegameState& state,
-                                  const std::array<std::string, 4>& experience,
-                                  const std::string& gold) {
-    const std::filesystem::path backup = BackupPathFor(state.headerPath);
-    MakeBackup(state.headerPath, backup);
-    CheckUnchangedSinceLoad(state, backup);
-    SavegameRewriter rewriter = OpenRewrite(backup, state.headerPath);
-    ParseExperienceAndGold(state, experience, gold);
-    RunRewrite(rewriter, [&](SavegameRewriter& r) { WriteExperienceAndGold(r, state); });
+// The save's failure, or nothing when it saved.
+inline std::optional<SavegameSaveError> TrySave(SavegameState& state, const SaveEdit& edit) {
+    try {
+        SaveSavegame(state, edit);
+    } catch (const SavegameSaveError& error) {
+        return error;
+    }
+    return std::nullopt;
 }
 
 // A fresh folder under base, removed with everything in it at the end.
