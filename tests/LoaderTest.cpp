@@ -7,13 +7,14 @@
 #include <vector>
 
 #ifndef _WIN32
-#include <sys/wait.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 #include "FaultInjection.h"
 #include "File.h"
 #include "HeaderBuilder.h"
+#include "OtherProcess.h"
 #include "Savegame.h"
 
 namespace vdhpromo {
@@ -307,6 +308,36 @@ TEST_F(LoaderFile, MissingFileOrFolderCannotBeOpened) {
     EXPECT_THROW(LoadSavegame(dir_), SavegameOpenError);
 }
 
+// Paths that are no regular file fail at once as a folder does: opening a named pipe would wait
+// for a writer, and a device may never end. The load runs in a child process with a time limit,
+// so that a load that waits fails the test instead of hanging it.
+TEST_F(LoaderFile, PosixOnlyPipeOrDeviceFailsAtOnce) {
+#ifdef _WIN32
+    GTEST_SKIP() << "named pipes and devices of a POSIX file system";
+#else
+    const std::filesystem::path pipe = dir_ / "pipe.HDR";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::filesystem::path& path :
+         {pipe, std::filesystem::path("/dev/null"), std::filesystem::path("/dev/zero")}) {
+        SCOPED_TRACE(path.string());
+        const testing::ChildOutcome child = testing::RunInChild(
+            [&] {
+                try {
+                    LoadSavegame(path);
+                    return std::string("loaded");
+                } catch (const SavegameOpenError&) {
+                    return std::string("cannot be opened");
+                } catch (const SavegameFormatError& e) {
+                    return std::string("format error: ") + e.what();
+                }
+            },
+            5);
+        EXPECT_TRUE(child.finished) << "the load did not return (signal " << child.signal << ")";
+        EXPECT_EQ(child.answer, "cannot be opened");
+    }
+#endif
+}
+
 TEST_F(LoaderFile, ReadFailureCountsAsTooShort) {
     HeaderBuilder::Write(path_, HeaderBuilder::Build(HeaderFields{}));
     io::InjectFault(io::FaultPoint::Read, 3);
@@ -323,33 +354,10 @@ TEST_F(LoaderFile, PosixOnlyFileWrittenByAnotherProgramCannotBeOpened) {
     GTEST_SKIP() << "POSIX record locks; WindowsOnlySharing covers the Windows share modes";
 #else
     HeaderBuilder::Write(path_, HeaderBuilder::Build(HeaderFields{}));
-    int ready[2];
-    int release[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    ASSERT_EQ(::pipe(release), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // Another program holds the file open for writing.
-        const int fd = ::open(path_.c_str(), O_RDWR);
-        struct flock lock {};
-        lock.l_type = F_WRLCK;
-        lock.l_whence = SEEK_SET;
-        const char ok = (fd >= 0 && ::fcntl(fd, F_OFD_SETLK, &lock) == 0) ? '1' : '0';
-        (void)!::write(ready[1], &ok, 1);
-        char dummy;
-        (void)!::read(release[0], &dummy, 1);
-        ::_exit(0);
-    }
-    char ok = 0;
-    ASSERT_EQ(::read(ready[0], &ok, 1), 1);
-    ASSERT_EQ(ok, '1');
-    EXPECT_THROW(LoadSavegame(path_), SavegameOpenError);
-    (void)!::write(release[1], "x", 1);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    for (int fd : {ready[0], ready[1], release[0], release[1]}) {
-        ::close(fd);
+    for (const testing::Hold how : {testing::Hold::OfdWriteLock, testing::Hold::RecordWriteLock}) {
+        SCOPED_TRACE(testing::Name(how));
+        const testing::HoldingProcess writer(path_, how);
+        EXPECT_THROW(LoadSavegame(path_), SavegameOpenError);
     }
     // Once the writer is gone the file loads again.
     EXPECT_NO_THROW(LoadSavegame(path_));

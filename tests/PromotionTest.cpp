@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Promotion.h"
+#include "Savegame.h"
 
 namespace vdhpromo {
 namespace {
@@ -52,28 +53,107 @@ TEST(MembershipKey, EncodesAndDecodesAllFortyEightKeys) {
     }
 }
 
-TEST(PromotionCatalogue, RowsFollowTheDropDownOrder) {
-    const char* texts[] = {"None (Modify XP and/or Gold)",
-                           "Fighter->Mercenary",
-                           "Mercenary->Assassin",
-                           "Mercenary->Gladiator",
-                           "Fighter->Crusader",
-                           "Crusader->Ranger",
-                           "Crusader->Paladin",
-                           "Initiate->Scholar",
-                           "Scholar->Mage",
-                           "Scholar->Lich",
-                           "Initiate->Healer",
-                           "Healer->Priest",
-                           "Healer->Druid"};
-    for (int row = 0; row < PromotionRowCount; ++row) {
-        EXPECT_EQ(PromotionCatalogue[static_cast<std::size_t>(row)].comboText, texts[row]);
+// Every row as the game stores it, written out in full: a mistyped key or message in any row
+// fails here. Row 0 is the experience-and-gold choice and has no quest.
+TEST(PromotionCatalogue, EveryRowAndField) {
+    struct Row {
+        const char* comboText;
+        ClassCode eligibleClass;
+        QuestKey haveKey;
+        QuestKey completedKey;
+        QuestKey turnedInKey;
+        const char* turnedInMessage;
+    };
+    using enum ClassCode;
+    const Row rows[] = {
+        {"None (Modify XP and/or Gold)", Fighter, 0, 0, 0, ""},
+        {"Fighter->Mercenary", Fighter, 124, 126, 127,
+         "You must go talk to Halvard Orrisen in Harrowmere City again to promote additional "
+         "characters"},
+        {"Mercenary->Assassin", Mercenary, 222, 226, 227,
+         "You must go talk to Brusi the Swift in Kolvik City again to promote additional "
+         "characters"},
+        // The completed key is 26, not 216 or 220: the game's own irregular value.
+        {"Mercenary->Gladiator", Mercenary, 214, 26, 221,
+         "You must go talk to Torvin Eskelsen in Ostmarch City again to promote additional "
+         "characters"},
+        {"Fighter->Crusader", Fighter, 128, 136, 137,
+         "You must go talk to Rolf Ironbrow in Kolvik City again to promote additional "
+         "characters"},
+        {"Crusader->Ranger", Crusader, 238, 248, 249,
+         "You must go talk to Sigrun Leafwarden in Tarnhollow City again to promote additional "
+         "characters"},
+        {"Crusader->Paladin", Crusader, 228, 236, 237,
+         "You must go talk to Urzhak the Just in Cairnmoor Monastery again to promote additional "
+         "characters"},
+        {"Initiate->Scholar", Initiate, 201, 202, 205,
+         "You must go talk to Varik the Wanderer in Eskerby City again to promote additional "
+         "characters"},
+        // Irregular too: have 4, completed 493, turned in 294.
+        {"Scholar->Mage", Scholar, 4, 493, 294,
+         "You must go talk to Osric Pell in Eskerby City again to promote additional characters"},
+        {"Scholar->Lich", Scholar, 295, 296, 299,
+         "You must pull the final lever in the Dunmarrow Lich Lab again to promote additional "
+         "characters"},
+        {"Initiate->Healer", Initiate, 206, 212, 213,
+         "You must go talk to Haskel in Harrowmere City again to promote additional characters"},
+        {"Healer->Priest", Healer, 250, 260, 261,
+         "You must go talk to Old Bragir in Harrowmere City again to promote additional "
+         "characters"},
+        {"Healer->Druid", Healer, 264, 279, 280,
+         "You must go talk to the Moss Warden in Tarnhollow again to promote additional "
+         "characters"},
+    };
+    static_assert(sizeof(rows) / sizeof(rows[0]) == PromotionRowCount);
+    for (int p = 0; p < PromotionRowCount; ++p) {
+        SCOPED_TRACE("row " + std::to_string(p));
+        const Row& want = rows[p];
+        const PromotionEntry& got = PromotionCatalogue[static_cast<std::size_t>(p)];
+        EXPECT_EQ(got.comboText, want.comboText);
+        EXPECT_EQ(got.eligibleClass, want.eligibleClass);
+        EXPECT_EQ(got.haveKey, want.haveKey);
+        EXPECT_EQ(got.completedKey, want.completedKey);
+        EXPECT_EQ(got.turnedInKey, want.turnedInKey);
+        EXPECT_EQ(got.turnedInMessage, want.turnedInMessage);
+        if (p == 0) {
+            continue;
+        }
+        // Selecting the row copies its entry for the save, and a row whose three keys are all
+        // held shows its turned-in message.
+        SavegameState s = StateWith({want.haveKey, want.completedKey, want.turnedInKey});
+        const PromotionSelection selection = SelectPromotion(s, p);
+        EXPECT_EQ(selection.state, QuestState::TurnedIn);
+        EXPECT_EQ(selection.statusText, want.turnedInMessage);
+        EXPECT_EQ(s.selectedPromotion.haveKey, want.haveKey);
+        EXPECT_EQ(s.selectedPromotion.completedKey, want.completedKey);
+        EXPECT_EQ(s.selectedPromotion.turnedInKey, want.turnedInKey);
+        EXPECT_EQ(s.selectedPromotion.eligibleClass, want.eligibleClass);
+        EXPECT_EQ(s.selectedPromotion.turnedInMessage, want.turnedInMessage);
     }
-    // The irregular keys stand as the game stores them.
-    EXPECT_EQ(PromotionCatalogue[3].completedKey, 26u);
-    EXPECT_EQ(PromotionCatalogue[8].haveKey, 4u);
-    EXPECT_EQ(PromotionCatalogue[8].completedKey, 493u);
-    EXPECT_EQ(PromotionCatalogue[8].turnedInKey, 294u);
+}
+
+// Putting a character on a quest removes the row's turned-in key (so that the game offers the
+// promotion again) and the character's membership of any other row; row 7 (Initiate->Scholar)
+// also removes 203 and 204, and no other row does. Taking a character off removes only its own
+// membership key.
+TEST(ApplyQuestChoices, EachRowRemovesItsOwnKeys) {
+    for (int p = 1; p < PromotionRowCount; ++p) {
+        SCOPED_TRACE("row " + std::to_string(p));
+        const PromotionEntry& entry = PromotionCatalogue[static_cast<std::size_t>(p)];
+        const int otherRow = p == 12 ? 1 : p + 1;
+        // Character 1 on another row's quest, character 2 on this one.
+        SavegameState s = StateWith({entry.haveKey, 203, entry.completedKey, 204, entry.turnedInKey,
+                                     MembershipKey(otherRow, 0), MembershipKey(p, 1)});
+        SelectPromotion(s, p);
+        // Character 1 put on, character 2 taken off.
+        ApplyQuestChoices(s, p, {1, 0, 0, 0});
+
+        const std::vector<QuestKey> expected =
+            p == 7 ? std::vector<QuestKey>{entry.haveKey, entry.completedKey, MembershipKey(p, 0)}
+                   : std::vector<QuestKey>{entry.haveKey, 203, entry.completedKey, 204,
+                                           MembershipKey(p, 0)};
+        EXPECT_EQ(s.QuestKeyList, expected);
+    }
 }
 
 TEST(CheckQuestMembership, LabelsEachCharactersQuest) {

@@ -1,0 +1,273 @@
+// Two saves at once, in two processes: the first save runs here, and at its Nth file operation
+// (open, read, write, flush or rename) a second save runs to completion in a child process, for
+// N = 1, 2, ... over every operation of the first. Both editors loaded their saved game before
+// either save began. Afterwards every header file is its own old or new bytes, never another
+// game's; a save that reported success wrote what it was given; a save that failed says so with
+// one of the save's own messages; "vdhpromo.bak" is one saved game, complete; and nothing else
+// is left in the folder.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "FaultInjection.h"
+#include "HeaderBuilder.h"
+#include "OtherProcess.h"
+#include "Save.h"
+#include "SaveHelpers.h"
+
+namespace vdhpromo {
+namespace {
+
+#ifdef _WIN32
+TEST(ConcurrentSaves, PosixOnlyTwoGamesInOneFolder) {
+    GTEST_SKIP() << "runs the second save in a forked child; Windows has no fork";
+}
+TEST(ConcurrentSaves, PosixOnlyTwoEditorsOnOneFile) {
+    GTEST_SKIP() << "runs the second save in a forked child; Windows has no fork";
+}
+#else
+
+namespace fs = std::filesystem;
+using testing::HeaderBuilder;
+using testing::HeaderFields;
+using testing::ScratchFolder;
+using Bytes = std::vector<std::uint8_t>;
+
+// One editor's save: the edit it makes, and what the header file holds after it alone.
+struct Editor {
+    const char* name;
+    SaveEdit edit;
+};
+
+const Editor kPromotion = {"promotion save", PromotionChoices{1, {1, 0, 0, 1}}};
+const Editor kExperience = {"experience save",
+                            ExperienceAndGoldTexts{{"11", "22", "33", "44"}, "55"}};
+
+Bytes GameBytes(std::uint32_t gold, std::size_t tail) {
+    HeaderFields fields;
+    fields.questKeys = {124, 126, 127, 300};
+    fields.gold = gold;
+    for (std::size_t i = 0; i < tail; ++i) {
+        fields.tail.push_back(static_cast<std::uint8_t>(gold + i * 3));
+    }
+    return HeaderBuilder::Build(fields);
+}
+
+const Bytes kOlderBackup(3000, 0x5A);
+
+SavegameState Loaded(const fs::path& header) {
+    SavegameState state = LoadSavegame(header);
+    testing::SelectRow(state, 1);  // what the promotion save's edit is made for
+    return state;
+}
+
+// The header file after a save of `old` with edit, made alone.
+Bytes SavedAlone(const Bytes& old, const SaveEdit& edit) {
+    ScratchFolder folder;
+    HeaderBuilder::Write(folder / "alone.HDR", old);
+    SavegameState state = Loaded(folder / "alone.HDR");
+    SaveSavegame(state, edit);
+    return HeaderBuilder::Read(folder / "alone.HDR");
+}
+
+// The messages a save of header may fail with when another save runs alongside.
+bool IsKnownMessage(const std::string& message, const fs::path& header) {
+    const std::string h = header.string();
+    const std::string b = BackupPathFor(header).string();
+    const std::set<std::string> known = {
+        "Unable to open " + h,
+        "Unknown error during opening of " + h,
+        "Unable to open " + b,
+        "Unknown error during opening of " + b,
+        "Unknown error during file backup",
+        "The saved game has changed since it was loaded: " + h,
+        "Error trying to write to new savegame",
+    };
+    return known.contains(message);
+}
+
+// The first save's count of file operations, and what runs at the chosen one.
+int operationsSeen = 0;
+int runAt = 0;
+std::function<void()> atChosenOperation;
+
+void RunAtChosenOperation(io::FaultPoint) {
+    if (++operationsSeen == runAt && atChosenOperation) {
+        const std::function<void()> run = std::move(atChosenOperation);
+        atChosenOperation = nullptr;
+        run();
+    }
+}
+
+// How one save ended: nothing when it saved, else its message.
+using Ending = std::optional<std::string>;
+
+// Runs `second` in a child process and returns how it ended; a child that does not finish
+// within its time limit ends as "did not finish".
+Ending SecondSaveInChild(SavegameState& state, const SaveEdit& edit) {
+    const testing::ChildOutcome child = testing::RunInChild(
+        [&] {
+            io::SetFaultHook(nullptr);
+            const std::optional<SavegameSaveError> error = testing::TrySave(state, edit);
+            return error ? std::string("failed: ") + error->what() : std::string("saved");
+        },
+        20);
+    if (!child.finished) {
+        return "did not finish (signal " + std::to_string(child.signal) + ")";
+    }
+    if (child.answer == "saved") {
+        return std::nullopt;
+    }
+    return child.answer.starts_with("failed: ") ? child.answer.substr(8)
+                                                : "unexpected: " + child.answer;
+}
+
+// One file of the folder: the game it holds before, and after its save alone.
+struct GameFile {
+    fs::path header;
+    Bytes old;
+    Bytes saved;
+};
+
+struct Tally {
+    int firstSaved = 0;
+    int secondSaved = 0;
+    int runs = 0;
+};
+
+// Runs the first save with the second one at each of its operations in turn. first and second
+// may be the same file.
+Tally RunAtEveryOperation(const ScratchFolder& folder, const GameFile& first,
+                          const Editor& firstEditor, const GameFile& second,
+                          const Editor& secondEditor) {
+    Tally tally;
+    const bool oneFile = first.header == second.header;
+    for (int n = 1;; ++n) {
+        if (n >= 1000) {
+            ADD_FAILURE() << "the first save never ran out of operations";
+            return tally;
+        }
+        SCOPED_TRACE("second save at operation " + std::to_string(n) + " of the first");
+        HeaderBuilder::Write(first.header, first.old);
+        HeaderBuilder::Write(second.header, second.old);
+        HeaderBuilder::Write(folder / "vdhpromo.bak", kOlderBackup);
+        SavegameState firstState = Loaded(first.header);
+        SavegameState secondState = Loaded(second.header);
+
+        Ending secondEnding = "never ran";
+        operationsSeen = 0;
+        runAt = n;
+        atChosenOperation = [&] {
+            secondEnding = SecondSaveInChild(secondState, secondEditor.edit);
+        };
+        io::SetFaultHook(RunAtChosenOperation);
+        const std::optional<SavegameSaveError> error =
+            testing::TrySave(firstState, firstEditor.edit);
+        io::SetFaultHook(nullptr);
+        atChosenOperation = nullptr;
+        if (operationsSeen < n) {
+            EXPECT_FALSE(error) << "the first save failed on its own: " << error->what();
+            break;  // the first save was done before operation n
+        }
+        ++tally.runs;
+        const Ending firstEnding = error ? Ending(error->what()) : std::nullopt;
+
+        for (const auto& [ending, file, who] :
+             {std::tuple{firstEnding, &first, firstEditor.name},
+              std::tuple{secondEnding, &second, secondEditor.name}}) {
+            if (ending) {
+                EXPECT_TRUE(IsKnownMessage(*ending, file->header)) << who << ": " << *ending;
+            }
+        }
+        const Bytes firstNow = HeaderBuilder::Read(first.header);
+        const Bytes secondNow = HeaderBuilder::Read(second.header);
+        const Bytes backup = HeaderBuilder::Read(folder / "vdhpromo.bak");
+        if (!firstEnding) {
+            ++tally.firstSaved;
+            EXPECT_TRUE(firstNow == first.saved) << firstEditor.name << " saved, but not its edit";
+        }
+        if (!secondEnding) {
+            ++tally.secondSaved;
+            EXPECT_TRUE(secondNow == second.saved)
+                << secondEditor.name << " saved, but not its edit";
+        }
+        if (oneFile) {
+            EXPECT_EQ(tally.runs, tally.firstSaved + tally.secondSaved)
+                << "two editors that loaded the same file: exactly one save goes through ("
+                << (firstEnding ? *firstEnding : "saved") << " / "
+                << (secondEnding ? *secondEnding : "saved") << ")";
+            EXPECT_TRUE(firstNow == first.old || firstNow == first.saved ||
+                        firstNow == second.saved)
+                << "the header file is none of old, first edit, second edit";
+            EXPECT_TRUE(backup == first.old || backup == first.saved || backup == second.saved ||
+                        (firstEnding && secondEnding && backup == kOlderBackup))
+                << "the backup is no saved game";
+        } else {
+            EXPECT_TRUE(firstNow == first.old || firstNow == first.saved)
+                << first.header.filename() << " is not its own old or new bytes";
+            EXPECT_TRUE(secondNow == second.old || secondNow == second.saved)
+                << second.header.filename() << " is not its own old or new bytes";
+            EXPECT_TRUE(backup == first.old || backup == second.old ||
+                        (firstEnding && secondEnding && backup == kOlderBackup))
+                << "the backup is neither game, complete";
+        }
+        std::set<std::string> expected = {first.header.filename().string(),
+                                          second.header.filename().string(), "vdhpromo.bak"};
+        EXPECT_EQ(folder.Names(), expected) << "something left behind";
+        if (::testing::Test::HasFailure()) {
+            return tally;  // one run's failures tell the story
+        }
+    }
+    return tally;
+}
+
+TEST(ConcurrentSaves, PosixOnlyTwoGamesInOneFolder) {
+    ScratchFolder folder;
+    const Bytes oneOld = GameBytes(1111, 500);
+    const Bytes twoOld = GameBytes(2222, 900);
+    for (const auto& [firstEditor, secondEditor] :
+         {std::pair{kPromotion, kExperience}, std::pair{kExperience, kPromotion}}) {
+        SCOPED_TRACE(std::string(firstEditor.name) + " of g1.HDR first, " + secondEditor.name +
+                     " of g2.HDR at each of its operations");
+        const GameFile one{folder / "g1.HDR", oneOld, SavedAlone(oneOld, firstEditor.edit)};
+        const GameFile two{folder / "g2.HDR", twoOld, SavedAlone(twoOld, secondEditor.edit)};
+        const Tally tally = RunAtEveryOperation(folder, one, firstEditor, two, secondEditor);
+        std::printf("%s first: %d runs, first saved %d times, second %d times\n", firstEditor.name,
+                    tally.runs, tally.firstSaved, tally.secondSaved);
+        EXPECT_GT(tally.runs, 10);
+        // Two different games: neither save has a reason to stop the other.
+        EXPECT_EQ(tally.firstSaved, tally.runs);
+        EXPECT_EQ(tally.secondSaved, tally.runs);
+    }
+}
+
+TEST(ConcurrentSaves, PosixOnlyTwoEditorsOnOneFile) {
+    ScratchFolder folder;
+    const Bytes old = GameBytes(1111, 500);
+    for (const auto& [firstEditor, secondEditor] :
+         {std::pair{kPromotion, kExperience}, std::pair{kExperience, kPromotion}}) {
+        SCOPED_TRACE(std::string(firstEditor.name) + " first, " + secondEditor.name +
+                     " of the same file at each of its operations");
+        const GameFile asFirst{folder / "g1.HDR", old, SavedAlone(old, firstEditor.edit)};
+        const GameFile asSecond{folder / "g1.HDR", old, SavedAlone(old, secondEditor.edit)};
+        const Tally tally =
+            RunAtEveryOperation(folder, asFirst, firstEditor, asSecond, secondEditor);
+        std::printf("%s first: %d runs, first saved %d times, second %d times\n", firstEditor.name,
+                    tally.runs, tally.firstSaved, tally.secondSaved);
+        EXPECT_GT(tally.runs, 10);
+        // The second save goes through when it runs before the first holds the file.
+        EXPECT_GT(tally.secondSaved, 0);
+        EXPECT_GT(tally.firstSaved, 0);
+    }
+}
+
+#endif  // _WIN32
+
+}  // namespace
+}  // namespace vdhpromo
