@@ -240,6 +240,9 @@ TEST(ConcurrentSaves, PosixOnlyTwoGamesInOneFolder) {
         const Tally tally = RunAtEveryOperation(folder, one, firstEditor, two, secondEditor);
         std::printf("%s first: %d runs, first saved %d times, second %d times\n", firstEditor.name,
                     tally.runs, tally.firstSaved, tally.secondSaved);
+        if (::testing::Test::HasFailure()) {
+            return;  // the tally of a run cut short says nothing
+        }
         EXPECT_GT(tally.runs, 10);
         // Two different games: neither save has a reason to stop the other.
         EXPECT_EQ(tally.firstSaved, tally.runs);
@@ -260,6 +263,9 @@ TEST(ConcurrentSaves, PosixOnlyTwoEditorsOnOneFile) {
             RunAtEveryOperation(folder, asFirst, firstEditor, asSecond, secondEditor);
         std::printf("%s first: %d runs, first saved %d times, second %d times\n", firstEditor.name,
                     tally.runs, tally.firstSaved, tally.secondSaved);
+        if (::testing::Test::HasFailure()) {
+            return;  // the tally of a run cut short says nothing
+        }
         EXPECT_GT(tally.runs, 10);
         // The second save goes through when it runs before the first holds the file.
         EXPECT_GT(tally.secondSaved, 0);
