@@ -61,6 +61,13 @@ Bytes GameBytes(std::uint32_t gold, std::size_t tail) {
 
 const Bytes kOlderBackup(3000, 0x5A);
 
+// A folder in memory where there is one: the locks, leases and renames under test behave alike
+// there, and the hundreds of saves skip the disk's flushes.
+fs::path QuickBase() {
+    std::error_code ec;
+    return fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+}
+
 SavegameState Loaded(const fs::path& header) {
     SavegameState state = LoadSavegame(header);
     testing::SelectRow(state, 1);  // what the promotion save's edit is made for
@@ -228,7 +235,7 @@ Tally RunAtEveryOperation(const ScratchFolder& folder, const GameFile& first,
 }
 
 TEST(ConcurrentSaves, PosixOnlyTwoGamesInOneFolder) {
-    ScratchFolder folder;
+    ScratchFolder folder(QuickBase());
     const Bytes oneOld = GameBytes(1111, 500);
     const Bytes twoOld = GameBytes(2222, 900);
     for (const auto& [firstEditor, secondEditor] :
@@ -251,7 +258,7 @@ TEST(ConcurrentSaves, PosixOnlyTwoGamesInOneFolder) {
 }
 
 TEST(ConcurrentSaves, PosixOnlyTwoEditorsOnOneFile) {
-    ScratchFolder folder;
+    ScratchFolder folder(QuickBase());
     const Bytes old = GameBytes(1111, 500);
     for (const auto& [firstEditor, secondEditor] :
          {std::pair{kPromotion, kExperience}, std::pair{kExperience, kPromotion}}) {

@@ -249,6 +249,141 @@ TEST_F(WindowsOnlySharing, SaveStopsAtAnotherProgramsHandle) {
 #endif
 }
 
+#ifdef _WIN32
+
+std::wstring Environment(const wchar_t* name) {
+    wchar_t value[1024];
+    const DWORD n = ::GetEnvironmentVariableW(name, value, 1024);
+    return n > 0 && n < 1024 ? std::wstring(value, n) : std::wstring();
+}
+
+// Another process (this test program again, running only WindowsOnlyHolder) that holds a file
+// with the given access and share mode until destroyed.
+class ForeignProcess {
+  public:
+    ForeignProcess(const fs::path& path, DWORD access, DWORD share) {
+        static int serial = 0;
+        const std::wstring tag =
+            std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(++serial);
+        const std::wstring readyName = L"vdhpromo-holder-ready-" + tag;
+        const std::wstring releaseName = L"vdhpromo-holder-release-" + tag;
+        ready_ = ::CreateEventW(nullptr, TRUE, FALSE, readyName.c_str());
+        release_ = ::CreateEventW(nullptr, TRUE, FALSE, releaseName.c_str());
+        ::SetEnvironmentVariableW(L"VDH_HOLD_PATH", path.c_str());
+        ::SetEnvironmentVariableW(L"VDH_HOLD_ACCESS", std::to_wstring(access).c_str());
+        ::SetEnvironmentVariableW(L"VDH_HOLD_SHARE", std::to_wstring(share).c_str());
+        ::SetEnvironmentVariableW(L"VDH_HOLD_READY", readyName.c_str());
+        ::SetEnvironmentVariableW(L"VDH_HOLD_RELEASE", releaseName.c_str());
+        wchar_t program[MAX_PATH];
+        ::GetModuleFileNameW(nullptr, program, MAX_PATH);
+        std::wstring command = L"\"" + std::wstring(program) +
+                               L"\" --gtest_also_run_disabled_tests "
+                               L"--gtest_filter=WindowsOnlyHolder.DISABLED_HoldFileUntilReleased";
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION info{};
+        if (!::CreateProcessW(program, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                              &startup, &info)) {
+            return;
+        }
+        ::CloseHandle(info.hThread);
+        process_ = info.hProcess;
+        // Ready, or ended without taking its hold.
+        const HANDLE either[] = {ready_, process_};
+        holding_ = ::WaitForMultipleObjects(2, either, FALSE, 60000) == WAIT_OBJECT_0;
+    }
+    ~ForeignProcess() {
+        ::SetEvent(release_);
+        if (process_ != nullptr) {
+            ::WaitForSingleObject(process_, 60000);
+            ::CloseHandle(process_);
+        }
+        ::CloseHandle(ready_);
+        ::CloseHandle(release_);
+    }
+    ForeignProcess(const ForeignProcess&) = delete;
+    ForeignProcess& operator=(const ForeignProcess&) = delete;
+
+    bool holding() const { return holding_; }
+
+  private:
+    HANDLE ready_ = nullptr;
+    HANDLE release_ = nullptr;
+    HANDLE process_ = nullptr;
+    bool holding_ = false;
+};
+
+#endif
+
+// The other half of ForeignProcess; it runs only there.
+TEST(WindowsOnlyHolder, DISABLED_HoldFileUntilReleased) {
+#ifdef _WIN32
+    const std::wstring path = Environment(L"VDH_HOLD_PATH");
+    if (path.empty()) {
+        GTEST_SKIP() << "runs only as ForeignProcess";
+    }
+    const ForeignHandle held(path, std::stoul(Environment(L"VDH_HOLD_ACCESS")),
+                             std::stoul(Environment(L"VDH_HOLD_SHARE")));
+    ASSERT_TRUE(held.open()) << "error " << held.error();
+    const HANDLE ready =
+        ::OpenEventW(EVENT_MODIFY_STATE, FALSE, Environment(L"VDH_HOLD_READY").c_str());
+    const HANDLE release =
+        ::OpenEventW(SYNCHRONIZE, FALSE, Environment(L"VDH_HOLD_RELEASE").c_str());
+    ASSERT_NE(ready, nullptr);
+    ASSERT_NE(release, nullptr);
+    ::SetEvent(ready);
+    ::WaitForSingleObject(release, 60000);
+    ::CloseHandle(ready);
+    ::CloseHandle(release);
+#else
+    GTEST_SKIP() << "Windows only";
+#endif
+}
+
+// Another program's handle that may write, in a process of its own as the game's would be,
+// stops the save before the backup, whatever else it shares; nothing of the saved game changes.
+TEST_F(WindowsOnlySharing, SaveStopsAtAnotherProcesssWriteHandle) {
+#ifdef _WIN32
+    struct Case {
+        const char* name;
+        DWORD access;
+        DWORD share;
+    };
+    const Case cases[] = {
+        {"writer sharing nothing", GENERIC_WRITE, 0},
+        {"writer letting others read", GENERIC_WRITE, FILE_SHARE_READ},
+        {"writer sharing everything", GENERIC_READ | GENERIC_WRITE,
+         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE},
+    };
+    const std::vector<std::uint8_t> original = HeaderBuilder::Read(header_);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SavegameState state = LoadSavegame(header_);
+        testing::SelectRow(state, 1);
+        io::FileIdentity before;
+        ASSERT_TRUE(io::TryIdentify(header_, before));
+        {
+            const ForeignProcess other(header_, c.access, c.share);
+            ASSERT_TRUE(other.holding());
+            try {
+                SaveSavegame(state, PromotionChoices{1, {1, 0, 0, 0}});
+                ADD_FAILURE() << "saved";
+            } catch (const SavegameSaveError& e) {
+                EXPECT_TRUE(e.what() == "Unable to open " + Utf8(header_) ||
+                            e.what() == "Unknown error during opening of " + Utf8(header_))
+                    << e.what();
+                EXPECT_EQ(e.stage(), SaveStage::BeforeRewrite);
+            }
+        }
+        EXPECT_EQ(HeaderBuilder::Read(header_), original);
+        io::FileIdentity after;
+        ASSERT_TRUE(io::TryIdentify(header_, after));
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(NamesIn(folder_), (std::set<fs::path>{header_.filename()}));
+    }
+#endif
+}
+
 // MoveFileExW puts the finished file in the header file's place: a new file under the old name,
 // with the old one's attributes, and nothing left beside it.
 TEST_F(WindowsOnlySharing, SaveReplacesTheHeaderFileWhole) {
