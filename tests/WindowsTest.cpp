@@ -197,15 +197,16 @@ std::set<fs::path> NamesIn(const fs::path& folder) {
 
 #endif
 
-// The game holding its save keeps a save out: a writer already from the backup, a reader once
-// the header file would be written. Nothing of the saved game changes either way.
+// The game holding its save keeps a save out: a writer at once, before the backup; a reader with
+// the message of a header file that cannot be written, before the rewrite (the backup may have
+// been made by then). Nothing of the saved game changes either way.
 TEST_F(WindowsOnlySharing, SaveStopsAtAnotherProgramsHandle) {
 #ifdef _WIN32
     struct Case {
         const char* name;
         DWORD access;
         DWORD share;
-        bool backupMade;
+        bool mayBackUp;
         const char* messageStart;
     };
     const Case cases[] = {
@@ -231,7 +232,8 @@ TEST_F(WindowsOnlySharing, SaveStopsAtAnotherProgramsHandle) {
                 SaveSavegame(state, PromotionChoices{1, {1, 0, 0, 0}});
                 ADD_FAILURE() << "saved";
             } catch (const SavegameSaveError& e) {
-                EXPECT_EQ(e.what(), c.messageStart + Utf8(header_));
+                EXPECT_EQ(e.what(), c.messageStart + Utf8(header_)) << e.reason();
+                EXPECT_EQ(e.stage(), SaveStage::BeforeRewrite);
             }
         }
         EXPECT_EQ(HeaderBuilder::Read(header_), original);
@@ -239,7 +241,7 @@ TEST_F(WindowsOnlySharing, SaveStopsAtAnotherProgramsHandle) {
         ASSERT_TRUE(io::TryIdentify(header_, after));
         EXPECT_EQ(after, before);
         std::set<fs::path> expected{header_.filename()};
-        if (c.backupMade) {
+        if (c.mayBackUp && fs::exists(backup)) {
             expected.insert(backup.filename());
             EXPECT_EQ(HeaderBuilder::Read(backup), original);
         }
