@@ -120,6 +120,37 @@ TEST(BackupPathFor, BackupLandsInTheHeaderFilesFolder) {
     }
 }
 
+// The texts the user sees, each failure with the path where its text takes one.
+TEST(SavegameSaveError, MessagesAndParts) {
+    const fs::path path = fs::path("saves") / "g1.HDR";
+    const std::string p = path.string();
+    struct Case {
+        SaveFailure failure;
+        std::string reason;
+        std::string message;
+    };
+    const Case cases[] = {
+        {SaveFailure::CannotOpen, "Permission denied", "Unable to open " + p},
+        {SaveFailure::OpeningFailed, "", "Unknown error during opening of " + p},
+        {SaveFailure::BackupIncomplete, "", "Unknown error during file backup"},
+        // The file layer's own text, as it stands.
+        {SaveFailure::BackupCopyFailed, "Cannot write x: No space left on device",
+         "Cannot write x: No space left on device"},
+        {SaveFailure::ChangedSinceLoad, "", "The saved game has changed since it was loaded: " + p},
+        {SaveFailure::RewriteFailed, "Access denied", "Error trying to write to new savegame"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(SaveMessageText(c.failure, path, c.reason), c.message);
+        const SavegameSaveError error(c.failure, SaveStage::Rewrite, path, c.reason);
+        EXPECT_EQ(error.what(), c.message);
+        EXPECT_EQ(error.failure(), c.failure);
+        EXPECT_EQ(error.stage(), SaveStage::Rewrite);
+        EXPECT_EQ(error.path(), path);
+        EXPECT_EQ(error.reason(), c.reason);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 
 struct QuestEdit {
@@ -400,6 +431,27 @@ TEST(Save, FinishSaveRunsOnce) {
     }
     EXPECT_EQ(HeaderBuilder::Read(header), saved);
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"g1.HDR", "vdhpromo.bak"}));
+}
+
+// An edit for a row that does not exist fails as a rewrite, with nothing written or left.
+TEST(Save, PromotionEditOfNoRowFails) {
+    for (const int row : {0, 13, -1}) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        ScratchFolder folder;
+        const fs::path header = folder / "g1.HDR";
+        const Bytes original = HeaderBuilder::Build(FieldsWithKeys({124, 127}));
+        HeaderBuilder::Write(header, original);
+        SavegameState state = LoadSavegame(header);
+        testing::SelectRow(state, 1);
+        const std::optional<SavegameSaveError> error =
+            testing::TrySave(state, PromotionChoices{row, {1, 1, 1, 1}});
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->failure(), SaveFailure::RewriteFailed);
+        EXPECT_EQ(error->stage(), SaveStage::Rewrite);
+        EXPECT_EQ(HeaderBuilder::Read(header), original);
+        EXPECT_EQ(state.QuestKeyList, (std::vector<QuestKey>{124, 127}));
+        EXPECT_EQ(folder.Names(), (std::set<std::string>{"g1.HDR", "vdhpromo.bak"}));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
