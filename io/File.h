@@ -13,6 +13,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace vdhpromo::io {
 
@@ -113,8 +114,24 @@ class File {
     std::int64_t Size() const;
     FileIdentity Identity() const;
     FileStamp Stamp() const;
-    // Gives this file the permission bits (and, where allowed, the owner) of another.
-    void CopyAttributesFrom(const File& other);
+    // Gives this file the permission bits (and, where allowed, the owner) of another. A copy
+    // that a later save replaces drops the write protection (the Windows read-only attribute,
+    // which would stop that save); POSIX needs no write permission to replace a file.
+    enum class WriteProtection { Copy, Drop };
+    void CopyAttributesFrom(const File& other, WriteProtection protection = WriteProtection::Copy);
+    // Gives this file everything about `other` but its bytes: owner and group, permission bits,
+    // ACLs and every other extended attribute (Windows: attributes and creation time); an
+    // attribute this file has and `other` has not is removed. False where something could not be
+    // carried over (an owner this process may not give, an attribute it may not set, a file
+    // system without them, permissions set by an access list of the player's own on Windows):
+    // what could be carried over has been.
+    bool CopyMetadataFrom(const File& other);
+    // How many names the file has in its file system.
+    std::uint64_t LinkCount() const;
+    // Cuts the file at the write position (a file rewritten in place may get shorter).
+    void TruncateAtWritePosition();
+    // Writes start again at offset 0.
+    void Rewind() noexcept { writePosition_ = 0; }
     // Forces written data to the disk.
     void Flush();
     // Closes the file; a failure (a late write error) throws FileError. Closed either way.
@@ -148,5 +165,10 @@ bool RemoveUnlessInUse(const std::filesystem::path& path) noexcept;
 void FlushFolder(const std::filesystem::path& folder);
 // The identity of the file at path (following links); empty when it cannot be opened.
 bool TryIdentify(const std::filesystem::path& path, FileIdentity& identity) noexcept;
+// The regular files directly in folder; empty where it cannot be read.
+std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder) noexcept;
+// The file that path names with every symbolic link followed; path itself where it is no link.
+// Throws FileError when a link leads nowhere.
+std::filesystem::path ResolveLinks(const std::filesystem::path& path);
 
 }  // namespace vdhpromo::io

@@ -12,6 +12,8 @@
 #include "File.h"
 #include "Win32Text.h"
 
+#include <aclapi.h>
+
 namespace vdhpromo::io {
 
 namespace {
@@ -329,23 +331,86 @@ FileStamp File::Stamp() const {
                                   info.ftLastWriteTime.dwLowDateTime)};
 }
 
+namespace {
+
+constexpr DWORD kUserAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
+                                  FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                                  FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+void SetBasicInfo(HANDLE handle, const std::filesystem::path& path, DWORD attributes,
+                  const FILETIME* creation) {
+    FILE_BASIC_INFO basic{};  // zero times: leave them as they are
+    basic.FileAttributes = attributes != 0 ? attributes : FILE_ATTRIBUTE_NORMAL;  // 0: unchanged
+    if (creation != nullptr) {
+        basic.CreationTime.LowPart = creation->dwLowDateTime;
+        basic.CreationTime.HighPart = static_cast<LONG>(creation->dwHighDateTime);
+    }
+    if (!::SetFileInformationByHandle(handle, FileBasicInfo, &basic, sizeof basic)) {
+        throw LastError("Cannot set the attributes of", path);
+    }
+}
+
+BY_HANDLE_FILE_INFORMATION InfoOf(HANDLE handle, const std::filesystem::path& path) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!::GetFileInformationByHandle(handle, &info)) {
+        throw LastError("Cannot examine", path);
+    }
+    return info;
+}
+
+// Whether the file's permissions all come from its folder, so that a new file beside it gets
+// the same ones by inheritance. An access list of the file's own cannot be rebuilt faithfully.
+bool PermissionsAllInherited(HANDLE handle) {
+    PACL dacl = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (::GetSecurityInfo(handle, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                          &dacl, nullptr, &descriptor) != ERROR_SUCCESS) {
+        return false;
+    }
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    bool inherited = dacl != nullptr &&
+                     ::GetSecurityDescriptorControl(descriptor, &control, &revision) &&
+                     (control & SE_DACL_PROTECTED) == 0;
+    for (DWORD i = 0; inherited && i < dacl->AceCount; ++i) {
+        void* ace = nullptr;
+        inherited = ::GetAce(dacl, i, &ace) &&
+                    (static_cast<ACE_HEADER*>(ace)->AceFlags & INHERITED_ACE) != 0;
+    }
+    ::LocalFree(descriptor);
+    return inherited;
+}
+
+}  // namespace
+
 // The attributes a user sets on a file (read-only above all). Its security descriptor is not
 // copied: the new file sits in the same folder and inherits the same permissions from it.
-void File::CopyAttributesFrom(const File& other) {
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (!::GetFileInformationByHandle(AsHandle(other.handle_), &info)) {
-        throw LastError("Cannot examine", other.path_);
+void File::CopyAttributesFrom(const File& other, WriteProtection protection) {
+    DWORD attributes =
+        InfoOf(AsHandle(other.handle_), other.path_).dwFileAttributes & kUserAttributes;
+    if (protection == WriteProtection::Drop) {
+        attributes &= ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY);
     }
-    constexpr DWORD kCopied = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
-                              FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
-                              FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
-    FILE_BASIC_INFO basic{};  // zero times: leave them as they are
-    basic.FileAttributes = info.dwFileAttributes & kCopied;
-    if (basic.FileAttributes == 0) {
-        basic.FileAttributes = FILE_ATTRIBUTE_NORMAL;  // 0 would mean "leave unchanged"
-    }
-    if (!::SetFileInformationByHandle(AsHandle(handle_), FileBasicInfo, &basic, sizeof basic)) {
-        throw LastError("Cannot set the attributes of", path_);
+    SetBasicInfo(AsHandle(handle_), path_, attributes, nullptr);
+}
+
+bool File::CopyMetadataFrom(const File& other) {
+    const BY_HANDLE_FILE_INFORMATION info = InfoOf(AsHandle(other.handle_), other.path_);
+    SetBasicInfo(AsHandle(handle_), path_, info.dwFileAttributes & kUserAttributes,
+                 &info.ftCreationTime);
+    return PermissionsAllInherited(AsHandle(other.handle_));
+}
+
+std::uint64_t File::LinkCount() const {
+    return InfoOf(AsHandle(handle_), path_).nNumberOfLinks;
+}
+
+void File::TruncateAtWritePosition() {
+    CheckFault(FaultPoint::Write, "write");
+    FILE_END_OF_FILE_INFO end{};
+    end.EndOfFile.QuadPart = writePosition_;
+    if (!::SetFileInformationByHandle(AsHandle(handle_), FileEndOfFileInfo, &end, sizeof end)) {
+        throw LastError("Cannot write", path_);
     }
 }
 
