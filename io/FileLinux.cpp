@@ -199,7 +199,7 @@ LeaseResult File::TakeWriteLease() {
     return errno == EAGAIN || errno == EBUSY ? LeaseResult::InUse : LeaseResult::Unavailable;
 }
 
-void File::RenameTo(const std::filesystem::path& to) {
+void File::RenameTo(const std::filesystem::path& to, File*) {
     CheckFault(FaultPoint::Rename, "rename");
     if (::rename(path_.c_str(), to.c_str()) != 0) {
         throw ErrnoError(errno, "Cannot replace", to);

@@ -182,7 +182,7 @@ LeaseResult File::TakeWriteLease() {
     return LeaseResult::Unavailable;
 }
 
-void File::RenameTo(const std::filesystem::path& to) {
+void File::RenameTo(const std::filesystem::path& to, File*) {
     CheckFault(FaultPoint::Rename, "rename");
     Disk& disk = TheDisk();
     disk.folders[FolderKey(path_)].names.erase(NameKey(path_));
