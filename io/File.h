@@ -2,9 +2,9 @@
 // Tests make its operations fail through FaultInjection.h.
 //
 // Sharing follows the game's own rules: a file being read may be read by others but not written;
-// a file being written is not shared at all. On POSIX this is emulated with open file description
-// locks (a shared lock for readers, an exclusive one for writers), on Windows it is the real
-// share mode of CreateFileW.
+// a file being written is not shared at all. On Linux this is emulated with two locks, an open
+// file description lock and a flock (shared for readers, exclusive for writers), so that programs
+// honouring either kind keep out; on Windows it is the real share mode of CreateFileW.
 #pragma once
 
 #include <cstddef>

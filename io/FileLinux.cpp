@@ -189,7 +189,8 @@ void File::HoldShared() {
     }
 }
 
-LeaseResult File::TakeWriteLease() {
+// Not const: a lease changes how the system treats the file for everyone.
+LeaseResult File::TakeWriteLease() {  // NOLINT(readability-make-member-function-const)
     IgnoreLeaseBreaks();
     if (::fcntl(handle_, F_SETLEASE, F_WRLCK) == 0) {
         return LeaseResult::Taken;
