@@ -2,9 +2,9 @@
 // Tests make its operations fail through FaultInjection.h.
 //
 // Sharing follows the game's own rules: a file being read may be read by others but not written;
-// a file being written is not shared at all. On POSIX this is emulated with open file description
-// locks (a shared lock for readers, an exclusive one for writers), on Windows it is the real
-// share mode of CreateFileW.
+// a file being written is not shared at all. On Linux this is emulated with two locks, an open
+// file description lock and a flock (shared for readers, exclusive for writers), so that programs
+// honouring either kind keep out; on Windows it is the real share mode of CreateFileW.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +13,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace vdhpromo::io {
 
@@ -99,8 +100,10 @@ class File {
     // program opening the file meanwhile waits until then.
     LeaseResult TakeWriteLease();
     // Renames this open file to `to`, replacing what is there in one step; the file stays open
-    // and held, and path() becomes `to`.
-    void RenameTo(const std::filesystem::path& to);
+    // and held, and path() becomes `to`. `heldAtTarget`, where given, is this program's own
+    // handle on the file being replaced: Windows (before its POSIX rename semantics) refuses to
+    // replace a file that is open at all, so there it is closed first when the rename needs it.
+    void RenameTo(const std::filesystem::path& to, File* heldAtTarget = nullptr);
 
     // Reads up to out.size() bytes at offset; fewer only where the file ends. Throws FileError.
     std::size_t ReadAt(std::int64_t offset, std::span<std::byte> out);
@@ -113,8 +116,24 @@ class File {
     std::int64_t Size() const;
     FileIdentity Identity() const;
     FileStamp Stamp() const;
-    // Gives this file the permission bits (and, where allowed, the owner) of another.
-    void CopyAttributesFrom(const File& other);
+    // Gives this file the permission bits (and, where allowed, the owner) of another. A copy
+    // that a later save replaces drops the write protection (the Windows read-only attribute,
+    // which would stop that save); POSIX needs no write permission to replace a file.
+    enum class WriteProtection { Copy, Drop };
+    void CopyAttributesFrom(const File& other, WriteProtection protection = WriteProtection::Copy);
+    // Gives this file everything about `other` but its bytes: owner and group, permission bits,
+    // ACLs and every other extended attribute (Windows: attributes and creation time); an
+    // attribute this file has and `other` has not is removed. False where something could not be
+    // carried over (an owner this process may not give, an attribute it may not set, a file
+    // system without them, permissions set by an access list of the player's own on Windows):
+    // what could be carried over has been.
+    bool CopyMetadataFrom(const File& other);
+    // How many names the file has in its file system.
+    std::uint64_t LinkCount() const;
+    // Cuts the file at the write position (a file rewritten in place may get shorter).
+    void TruncateAtWritePosition();
+    // Writes start again at offset 0.
+    void Rewind() noexcept { writePosition_ = 0; }
     // Forces written data to the disk.
     void Flush();
     // Closes the file; a failure (a late write error) throws FileError. Closed either way.
@@ -148,5 +167,10 @@ bool RemoveUnlessInUse(const std::filesystem::path& path) noexcept;
 void FlushFolder(const std::filesystem::path& folder);
 // The identity of the file at path (following links); empty when it cannot be opened.
 bool TryIdentify(const std::filesystem::path& path, FileIdentity& identity) noexcept;
+// The regular files directly in folder; empty where it cannot be read.
+std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder) noexcept;
+// The file that path names with every symbolic link followed; path itself where it is no link.
+// Throws FileError when a link leads nowhere.
+std::filesystem::path ResolveLinks(const std::filesystem::path& path);
 
 }  // namespace vdhpromo::io

@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -188,7 +189,8 @@ void File::HoldShared() {
     }
 }
 
-LeaseResult File::TakeWriteLease() {
+// Not const: a lease changes how the system treats the file for everyone.
+LeaseResult File::TakeWriteLease() {  // NOLINT(readability-make-member-function-const)
     IgnoreLeaseBreaks();
     if (::fcntl(handle_, F_SETLEASE, F_WRLCK) == 0) {
         return LeaseResult::Taken;
@@ -198,7 +200,7 @@ LeaseResult File::TakeWriteLease() {
     return errno == EAGAIN || errno == EBUSY ? LeaseResult::InUse : LeaseResult::Unavailable;
 }
 
-void File::RenameTo(const std::filesystem::path& to) {
+void File::RenameTo(const std::filesystem::path& to, File*) {
     CheckFault(FaultPoint::Rename, "rename");
     if (::rename(path_.c_str(), to.c_str()) != 0) {
         throw ErrnoError(errno, "Cannot replace", to);
@@ -354,7 +356,7 @@ FileStamp File::Stamp() const {
         static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
 }
 
-void File::CopyAttributesFrom(const File& other) {
+void File::CopyAttributesFrom(const File& other, WriteProtection) {
     struct stat st {};
     if (::fstat(other.handle_, &st) != 0) {
         throw ErrnoError(errno, "Cannot examine", other.path_);
@@ -367,6 +369,134 @@ void File::CopyAttributesFrom(const File& other) {
     }
     if (::fchmod(handle_, st.st_mode & 07777) != 0) {
         throw ErrnoError(errno, "Cannot set the permissions of", path_);
+    }
+}
+
+namespace {
+
+// The names of a file's extended attributes (ACLs among them); empty where it has none or its
+// file system keeps none. Throws on other failures.
+std::vector<std::string> AttributeNames(int fd, const std::filesystem::path& path) {
+    for (;;) {
+        const ssize_t size = ::flistxattr(fd, nullptr, 0);
+        if (size < 0) {
+            if (errno == ENOTSUP) {
+                return {};
+            }
+            throw ErrnoError(errno, "Cannot list the attributes of", path);
+        }
+        std::vector<char> list(static_cast<std::size_t>(size));
+        const ssize_t got = ::flistxattr(fd, list.data(), list.size());
+        if (got < 0) {
+            if (errno == ERANGE) {
+                continue;  // grew meanwhile
+            }
+            throw ErrnoError(errno, "Cannot list the attributes of", path);
+        }
+        std::vector<std::string> names;
+        for (std::size_t at = 0; at < static_cast<std::size_t>(got);) {
+            std::string name(list.data() + at);
+            at += name.size() + 1;
+            names.push_back(std::move(name));
+        }
+        return names;
+    }
+}
+
+// An attribute's value; false where it is gone or may not be read.
+bool AttributeValue(int fd, const std::string& name, std::vector<char>& value) {
+    for (;;) {
+        const ssize_t size = ::fgetxattr(fd, name.c_str(), nullptr, 0);
+        if (size < 0) {
+            return false;
+        }
+        value.resize(static_cast<std::size_t>(size));
+        const ssize_t got = ::fgetxattr(fd, name.c_str(), value.data(), value.size());
+        if (got >= 0) {
+            value.resize(static_cast<std::size_t>(got));
+            return true;
+        }
+        if (errno != ERANGE) {
+            return false;
+        }
+    }
+}
+
+// Makes the attributes of `to` those of `from`; false where one could not be set or removed.
+bool CopyExtendedAttributes(int from, const std::filesystem::path& fromPath, int to,
+                            const std::filesystem::path& toPath) {
+    bool complete = true;
+    const std::vector<std::string> wanted = AttributeNames(from, fromPath);
+    for (const std::string& name : AttributeNames(to, toPath)) {
+        if (std::find(wanted.begin(), wanted.end(), name) == wanted.end() &&
+            ::fremovexattr(to, name.c_str()) != 0 && errno != ENODATA) {
+            complete = false;  // a folder's default ACL or label the player's file does not have
+        }
+    }
+    std::vector<char> value;
+    std::vector<char> present;
+    for (const std::string& name : wanted) {
+        if (!AttributeValue(from, name, value)) {
+            complete = false;
+            continue;
+        }
+        if (AttributeValue(to, name, present) && present == value) {
+            continue;  // already so: a label the new file was given by its folder
+        }
+        if (::fsetxattr(to, name.c_str(), value.data(), value.size(), 0) != 0) {
+            complete = false;
+        }
+    }
+    return complete;
+}
+
+}  // namespace
+
+bool File::CopyMetadataFrom(const File& other) {
+    struct stat want {};
+    if (::fstat(other.handle_, &want) != 0) {
+        throw ErrnoError(errno, "Cannot examine", other.path_);
+    }
+    if (::fchown(handle_, want.st_uid, want.st_gid) != 0) {
+        if (errno != EPERM && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP) {
+            throw ErrnoError(errno, "Cannot set the owner of", path_);
+        }
+        // A member of the file's group may still give the new file that group.
+        (void)::fchown(handle_, static_cast<uid_t>(-1), want.st_gid);
+    }
+    bool complete = CopyExtendedAttributes(other.handle_, other.path_, handle_, path_);
+    // Last: with an access list, the group bits are its mask, which the list just set.
+    if (::fchmod(handle_, want.st_mode & 07777) != 0) {
+        if (errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP) {
+            throw ErrnoError(errno, "Cannot set the permissions of", path_);
+        }
+        complete = false;
+    }
+    struct stat got {};
+    if (::fstat(handle_, &got) != 0) {
+        throw ErrnoError(errno, "Cannot examine", path_);
+    }
+    // The kernel quietly drops what it does not allow (a set-group-ID bit, say): compare.
+    return complete && got.st_uid == want.st_uid && got.st_gid == want.st_gid &&
+           (got.st_mode & 07777) == (want.st_mode & 07777);
+}
+
+std::uint64_t File::LinkCount() const {
+    struct stat st {};
+    if (::fstat(handle_, &st) != 0) {
+        throw ErrnoError(errno, "Cannot examine", path_);
+    }
+    return static_cast<std::uint64_t>(st.st_nlink);
+}
+
+void File::TruncateAtWritePosition() {
+    CheckFault(FaultPoint::Write, "write");
+    int result;
+    do {
+        result = ::ftruncate(handle_, static_cast<off_t>(writePosition_));
+    } while (result != 0 && errno == EINTR);
+    if (result != 0) {
+        throw ErrnoError(errno, "Cannot write", path_);
     }
 }
 

@@ -12,6 +12,8 @@
 #include "File.h"
 #include "Win32Text.h"
 
+#include <aclapi.h>
+
 namespace vdhpromo::io {
 
 namespace {
@@ -208,9 +210,11 @@ LeaseResult File::TakeWriteLease() {
     return LeaseResult::Unavailable;
 }
 
-// Renaming through the handle keeps the file held to the end. Virus scanners and indexers open
-// new files for a moment, so a refusal is tried again for a short while.
-void File::RenameTo(const std::filesystem::path& to) {
+// Renaming through the handle keeps this file held to the end. The file being replaced stays
+// held too where the system allows (POSIX semantics, Windows 10 1809 and later on NTFS);
+// elsewhere our own handle on it is let go just before the rename. Virus scanners and indexers
+// open new files for a moment, so a refusal is tried again for a short while.
+void File::RenameTo(const std::filesystem::path& to, File* heldAtTarget) {
     CheckFault(FaultPoint::Rename, "rename");
     const std::wstring target = std::filesystem::absolute(to).native();
     const std::size_t nameBytes = target.size() * sizeof(wchar_t);
@@ -220,11 +224,29 @@ void File::RenameTo(const std::filesystem::path& to) {
     info->RootDirectory = nullptr;
     info->FileNameLength = static_cast<DWORD>(nameBytes);
     std::memcpy(info->FileName, target.data(), nameBytes);
+    const auto rename = [&](FILE_INFO_BY_HANDLE_CLASS kind) {
+        return ::SetFileInformationByHandle(AsHandle(handle_), kind, info,
+                                            static_cast<DWORD>(buffer.size())) != 0;
+    };
+    constexpr DWORD kReplaceIfExists = 0x1;  // FILE_RENAME_FLAG_REPLACE_IF_EXISTS
+    constexpr DWORD kPosixSemantics = 0x2;   // FILE_RENAME_FLAG_POSIX_SEMANTICS
+    constexpr auto kRenameInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(22);  // FileRenameInfoEx
+    if (heldAtTarget != nullptr) {
+        DWORD flags = kReplaceIfExists | kPosixSemantics;
+        std::memcpy(&info->ReplaceIfExists, &flags, sizeof flags);  // the Ex form's Flags
+        if (rename(kRenameInfoEx)) {
+            path_ = to;
+            return;
+        }
+        info->ReplaceIfExists = TRUE;
+        std::memset(reinterpret_cast<std::byte*>(&info->ReplaceIfExists) + sizeof(BOOLEAN), 0,
+                    sizeof(DWORD) - sizeof(BOOLEAN));
+        heldAtTarget->Close();
+    }
     constexpr int kAttempts = 10;
     constexpr DWORD kPauseMs = 50;
     for (int attempt = 1;; ++attempt) {
-        if (::SetFileInformationByHandle(AsHandle(handle_), FileRenameInfo, info,
-                                         static_cast<DWORD>(buffer.size()))) {
+        if (rename(FileRenameInfo)) {
             path_ = to;
             return;
         }
@@ -329,23 +351,91 @@ FileStamp File::Stamp() const {
                                   info.ftLastWriteTime.dwLowDateTime)};
 }
 
+namespace {
+
+constexpr DWORD kUserAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
+                                  FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                                  FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+void SetBasicInfo(HANDLE handle, const std::filesystem::path& path, DWORD attributes,
+                  const FILETIME* creation) {
+    FILE_BASIC_INFO basic{};  // zero times: leave them as they are
+    basic.FileAttributes = attributes != 0 ? attributes : FILE_ATTRIBUTE_NORMAL;  // 0: unchanged
+    if (creation != nullptr) {
+        basic.CreationTime.LowPart = creation->dwLowDateTime;
+        basic.CreationTime.HighPart = static_cast<LONG>(creation->dwHighDateTime);
+    }
+    if (!::SetFileInformationByHandle(handle, FileBasicInfo, &basic, sizeof basic)) {
+        throw LastError("Cannot set the attributes of", path);
+    }
+}
+
+BY_HANDLE_FILE_INFORMATION InfoOf(HANDLE handle, const std::filesystem::path& path) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!::GetFileInformationByHandle(handle, &info)) {
+        throw LastError("Cannot examine", path);
+    }
+    return info;
+}
+
+// A file's access list, as bytes to compare; empty where it has none.
+std::vector<std::byte> AccessListOf(HANDLE handle) {
+    PACL dacl = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (::GetSecurityInfo(handle, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                          &dacl, nullptr, &descriptor) != ERROR_SUCCESS) {
+        throw Win32Error(::GetLastError(), "Cannot examine", std::filesystem::path());
+    }
+    std::vector<std::byte> bytes;
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    if (::GetSecurityDescriptorControl(descriptor, &control, &revision)) {
+        bytes.push_back(static_cast<std::byte>((control & SE_DACL_PROTECTED) != 0));
+    }
+    if (dacl != nullptr) {
+        const auto* begin = reinterpret_cast<const std::byte*>(dacl);
+        bytes.insert(bytes.end(), begin, begin + dacl->AclSize);
+    }
+    ::LocalFree(descriptor);
+    return bytes;
+}
+
+}  // namespace
+
 // The attributes a user sets on a file (read-only above all). Its security descriptor is not
 // copied: the new file sits in the same folder and inherits the same permissions from it.
-void File::CopyAttributesFrom(const File& other) {
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (!::GetFileInformationByHandle(AsHandle(other.handle_), &info)) {
-        throw LastError("Cannot examine", other.path_);
+void File::CopyAttributesFrom(const File& other, WriteProtection protection) {
+    DWORD attributes =
+        InfoOf(AsHandle(other.handle_), other.path_).dwFileAttributes & kUserAttributes;
+    if (protection == WriteProtection::Drop) {
+        attributes &= ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY);
     }
-    constexpr DWORD kCopied = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
-                              FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
-                              FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
-    FILE_BASIC_INFO basic{};  // zero times: leave them as they are
-    basic.FileAttributes = info.dwFileAttributes & kCopied;
-    if (basic.FileAttributes == 0) {
-        basic.FileAttributes = FILE_ATTRIBUTE_NORMAL;  // 0 would mean "leave unchanged"
+    SetBasicInfo(AsHandle(handle_), path_, attributes, nullptr);
+}
+
+bool File::CopyMetadataFrom(const File& other) {
+    const BY_HANDLE_FILE_INFORMATION info = InfoOf(AsHandle(other.handle_), other.path_);
+    SetBasicInfo(AsHandle(handle_), path_, info.dwFileAttributes & kUserAttributes,
+                 &info.ftCreationTime);
+    // A new file beside the old one inherits the folder's permissions. Where the old file has
+    // others (an access list the player set), they cannot be rebuilt faithfully.
+    try {
+        return AccessListOf(AsHandle(handle_)) == AccessListOf(AsHandle(other.handle_));
+    } catch (const FileError&) {
+        return false;
     }
-    if (!::SetFileInformationByHandle(AsHandle(handle_), FileBasicInfo, &basic, sizeof basic)) {
-        throw LastError("Cannot set the attributes of", path_);
+}
+
+std::uint64_t File::LinkCount() const {
+    return InfoOf(AsHandle(handle_), path_).nNumberOfLinks;
+}
+
+void File::TruncateAtWritePosition() {
+    CheckFault(FaultPoint::Write, "write");
+    FILE_END_OF_FILE_INFO end{};
+    end.EndOfFile.QuadPart = writePosition_;
+    if (!::SetFileInformationByHandle(AsHandle(handle_), FileEndOfFileInfo, &end, sizeof end)) {
+        throw LastError("Cannot write", path_);
     }
 }
 

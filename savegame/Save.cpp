@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cstdio>
 #include <random>
-#include <system_error>
 #include <utility>
 
 #include "Endian.h"
@@ -66,11 +65,8 @@ bool IsTemporaryName(const std::string& name) {
 
 // Removes what killed saves left in folder. A live save holds its files, which keeps them.
 void RemoveStaleTemporaries(const fs::path& folder) {
-    std::error_code ec;
-    fs::directory_iterator it(folder, ec);
-    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        const fs::path path = it->path();
-        if (IsTemporaryName(path.filename().string()) && it->is_regular_file(ec)) {
+    for (const fs::path& path : io::ListFiles(folder)) {
+        if (IsTemporaryName(path.filename().string())) {
             io::RemoveUnlessInUse(path);
         }
     }
@@ -115,19 +111,6 @@ void Quietly(F&& f) noexcept {
     }
 }
 
-// Where the new file must land so that a header file reached through a link keeps its link.
-fs::path ReplacementTarget(const fs::path& headerPath) {
-    std::error_code ec;
-    if (!fs::is_symlink(headerPath, ec)) {
-        return headerPath;
-    }
-    fs::path target = fs::canonical(headerPath, ec);
-    if (ec) {
-        FailOpening(headerPath, ec.message());
-    }
-    return target;
-}
-
 // Reads straight from the file, so that a read failure stays a failure and not a short file.
 class CheckedSource final : public ByteSource {
   public:
@@ -163,10 +146,14 @@ bool SameAsLoaded(const SavegameState& loaded, const SavegameState& now) {
 struct PendingSave::Files {
     fs::path headerPath;
     fs::path backupPath;
-    fs::path replacePath;  // where the new file goes: the header file, or a link's target
-    io::File header;       // held against other writers throughout
-    io::File backup;       // written by this save, then read back as the rewrite's source
-    io::File replacement;  // the new header file, under a temporary name until it is complete
+    fs::path replacePath;        // where the new file goes: the header file, or a link's target
+    io::File header;             // held against other writers throughout
+    io::File backup;             // written by this save, then read back as the rewrite's source
+    io::File replacement;        // the new header file, under a temporary name until it is complete
+    bool backupDurable = false;  // its data and its name are on the disk
+    // The header file is rewritten through its own handle: a new file could not carry over
+    // everything about it (its owner, an attribute, other names it has).
+    bool inPlace = false;
     bool finished = false;
 
     // Removes the unfinished replacement; the header file and the backup stay as they are.
@@ -203,6 +190,9 @@ std::string SaveMessageText(SaveFailure failure, const fs::path& path, std::stri
             return "The saved game has changed since it was loaded: " + PathText(path);
         case SaveFailure::RewriteFailed:
             return "Error trying to write to new savegame";
+        case SaveFailure::InPlaceRewriteFailed:
+            return "Error trying to write to new savegame\nThe saved game is kept in \"" +
+                   std::string(BackupFileName) + "\": " + PathText(path);
     }
     return "Error trying to write to new savegame";
 }
@@ -304,7 +294,7 @@ void MakeBackup(PendingSave::Files& f) {
         if (copied != size) {
             Fail(SaveFailure::BackupIncomplete, SaveStage::BeforeRewrite, {});
         }
-        f.backup.CopyAttributesFrom(f.header);
+        f.backup.CopyAttributesFrom(f.header, io::File::WriteProtection::Drop);
         f.backup.Flush();
     } catch (const io::FileError& error) {
         Quietly([&] { f.backup.Close(); });
@@ -324,8 +314,14 @@ void MakeBackup(PendingSave::Files& f) {
         FailOpening(f.backupPath, error.reason());
     }
     // The backup is complete either way; a folder that cannot be flushed only risks losing the
-    // new name in a crash, and the previous backup comes back then.
-    Quietly([&] { io::FlushFolder(folder); });
+    // new name in a crash, and the previous backup comes back then. That is too little only
+    // for a header file rewritten in place (see PrepareReplacement).
+    try {
+        io::FlushFolder(folder);
+        f.backupDurable = true;
+    } catch (const io::FileError&) {
+        f.backupDurable = false;
+    }
     try {
         f.backup.HoldShared();
     } catch (const io::FileError& error) {
@@ -349,25 +345,42 @@ void CheckUnchangedSinceLoad(const SavegameState& state, PendingSave::Files& f) 
     }
 }
 
-// From here on nobody else may read or write the header file, and its replacement is created.
+// From here on nobody else may read or write the header file, and its replacement is created:
+// a new file beside it that takes over everything about it but its bytes. Where that cannot be
+// (an owner this process may not give, an attribute it may not set, names the file has besides
+// this one), the header file is rewritten in place instead, like careful editors do, from the
+// backup that is by then complete and on the disk.
 void PrepareReplacement(PendingSave::Files& f) {
     try {
         if (!f.header.Writable()) {
             FailOpening(f.headerPath, "Permission denied");
         }
         f.header.HoldExclusively();
+        f.replacePath = io::ResolveLinks(f.headerPath);
+        f.inPlace = f.header.LinkCount() > 1;
     } catch (const io::FileError& error) {
         FailOpening(f.headerPath, error.reason());
     }
-    f.replacePath = ReplacementTarget(f.headerPath);
     const fs::path folder = FolderOf(f.replacePath);
     if (folder != FolderOf(f.backupPath)) {
         RemoveStaleTemporaries(folder);
     }
-    try {
-        f.replacement = CreateTemporary(folder);
-    } catch (const io::FileError& error) {
-        FailOpening(f.headerPath, error.reason());
+    if (!f.inPlace) {
+        try {
+            f.replacement = CreateTemporary(folder);
+            f.inPlace = !f.replacement.CopyMetadataFrom(f.header);
+        } catch (const io::FileError& error) {
+            f.Abandon();
+            FailOpening(f.headerPath, error.reason());
+        }
+        if (f.inPlace) {
+            const fs::path temporary = f.replacement.path();
+            Quietly([&] { f.replacement.Close(); });
+            io::RemoveFileQuietly(temporary);
+        }
+    }
+    if (f.inPlace && !f.backupDurable) {
+        FailOpening(f.headerPath, "The backup could not be made durable.");
     }
 }
 
@@ -380,8 +393,9 @@ void ApplyEdit(SavegameState& state, const SaveEdit& edit) {
     }
 }
 
-void Rewrite(const SavegameState& state, const SaveEdit& edit, PendingSave::Files& f) {
-    SavegameRewriter rewriter(f.backup, f.replacement);
+void Rewrite(const SavegameState& state, const SaveEdit& edit, io::File& destination,
+             PendingSave::Files& f) {
+    SavegameRewriter rewriter(f.backup, destination);
     if (std::holds_alternative<PromotionChoices>(edit)) {
         RewriteQuestKeyList(rewriter, state);
     } else {
@@ -410,23 +424,15 @@ PendingSave BeginSave(const SavegameState& state) {
     return PendingSave(std::move(files));
 }
 
-void FinishSave(PendingSave& save, SavegameState& state, const SaveEdit& edit) {
-    if (!save.files_ || save.files_->finished || !save.files_->replacement.IsOpen()) {
-        Fail(SaveFailure::RewriteFailed, SaveStage::Rewrite, {});
-    }
-    PendingSave::Files& f = *save.files_;
-    f.finished = true;
-    if (const auto* promotion = std::get_if<PromotionChoices>(&edit);
-        promotion != nullptr && (promotion->row < 1 || promotion->row >= PromotionRowCount)) {
-        f.Abandon();
-        Fail(SaveFailure::RewriteFailed, SaveStage::Rewrite, {});
-    }
-    ApplyEdit(state, edit);
+namespace {
+
+// Builds the new file beside the header file and renames it over the header file.
+void ReplaceHeader(const SavegameState& state, const SaveEdit& edit, PendingSave::Files& f) {
     try {
-        Rewrite(state, edit, f);
-        f.replacement.CopyAttributesFrom(f.header);
+        Rewrite(state, edit, f.replacement, f);
+        f.replacement.CopyMetadataFrom(f.header);  // again: writing may clear set-ID bits
         f.replacement.Flush();
-        f.replacement.RenameTo(f.replacePath);
+        f.replacement.RenameTo(f.replacePath, &f.header);
     } catch (const io::FileError& error) {
         f.Abandon();
         Fail(SaveFailure::RewriteFailed, SaveStage::Rewrite, {}, error.reason());
@@ -437,6 +443,60 @@ void FinishSave(PendingSave& save, SavegameState& state, const SaveEdit& edit) {
     // The new file is complete and in place; should the folder not reach the disk, a crash
     // brings back the previous file, which is complete too. Nothing is lost by going on.
     Quietly([&] { io::FlushFolder(FolderOf(f.replacePath)); });
+}
+
+// Puts the backup's bytes back into the header file after a failed rewrite in place.
+bool RestoreFromBackup(PendingSave::Files& f) noexcept {
+    try {
+        const std::int64_t size = f.backup.Size();
+        f.header.Rewind();
+        if (f.header.CopyFrom(f.backup, 0, size) != size) {
+            return false;
+        }
+        f.header.TruncateAtWritePosition();
+        f.header.Flush();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// Writes the new bytes over the header file's own, through the handle that held it throughout.
+void RewriteHeaderInPlace(const SavegameState& state, const SaveEdit& edit, PendingSave::Files& f) {
+    std::string reason;
+    try {
+        Rewrite(state, edit, f.header, f);
+        f.header.TruncateAtWritePosition();
+        f.header.Flush();
+        return;
+    } catch (const io::FileError& error) {
+        reason = error.reason();
+    } catch (const SavegameWriteError&) {
+    }
+    RestoreFromBackup(f);
+    f.Abandon();
+    Fail(SaveFailure::InPlaceRewriteFailed, SaveStage::Rewrite, f.backupPath, reason);
+}
+
+}  // namespace
+
+void FinishSave(PendingSave& save, SavegameState& state, const SaveEdit& edit) {
+    if (!save.files_ || save.files_->finished || !save.files_->header.IsOpen()) {
+        Fail(SaveFailure::RewriteFailed, SaveStage::Rewrite, {});
+    }
+    PendingSave::Files& f = *save.files_;
+    f.finished = true;
+    if (const auto* promotion = std::get_if<PromotionChoices>(&edit);
+        promotion != nullptr && (promotion->row < 1 || promotion->row >= PromotionRowCount)) {
+        f.Abandon();
+        Fail(SaveFailure::RewriteFailed, SaveStage::Rewrite, {});
+    }
+    ApplyEdit(state, edit);
+    if (f.inPlace) {
+        RewriteHeaderInPlace(state, edit, f);
+    } else {
+        ReplaceHeader(state, edit, f);
+    }
     Quietly([&] { f.replacement.Close(); });
     Quietly([&] { f.backup.Close(); });
     Quietly([&] { f.header.Close(); });
