@@ -29,7 +29,7 @@
 
 #include "HeaderBuilder.h"
 #include "Save.h"
-#include "SaveSteps.h"
+#include "SaveHelpers.h"
 #include "Savegame.h"
 
 namespace vdhpromo {

@@ -51,6 +51,8 @@ const char* Name(SaveFailure failure) {
             return "ChangedSinceLoad";
         case SaveFailure::RewriteFailed:
             return "RewriteFailed";
+        case SaveFailure::InPlaceRewriteFailed:
+            return "InPlaceRewriteFailed";
     }
     return "?";
 }

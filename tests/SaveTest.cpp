@@ -149,6 +149,12 @@ TEST(SavegameSaveError, MessagesAndParts) {
         EXPECT_EQ(error.path(), path);
         EXPECT_EQ(error.reason(), c.reason);
     }
+    // A header file rewritten in place names the backup that holds the saved game.
+    const fs::path backup = BackupPathFor(path);
+    EXPECT_EQ(
+        SaveMessageText(SaveFailure::InPlaceRewriteFailed, backup, "Input/output error"),
+        "Error trying to write to new savegame\nThe saved game is kept in \"vdhpromo.bak\": " +
+            backup.string());
 }
 
 // ---------------------------------------------------------------------------------------------
