@@ -189,7 +189,10 @@ File File::OpenForReplace(const std::filesystem::path& path) {
                                OPEN_EXISTING, "Cannot open"),
                     path, true);
     } catch (const FileError& error) {
-        if (error.kind() != FileError::Kind::AccessDenied) {
+        // Read-only for us, or read by another program that lets others read too: it can still
+        // be backed up, and the save says why it stops after that.
+        if (error.kind() != FileError::Kind::AccessDenied &&
+            error.kind() != FileError::Kind::SharingViolation) {
             throw;
         }
     }
