@@ -173,6 +173,22 @@ File File::OpenForReplace(const std::filesystem::path& path) {
     return File(OpenLocked(path, O_RDONLY, 0, F_RDLCK, "Cannot open"), path, false);
 }
 
+// Linked through the descriptor, never by the file's name: with AT_EMPTY_PATH where the process
+// may (it needs CAP_DAC_READ_SEARCH), else through /proc, which names the open file itself.
+void File::LinkAs(const std::filesystem::path& newPath) const {
+    CheckFault(FaultPoint::Link, "link");
+    if (::linkat(handle_, "", AT_FDCWD, newPath.c_str(), AT_EMPTY_PATH) == 0) {
+        return;
+    }
+    if (errno != ENOENT && errno != EPERM) {
+        throw ErrnoError(errno, "Cannot link", newPath);
+    }
+    const std::string self = "/proc/self/fd/" + std::to_string(handle_);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, newPath.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+        throw ErrnoError(errno, "Cannot link", newPath);
+    }
+}
+
 void File::HoldExclusively() {
     if (!LockWhole(handle_, F_WRLCK)) {
         const int error = errno;

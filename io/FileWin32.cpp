@@ -201,6 +201,20 @@ File File::OpenForReplace(const std::filesystem::path& path) {
         path, false);
 }
 
+// Windows links by name only: the new name is checked to lead to this very file, and removed
+// again where it does not (the name was swapped for another file meanwhile).
+void File::LinkAs(const std::filesystem::path& newPath) const {
+    CheckFault(FaultPoint::Link, "link");
+    if (!::CreateHardLinkW(newPath.c_str(), path_.c_str(), nullptr)) {
+        throw LastError("Cannot link", newPath);
+    }
+    FileIdentity linked;
+    if (!TryIdentify(newPath, linked) || !(linked == Identity())) {
+        ::DeleteFileW(newPath.c_str());
+        throw Win32Error(ERROR_FILE_INVALID, "Cannot link", newPath);
+    }
+}
+
 void File::HoldExclusively() {
     if (!writable_) {
         throw Win32Error(ERROR_ACCESS_DENIED, "Cannot hold", path_);
