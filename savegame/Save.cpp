@@ -356,7 +356,7 @@ bool LinkBackup(PendingSave::Files& f, const fs::path& folder) {
 
 // Copies the header file to a new file beside the backup, flushes it and puts it in the backup's
 // place, keeping it open: the rest of the save reads this file and no other.
-void CopyBackup(PendingSave::Files& f, const fs::path& folder) {
+void CopyBackup(PendingSave::Files& f, const fs::path& folder, io::File* heldAtBackup = nullptr) {
     std::int64_t size = 0;
     try {
         size = f.header.Size();
@@ -382,7 +382,7 @@ void CopyBackup(PendingSave::Files& f, const fs::path& folder) {
         throw;
     }
     try {
-        f.backup.RenameTo(f.backupPath);
+        f.backup.RenameTo(f.backupPath, heldAtBackup);
         f.backup.HoldShared();
     } catch (const io::FileError& error) {
         Quietly([&] { f.backup.Close(); });
@@ -487,8 +487,21 @@ PendingSave BeginSave(const SavegameState& state) {
 
 namespace {
 
+// The backup took its name, but the header file could not be replaced: the two names share one
+// file now, which the next save would refuse as a header file that is its own backup. The backup
+// becomes a copy of its own where it can.
+void SeparateBackup(PendingSave::Files& f) noexcept {
+    try {
+        CopyBackup(f, FolderOf(f.backupPath), &f.header);
+        io::FlushFolder(FolderOf(f.backupPath));
+    } catch (...) {
+        // The saved game is intact either way; removing vdhpromo.bak then lets a save work again.
+    }
+}
+
 // Builds the new file beside the header file and renames it over the header file.
 void ReplaceHeader(const SavegameState& state, const SaveEdit& edit, PendingSave::Files& f) {
+    bool backupNamed = false;
     try {
         Rewrite(state, edit, f.replacement, f);
         f.replacement.CopyMetadataFrom(f.header);  // again: writing may clear set-ID bits
@@ -497,12 +510,16 @@ void ReplaceHeader(const SavegameState& state, const SaveEdit& edit, PendingSave
             // The backup takes its name just before the header file is replaced.
             io::RenameReplacing(f.backupLink, f.backupPath);
             f.backupLink.clear();
+            backupNamed = true;
             if (FolderOf(f.backupPath) != FolderOf(f.replacePath)) {
                 Quietly([&] { io::FlushFolder(FolderOf(f.backupPath)); });
             }
         }
         f.replacement.RenameTo(f.replacePath, &f.header);
     } catch (const io::FileError& error) {
+        if (backupNamed) {
+            SeparateBackup(f);
+        }
         f.Abandon();
         Fail(SaveFailure::RewriteFailed, SaveStage::Rewrite, {}, error.reason());
     } catch (const SavegameWriteError&) {
