@@ -37,34 +37,73 @@ class LineReader {
     bool IsOpen() const { return file_ != nullptr; }
     bool Failed() const { return failed_; }
 
-    // The next line without its line end (LF, or CR LF); false after the last line or on a read
-    // error. A line longer than kMaxLine comes back cut off, with `overlong` set.
-    bool Next(std::string& line, bool& overlong) {
-        line.clear();
+    // The next line without its line end (LF, or CR LF), valid until the next call; false after
+    // the last line or on a read error. A line longer than kMaxLine comes back cut off, with
+    // `overlong` set.
+    bool Next(std::string_view& line, bool& overlong) {
         overlong = false;
-        bool any = false;
+        bool carrying = false;  // the line spans buffer fills, and is gathered in carry_
+        carry_.clear();
         for (;;) {
             if (pos_ == end_ && !Fill()) {
-                return any;
+                line = carry_;
+                return carrying;
             }
-            any = true;
             const char* start = buffer_.data() + pos_;
             const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - pos_));
             const std::size_t length =
                 newline != nullptr ? static_cast<std::size_t>(newline - start) : end_ - pos_;
-            const std::size_t room = kMaxLine - std::min(kMaxLine, line.size());
-            if (length > room) {
-                overlong = true;
-            }
-            line.append(start, std::min(length, room));
             pos_ += length;
-            if (newline != nullptr) {
+            if (newline != nullptr && !carrying) {
                 ++pos_;
-                if (!line.empty() && line.back() == '\r' && !overlong) {
-                    line.pop_back();
+                prev_ = '\n';
+                line = std::string_view(start, length);
+                if (line.size() > kMaxLine) {
+                    line = line.substr(0, kMaxLine);
+                    overlong = true;
+                }
+                if (line.ends_with('\r') && !overlong) {
+                    line.remove_suffix(1);
                 }
                 return true;
             }
+            carrying = true;
+            const std::size_t room = kMaxLine - carry_.size();
+            if (length > room) {
+                overlong = true;
+            }
+            carry_.append(start, std::min(length, room));
+            if (newline != nullptr) {
+                ++pos_;
+                prev_ = '\n';
+                if (carry_.ends_with('\r') && !overlong) {
+                    carry_.pop_back();
+                }
+                line = carry_;
+                return true;
+            }
+        }
+    }
+
+    // The next line that starts with `first`, given as Next gives it; the lines before it are
+    // passed over at the speed of memchr.
+    bool NextStartingWith(char first, std::string_view& line, bool& overlong) {
+        for (;;) {
+            if (pos_ == end_ && !Fill()) {
+                return false;
+            }
+            if (prev_ == '\n' && buffer_[pos_] == first) {
+                return Next(line, overlong);
+            }
+            const char* base = buffer_.data();
+            const void* hit = std::memchr(base + pos_ + 1, first, end_ - pos_ - 1);
+            if (hit == nullptr) {
+                prev_ = base[end_ - 1];
+                pos_ = end_;
+                continue;
+            }
+            pos_ = static_cast<std::size_t>(static_cast<const char*>(hit) - base);
+            prev_ = base[pos_ - 1];
         }
     }
 
@@ -86,6 +125,8 @@ class LineReader {
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     bool failed_ = false;
+    std::string carry_;
+    char prev_ = '\n';  // the byte before buffer_[pos_]; the file starts a line
 };
 
 bool IsHexDigit(char c) {
@@ -283,6 +324,14 @@ constexpr int k64BitView = 1;
 
 // Which of the two keys a "[...] timestamp" line opens.
 int MatchKey(std::string_view line) {
+    // Both names end in "vdh.exe" and hold no "]": other keys are passed over undecoded.
+    constexpr std::string_view kEnd = "vdh.exe";
+    const std::size_t close = line.find(']');
+    if (close == std::string_view::npos || close < kEnd.size() + 1 ||
+        !std::equal(kEnd.begin(), kEnd.end(), line.begin() + (close - kEnd.size()),
+                    [](char a, char b) { return a == AsciiLower(b); })) {
+        return kNoKey;
+    }
     std::size_t pos = 1;
     std::optional<std::u16string> name = DecodeString(line, pos, ']');
     if (!name) {
@@ -337,7 +386,7 @@ std::vector<fs::path> SubFolders(const fs::path& folder) {
 std::vector<fs::path> SteamLibraryFolders(const fs::path& vdf) {
     std::vector<fs::path> found;
     LineReader reader(vdf);
-    std::string line;
+    std::string_view line;
     bool overlong = false;
     while (reader.Next(line, overlong)) {
         if (overlong) {
@@ -345,7 +394,7 @@ std::vector<fs::path> SteamLibraryFolders(const fs::path& vdf) {
         }
         std::vector<std::string> tokens;
         std::size_t pos = 0;
-        while ((pos = line.find('"', pos)) != std::string::npos) {
+        while ((pos = line.find('"', pos)) != std::string_view::npos) {
             std::string token;
             ++pos;
             bool closed = false;
@@ -434,10 +483,15 @@ std::optional<std::string> ReadWineGameProgramPath(const fs::path& systemReg) {
     std::array<bool, 2> seen{};
     std::array<std::optional<std::string>, 2> value;
     int current = kNoKey;
-    std::string line;
+    std::string_view line;
     bool overlong = false;
     bool pending = false;  // `line` is the next line already
-    while (pending || reader.Next(line, overlong)) {
+    for (;;) {
+        // Outside the two keys only the next key line matters.
+        if (!pending && !(current == kNoKey ? reader.NextStartingWith('[', line, overlong)
+                                            : reader.Next(line, overlong))) {
+            break;
+        }
         pending = false;
         if (line.starts_with('[')) {
             if (current == k32BitView) {
@@ -453,7 +507,7 @@ std::optional<std::string> ReadWineGameProgramPath(const fs::path& systemReg) {
         if (current == kNoKey || !line.starts_with("@=")) {
             continue;
         }
-        std::string data = line.substr(2);
+        std::string data(line.substr(2));
         bool malformed = overlong;
         // Bytes continue on the next line after a trailing backslash.
         while (!malformed && data.starts_with("hex") && data.ends_with('\\')) {
@@ -469,7 +523,7 @@ std::optional<std::string> ReadWineGameProgramPath(const fs::path& systemReg) {
             }
             const std::size_t start = std::min(line.find_first_not_of(" \t"), line.size());
             malformed = overlong || data.size() + line.size() - start > kMaxLine;
-            data.append(line, start);
+            data.append(line.substr(start));
         }
         value[current] = malformed ? std::nullopt : DecodeDefaultValue(data);
     }

@@ -84,6 +84,17 @@ std::string RegistryWith(const std::string& program, bool view32 = false) {
            kSystemKey;
 }
 
+// `tail` starting `at` bytes into the file, after Wine's head and comment lines. The reader
+// fills its buffer 64 KiB at a time: lines at and across that edge must read as any other.
+std::string At(std::size_t at, const std::string& tail) {
+    std::string text = kHead;
+    while (text.size() < at) {
+        const std::size_t line = std::min<std::size_t>(at - text.size(), 80);
+        text += line == 1 ? std::string("\n") : ";" + std::string(line - 2, '-') + "\n";
+    }
+    return text + tail;
+}
+
 TEST(PosixOnlyWineRegistry, ReadsTheProgramPathAsTheWindowsRegistryDoes) {
     struct Case {
         const char* name;
@@ -146,6 +157,24 @@ TEST(PosixOnlyWineRegistry, ReadsTheProgramPathAsTheWindowsRegistryDoes) {
              R"(@="C:\\G\\vdh.exe\0C:\\X\\vdh.exe")"
              "\n",
          "C:\\G\\vdh.exe"},
+        {"the key line first in the second buffer",
+         At(65536, k64BitKey + R"(@="C:\\G\\vdh.exe")"
+                               "\n"),
+         "C:\\G\\vdh.exe"},
+        {"the key line across two buffers",
+         At(65536 - 20, k64BitKey + R"(@="C:\\G\\vdh.exe")"
+                                    "\n"),
+         "C:\\G\\vdh.exe"},
+        {"the value line across two buffers",
+         At(65536 - k64BitKey.size() - 5, k64BitKey + R"(@="C:\\G\\vdh.exe")"
+                                                      "\n"),
+         "C:\\G\\vdh.exe"},
+        {"a key name inside a value is no key",
+         kHead + "[Software\\\\Other] 1\n\"Note\"=\"" + k64BitKey.substr(0, k64BitKey.find('\n')) +
+             "\"\n" +
+             R"(@="X:\\Wrong\\vdh.exe")"
+             "\n",
+         std::nullopt},
         {"key names in any case",
          kHead +
              R"([SOFTWARE\\MICROSOFT\\Windows\\CurrentVersion\\APP PATHS\\VDH.EXE] 1)"
