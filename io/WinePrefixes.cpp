@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 // Lines longer than this are cut off and never match: no key or value the search wants comes
 // near it, and a file without line ends cannot make the reader hold more.
-constexpr std::size_t kMaxLine = 64 * 1024;
+constexpr std::size_t kMaxLine = std::size_t{64} * 1024;
 
 // A text file a line at a time through a fixed buffer.
 class LineReader {
@@ -121,7 +121,7 @@ class LineReader {
     }
 
     std::FILE* file_;
-    std::array<char, 64 * 1024> buffer_{};
+    std::array<char, kMaxLine> buffer_{};
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     bool failed_ = false;
