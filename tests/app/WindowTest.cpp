@@ -926,6 +926,60 @@ class WindowTest : public QObject {
         QCOMPARE(defaultButton, QMessageBox::Ok);
     }
 
+    // The real game search behind the seam: on Linux, the prefix $WINEPREFIX names (the home
+    // folder holds none), with a folder name beyond ASCII; the first dialog starts there.
+    void desktopGameSaveFolder() {
+#ifdef _WIN32
+        QSKIP("Windows reads its registry (WindowsOnlyRegistry in the model tests)");
+#else
+        // Sets environment variables for this test only.
+        struct Environment {
+            std::vector<std::pair<const char*, std::optional<QByteArray>>> saved;
+            void Set(const char* name, const std::optional<QByteArray>& value) {
+                saved.emplace_back(name, qEnvironmentVariableIsSet(name)
+                                             ? std::optional(qgetenv(name))
+                                             : std::nullopt);
+                value ? qputenv(name, *value) : qunsetenv(name);
+            }
+            ~Environment() {
+                for (auto it = saved.rbegin(); it != saved.rend(); ++it) {
+                    it->second ? qputenv(it->first, *it->second) : qunsetenv(it->first);
+                }
+            }
+        };
+        const QString prefix = dir_->filePath("prefix");
+        const QString saves = prefix + QString::fromUtf8("/drive_c/Spiele/H\xc3\xb6hle/SaveGames");
+        QVERIFY(QDir().mkpath(saves));
+        QVERIFY(QDir().mkpath(prefix + "/dosdevices"));
+        std::filesystem::create_directory_symlink("../drive_c", FsPath(prefix + "/dosdevices/c:"));
+        QFile reg(prefix + "/system.reg");
+        QVERIFY(reg.open(QIODevice::WriteOnly));
+        reg.write(
+            "WINE REGISTRY Version 2\n\n"
+            "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\App Paths\\\\vdh.exe] 1\n"
+            "@=\"C:\\\\Spiele\\\\H\\xf6hle\\\\vdh.exe\"\n");
+        reg.close();
+        QVERIFY(QDir().mkpath(dir_->filePath("home")));
+
+        std::optional<QString> found;
+        std::optional<QString> none;
+        {
+            Environment environment;
+            environment.Set("HOME", QFile::encodeName(dir_->filePath("home")));
+            environment.Set("WINEPREFIX", QFile::encodeName(prefix));
+            found = DesktopServices().GameSaveFolder();
+            environment.Set("WINEPREFIX", std::nullopt);
+            none = DesktopServices().GameSaveFolder();
+        }
+        QCOMPARE(found, std::optional<QString>(saves));
+        QCOMPARE(none, std::optional<QString>());
+
+        services_->saveFolder = found;
+        Click("Step1Button");
+        QCOMPARE(services_->dialogs.front().initialDir, saves);
+#endif
+    }
+
     void applicationErrorText_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
