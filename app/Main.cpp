@@ -17,7 +17,6 @@
 #include "Codepage.h"
 #include "ExperienceGold.h"
 #include "File.h"
-#include "Registry.h"
 #include "Save.h"
 #include "Services.h"
 #include "ui_Main.h"
@@ -160,14 +159,9 @@ void TMainForm::Step1ButtonClick() {
 }
 
 void TMainForm::Load(const std::optional<QString>& droppedPath) {
-    // 1. The start folder from the game's install location.
-    QString startFolder;
-    if (const std::optional<std::string> program = services_.ReadGameProgramPath()) {
-        startFolder = QString::fromStdString(StartFolderFromProgramPath(*program));
-    }
-    // 2., 3.
-    if (openDialogInitialDir_.isEmpty()) {
-        openDialogInitialDir_ = startFolder;
+    // The dialog starts in the game's save folder until a file was picked; only a dialog needs it.
+    if (openDialogInitialDir_.isEmpty() && !droppedPath) {
+        openDialogInitialDir_ = services_.GameSaveFolder().value_or(QString());
     }
     // 4. A dropped file takes the dialog's place.
     QString path;
@@ -344,6 +338,10 @@ void TMainForm::Step5ButtonClick() {
     }
 }
 
+void TMainForm::OpenFile(const QString& path) {
+    RunCommand([this, path] { Load(path); });
+}
+
 void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.size() == 1 && urls.front().isLocalFile()) {
@@ -359,7 +357,7 @@ void TMainForm::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
     // Load after the drop has finished, so that the source is not held by our message boxes.
     const QString path = QDir::toNativeSeparators(urls.front().toLocalFile());
-    QTimer::singleShot(0, this, [this, path] { RunCommand([this, path] { Load(path); }); });
+    QTimer::singleShot(0, this, [this, path] { OpenFile(path); });
 }
 
 }  // namespace vdhpromo

@@ -525,8 +525,9 @@ class WindowTest : public QObject {
     }
 
     // Where the dialog starts: the game's folder at first, then the last picked file's folder.
+    // The game is searched for once, while no folder is known.
     void loadDialogStartFolder() {
-        services_->programPath = "D:\\Apps\\Game\\vdh.exe";
+        services_->saveFolder = "D:\\Apps\\Game\\SaveGames";
         Click("Step1Button");  // cancelled
         Click("Step1Button");  // cancelled again: still the game's folder
         const QString missing = dir_->filePath("NONE.HDR");
@@ -545,23 +546,27 @@ class WindowTest : public QObject {
         QCOMPARE(services_->dialogs[2].initialDir, QString("D:\\Apps\\Game\\SaveGames"));
         QCOMPARE(services_->dialogs[3].initialDir,
                  QDir::toNativeSeparators(dir_->path()) + QDir::separator());
+        QCOMPARE(services_->saveFolderSearches, 1);
     }
 
     void loadDialogStartFolderWithoutGame_data() {
-        QTest::addColumn<bool>("registered");
-        QTest::addColumn<QString>("programPath");
-        QTest::newRow("no registry value") << false << "";
-        QTest::newRow("value without backslash") << true << "vdh.exe";
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<QString>("saveFolder");
+        QTest::newRow("game not found") << false << "";
+        QTest::newRow("found without a folder") << true << "";
     }
 
     void loadDialogStartFolderWithoutGame() {
-        QFETCH(bool, registered);
-        QFETCH(QString, programPath);
-        if (registered) {
-            services_->programPath = programPath.toStdString();
+        QFETCH(bool, found);
+        QFETCH(QString, saveFolder);
+        if (found) {
+            services_->saveFolder = saveFolder;
         }
+        Click("Step1Button");  // cancelled: the next dialog asks again
         Load(Write(Party()));
         QCOMPARE(services_->dialogs.front().initialDir, QString());
+        QCOMPARE(services_->dialogs.back().initialDir, QString());
+        QCOMPARE(services_->saveFolderSearches, 2);
         QCOMPARE(Usable(), Sorted(LoadedState));
     }
 
@@ -601,6 +606,54 @@ class WindowTest : public QObject {
         QVERIFY(services_->dialogs.empty());
         QCOMPARE(form_->OpenDialogInitialDir(),
                  QDir::toNativeSeparators(dir_->path()) + QDir::separator());
+    }
+
+    // A file named on the command line loads as a dropped one: same checks, messages and states,
+    // no dialog, no game search.
+    void openFileLoadsAsADrop_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");  // before the path; empty: loads
+        QTest::newRow("a saved game") << "GAME.HDR"
+                                      << "";
+        QTest::newRow("too short") << "SHORT.HDR"
+                                   << "File is too short: ";
+        QTest::newRow("missing") << "NONE.HDR"
+                                 << "Unable to open ";
+    }
+
+    void openFileLoadsAsADrop() {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        Write(Party());
+        HeaderBuilder::Write(FsPath(dir_->filePath("SHORT.HDR")),
+                             std::vector<std::uint8_t>(100, 1));
+        const QString path = QDir::toNativeSeparators(dir_->filePath(name));
+        services_->saveFolder = "D:\\Apps\\Game\\SaveGames";
+        Load(Write(Party(), "OTHER.HDR"));
+        services_->boxes.clear();
+
+        form_->OpenFile(path);
+        QCOMPARE(services_->dialogs.size(), std::size_t{1});  // the first Load's only
+        if (message.isEmpty()) {
+            QVERIFY(services_->boxes.empty());
+            QCOMPARE(Usable(), Sorted(LoadedState));
+            QCOMPARE(Get<QLabel>("Step4GoldLabel")->text(), QString("777"));
+            QCOMPARE(ModelPath(form_->State().headerPath), path);
+        } else {
+            QCOMPARE(services_->boxes.size(), std::size_t{1});
+            QCOMPARE(services_->boxes.front().caption, ErrorCaption);
+            QCOMPARE(services_->boxes.front().text, message + path);
+            QCOMPARE(Usable(), Sorted(EmptyState));
+        }
+        QCOMPARE(form_->OpenDialogInitialDir(),
+                 QDir::toNativeSeparators(dir_->path()) + QDir::separator());
+
+        // As the first thing the window does: no game search either.
+        form_ = std::make_unique<TMainForm>(*services_);
+        services_->saveFolderSearches = 0;
+        form_->OpenFile(path);
+        QCOMPARE(services_->saveFolderSearches, 0);
+        QCOMPARE(Usable(), Sorted(message.isEmpty() ? LoadedState : EmptyState));
     }
 
     void selectExperienceMode() {
@@ -872,6 +925,60 @@ class WindowTest : public QObject {
         QCOMPARE(text, ConfirmText);
         QCOMPARE(icon, QMessageBox::Warning);
         QCOMPARE(defaultButton, QMessageBox::Ok);
+    }
+
+    // The real game search behind the seam: on Linux, the prefix $WINEPREFIX names (the home
+    // folder holds none), with a folder name beyond ASCII; the first dialog starts there.
+    void desktopGameSaveFolder() {
+#ifdef _WIN32
+        QSKIP("Windows reads its registry (WindowsOnlyRegistry in the model tests)");
+#else
+        // Sets environment variables for this test only.
+        struct Environment {
+            std::vector<std::pair<const char*, std::optional<QByteArray>>> saved;
+            void Set(const char* name, const std::optional<QByteArray>& value) {
+                saved.emplace_back(name, qEnvironmentVariableIsSet(name)
+                                             ? std::optional(qgetenv(name))
+                                             : std::nullopt);
+                value ? qputenv(name, *value) : qunsetenv(name);
+            }
+            ~Environment() {
+                for (auto it = saved.rbegin(); it != saved.rend(); ++it) {
+                    it->second ? qputenv(it->first, *it->second) : qunsetenv(it->first);
+                }
+            }
+        };
+        const QString prefix = dir_->filePath("prefix");
+        const QString saves = prefix + QString::fromUtf8("/drive_c/Spiele/H\xc3\xb6hle/SaveGames");
+        QVERIFY(QDir().mkpath(saves));
+        QVERIFY(QDir().mkpath(prefix + "/dosdevices"));
+        std::filesystem::create_directory_symlink("../drive_c", FsPath(prefix + "/dosdevices/c:"));
+        QFile reg(prefix + "/system.reg");
+        QVERIFY(reg.open(QIODevice::WriteOnly));
+        reg.write(
+            "WINE REGISTRY Version 2\n\n"
+            "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\App Paths\\\\vdh.exe] 1\n"
+            "@=\"C:\\\\Spiele\\\\H\\xf6hle\\\\vdh.exe\"\n");
+        reg.close();
+        QVERIFY(QDir().mkpath(dir_->filePath("home")));
+
+        std::optional<QString> found;
+        std::optional<QString> none;
+        {
+            Environment environment;
+            environment.Set("HOME", QFile::encodeName(dir_->filePath("home")));
+            environment.Set("WINEPREFIX", QFile::encodeName(prefix));
+            found = DesktopServices().GameSaveFolder();
+            environment.Set("WINEPREFIX", std::nullopt);
+            none = DesktopServices().GameSaveFolder();
+        }
+        QCOMPARE(found, std::optional<QString>(saves));
+        QCOMPARE(none, std::optional<QString>());
+
+        services_->saveFolder = found;
+        Click("Step1Button");
+        QCOMPARE(services_->dialogs.front().initialDir, saves);
+#endif
     }
 
     void applicationErrorText_data() {
