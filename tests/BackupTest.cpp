@@ -20,7 +20,7 @@
 #include "File.h"
 #include "HeaderBuilder.h"
 #include "Save.h"
-#include "SaveSteps.h"
+#include "SaveHelpers.h"
 #include "Savegame.h"
 
 namespace vdhpromo {

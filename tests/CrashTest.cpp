@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "FaultInjection.h"
+#include "File.h"
 #include "HeaderBuilder.h"
 #include "Promotion.h"
 #include "Save.h"
@@ -134,6 +135,26 @@ class CrashTest : public ::testing::TestWithParam<SaveKind> {
     Bytes old_, new_, olderBackup_;
 };
 
+// What each stray name is: the header file's own bytes under another name, the backup's, or a
+// file of its own.
+std::string Describe(const fs::path& folder, const std::vector<std::string>& strays) {
+    std::string text;
+    io::FileIdentity header;
+    io::FileIdentity backup;
+    const bool haveHeader = io::TryIdentify(folder / "GAME.HDR", header);
+    const bool haveBackup = io::TryIdentify(folder / std::string(BackupFileName), backup);
+    for (const std::string& name : strays) {
+        io::FileIdentity stray;
+        const bool known = io::TryIdentify(folder / name, stray);
+        text += name +
+                (known && haveHeader && stray == header   ? " (another name of GAME.HDR)"
+                 : known && haveBackup && stray == backup ? " (another name of the backup)"
+                                                          : " (a file of its own)") +
+                "; ";
+    }
+    return text;
+}
+
 // Names in the folder other than the header file and the backup.
 std::vector<std::string> Strays(const fs::path& folder) {
     std::vector<std::string> strays;
@@ -180,7 +201,8 @@ TEST_P(CrashTest, PosixOnlyEveryKillLeavesOldOrNewAndTheNextSaveWorks) {
         ASSERT_NO_THROW(GetParam().save(header)) << "after a kill before operation " << n;
         EXPECT_EQ(HeaderBuilder::Read(header), new_) << "after a kill before operation " << n;
         EXPECT_EQ(Strays(folder), std::vector<std::string>{})
-            << "the next save removes what a kill before operation " << n << " left";
+            << "the next save removes what a kill before operation " << n
+            << " left: " << Describe(folder, Strays(folder));
         if (HasFailure()) {
             return;
         }

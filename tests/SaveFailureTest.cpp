@@ -7,15 +7,16 @@
 #include <sys/statvfs.h>
 #endif
 
-#include <array>
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "FaultInjection.h"
+#include "File.h"
 #include "HeaderBuilder.h"
 #include "Save.h"
 #include "SaveHelpers.h"
@@ -31,7 +32,9 @@ using testing::ScratchFolder;
 using Bytes = std::vector<std::uint8_t>;
 
 enum class SaveKind { Promotion, ExperienceAndGold };
-enum class BackupIs { AsBefore, CompleteCopy };
+// What "vdhpromo.bak" is after a save: the previous backup, the saved game's old bytes in a file
+// of their own, or (where a failure kept the two apart no longer) another name of the header file.
+enum class BackupIs { AsBefore, CompleteCopy, HeaderFileItself };
 
 const char* Name(SaveKind kind) {
     return kind == SaveKind::Promotion ? "promotion save" : "experience save";
@@ -80,7 +83,10 @@ std::ostream& operator<<(std::ostream& out, const Outcome& o) {
     } else {
         out << "saved";
     }
-    return out << ", backup " << (o.backup == BackupIs::AsBefore ? "as before" : "complete copy")
+    return out << ", backup "
+               << (o.backup == BackupIs::AsBefore       ? "as before"
+                   : o.backup == BackupIs::CompleteCopy ? "complete copy"
+                                                        : "the header file itself")
                << '}';
 }
 
@@ -133,33 +139,59 @@ BackupIs CheckFiles(const fs::path& folder, const Bytes& original, bool saved,
     std::set<std::string> names = {"g1.HDR", "vdhpromo.bak"};
     names.insert(otherNames.begin(), otherNames.end());
     EXPECT_EQ(ScratchFolder::NamesIn(folder), names) << "something left behind";
+    io::FileIdentity headerFile;
+    io::FileIdentity backupFile;
+    if (io::TryIdentify(folder / "g1.HDR", headerFile) &&
+        io::TryIdentify(folder / "vdhpromo.bak", backupFile) && headerFile == backupFile) {
+        return BackupIs::HeaderFileItself;
+    }
     return backup == original ? BackupIs::CompleteCopy : BackupIs::AsBefore;
 }
 
 // Calls of each kind of file operation since the count was last cleared.
-std::array<int, 5> callsSeen{};
+std::map<FaultPoint, int> callsSeen;
 void CountCall(FaultPoint point) {
-    ++callsSeen.at(static_cast<std::size_t>(point));
+    ++callsSeen[point];
+}
+
+// How the backup is made: as another name of the header file, or (where the file system makes
+// no links) as a copy.
+enum class BackupBy { Link, Copy };
+
+// A folder with the saved game and an older backup, each a file of its own.
+void Arrange(const fs::path& folder, const Bytes& original) {
+    fs::remove(folder / "g1.HDR");
+    fs::remove(folder / "vdhpromo.bak");
+    HeaderBuilder::Write(folder / "g1.HDR", original);
+    HeaderBuilder::Write(folder / "vdhpromo.bak", kPreviousBackup);
+}
+
+// Arms the faults of one run: the nth call of point, and every link where links are refused.
+void Arm(BackupBy by, FaultPoint point, int nth, bool sticky) {
+    if (by == BackupBy::Copy && point != FaultPoint::Link) {
+        io::InjectFault(FaultPoint::Link, 1, true);
+    }
+    io::InjectFault(point, nth, sticky);
 }
 
 // Runs the save with the nth call of point failing; returns its outcome, or nothing when the
 // save made fewer calls of that kind (then it must have saved).
-std::optional<Outcome> SaveFailingAt(SaveKind kind, const fs::path& folder, const Bytes& original,
-                                     FaultPoint point, int nth, bool sticky) {
+std::optional<Outcome> SaveFailingAt(SaveKind kind, BackupBy by, const fs::path& folder,
+                                     const Bytes& original, FaultPoint point, int nth,
+                                     bool sticky) {
     const fs::path header = folder / "g1.HDR";
-    HeaderBuilder::Write(header, original);
-    HeaderBuilder::Write(folder / "vdhpromo.bak", kPreviousBackup);
+    Arrange(folder, original);
     SavegameState state = LoadSavegame(header);
 
     callsSeen = {};
     io::SetFaultHook(CountCall);
-    io::InjectFault(point, nth, sticky);
+    Arm(by, point, nth, sticky);
     const std::optional<Failed> failed = RunSave(kind, state);
     io::ClearFaults();
     io::SetFaultHook(nullptr);
 
     const Outcome outcome{failed, CheckFiles(folder, original, !failed)};
-    if (callsSeen.at(static_cast<std::size_t>(point)) < nth) {
+    if (callsSeen[point] < nth) {
         EXPECT_FALSE(failed) << "failed with no fault injected: " << outcome;
         return std::nullopt;
     }
@@ -167,6 +199,7 @@ std::optional<Outcome> SaveFailingAt(SaveKind kind, const fs::path& folder, cons
 }
 
 struct PointCase {
+    BackupBy by;
     FaultPoint point;
     const char* name;
     // What failing the 1st, 2nd, ... call of that kind gives, runs of equal outcomes merged,
@@ -185,37 +218,75 @@ TEST(SaveFailure, EveryFailurePointLeavesTheSavedGameIntact) {
     auto early = [](SaveFailure failure, std::string message) {
         return std::optional<Failed>(Failed{failure, SaveStage::BeforeRewrite, std::move(message)});
     };
+    const std::optional<Failed> cannotOpenHeader =
+        early(SaveFailure::OpeningFailed, "Unknown error during opening of " + h);
+    const std::optional<Failed> cannotOpenBackup =
+        early(SaveFailure::OpeningFailed, "Unknown error during opening of " + b);
     const std::optional<Failed> rewriteFailed = Failed{
         SaveFailure::RewriteFailed, SaveStage::Rewrite, "Error trying to write to new savegame"};
     const std::optional<Failed> saved;
     const std::vector<PointCase> cases = {
-        {FaultPoint::Open,
+        // The backup as a second name of the header file, which the save never writes: it
+        // takes the name "vdhpromo.bak" only once the new header file is complete.
+        {BackupBy::Link,
+         FaultPoint::Open,
          "open",
-         {{early(SaveFailure::OpeningFailed, "Unknown error during opening of " + h), before},
-          {early(SaveFailure::OpeningFailed, "Unknown error during opening of " + b), before},
-          // Preparing the new header file, the last open.
-          {early(SaveFailure::OpeningFailed, "Unknown error during opening of " + h), complete}}},
-        {FaultPoint::Read,
+         {{cannotOpenHeader, before}}},  // holding the header file, creating the new one
+        {BackupBy::Link,
+         FaultPoint::Read,
+         "read",
+         {{cannotOpenBackup, before},  // reading the backup back
+          {rewriteFailed, before}}},
+        {BackupBy::Link, FaultPoint::Write, "write", {{rewriteFailed, before}}},
+        {BackupBy::Link,
+         FaultPoint::Flush,
+         "flush",
+         {{saved, complete},        // the header file's data before it becomes the backup, and
+                                    // the backup's folder entry: a crash could only lose the name
+          {rewriteFailed, before},  // the new header file's data
+          {saved, complete}},       // its folder entry: the new file is in place
+         {{rewriteFailed, before}, {saved, complete}}},
+        {BackupBy::Link,
+         FaultPoint::Rename,
+         "rename",
+         {{rewriteFailed, before},     // the backup taking its name
+          {rewriteFailed, complete}},  // the new header file: the backup becomes a copy
+         // Where even that copy cannot take the name, the backup stays the header file's other
+         // name: the saved game is intact, but the next save refuses it until it is removed.
+         {{rewriteFailed, before}, {rewriteFailed, BackupIs::HeaderFileItself}}},
+        {BackupBy::Link, FaultPoint::Link, "link", {{saved, complete}}},  // copied instead
+
+        // The backup as a copy.
+        {BackupBy::Copy,
+         FaultPoint::Open,
+         "open",
+         {{cannotOpenHeader, before},    // holding the header file, creating the new one
+          {cannotOpenBackup, before}}},  // creating the backup
+        {BackupBy::Copy,
+         FaultPoint::Read,
          "read",
          {{early(SaveFailure::BackupCopyFailed, "injected read failure"), before},
-          {early(SaveFailure::OpeningFailed, "Unknown error during opening of " + b), complete},
+          {cannotOpenBackup, complete},  // reading the backup back
           {rewriteFailed, complete}}},
-        {FaultPoint::Write,
+        {BackupBy::Copy,
+         FaultPoint::Write,
          "write",
          {{early(SaveFailure::BackupCopyFailed, "injected write failure"), before},
           {rewriteFailed, complete}}},
-        {FaultPoint::Flush,
+        {BackupBy::Copy,
+         FaultPoint::Flush,
          "flush",
          {{early(SaveFailure::BackupCopyFailed, "injected flush failure"), before},  // its data
-          {saved, complete},          // the backup's folder entry: only a crash could lose it
+          {saved, complete},          // the backup's folder entry
           {rewriteFailed, complete},  // the new header file's data
-          {saved, complete}},         // its folder entry: the new file is in place
+          {saved, complete}},         // its folder entry
          {{early(SaveFailure::BackupCopyFailed, "injected flush failure"), before},
           {rewriteFailed, complete},
           {saved, complete}}},
-        {FaultPoint::Rename,
+        {BackupBy::Copy,
+         FaultPoint::Rename,
          "rename",
-         {{early(SaveFailure::OpeningFailed, "Unknown error during opening of " + b), before},
+         {{cannotOpenBackup, before},  // the backup taking its name
           {rewriteFailed, complete}}},
     };
     const Bytes original = Original();
@@ -223,14 +294,15 @@ TEST(SaveFailure, EveryFailurePointLeavesTheSavedGameIntact) {
     for (const SaveKind kind : {SaveKind::Promotion, SaveKind::ExperienceAndGold}) {
         for (const PointCase& c : cases) {
             for (const bool sticky : {false, true}) {
-                SCOPED_TRACE(std::string(Name(kind)) + ", " + c.name +
-                             (sticky ? ", stays failed" : ", fails once"));
+                SCOPED_TRACE(std::string(Name(kind)) +
+                             (c.by == BackupBy::Link ? ", linked backup, " : ", copied backup, ") +
+                             c.name + (sticky ? ", stays failed" : ", fails once"));
                 std::vector<Outcome> seen;
                 for (int nth = 1;; ++nth) {
                     ASSERT_LT(nth, 500) << "the save never ran out of calls";
                     SCOPED_TRACE("failing call " + std::to_string(nth));
                     const std::optional<Outcome> outcome =
-                        SaveFailingAt(kind, folder.path(), original, c.point, nth, sticky);
+                        SaveFailingAt(kind, c.by, folder.path(), original, c.point, nth, sticky);
                     if (!outcome) {
                         break;
                     }
@@ -250,41 +322,46 @@ TEST(SaveFailure, EveryFailurePointLeavesTheSavedGameIntact) {
 TEST(SaveFailure, SavingAgainAfterAFailureBeforeTheRewrite) {
     const Bytes original = Original();
     for (const SaveKind kind : {SaveKind::Promotion, SaveKind::ExperienceAndGold}) {
-        for (const FaultPoint point : {FaultPoint::Open, FaultPoint::Read, FaultPoint::Write,
-                                       FaultPoint::Flush, FaultPoint::Rename}) {
-            for (int nth = 1;; ++nth) {
-                ASSERT_LT(nth, 500);
-                SCOPED_TRACE(std::string(Name(kind)) + ", call " + std::to_string(nth) + " of " +
-                             std::to_string(static_cast<int>(point)) + " fails");
-                ScratchFolder folder;
-                const fs::path header = folder / "g1.HDR";
-                HeaderBuilder::Write(header, original);
-                SavegameState state = LoadSavegame(header);
+        for (const BackupBy by : {BackupBy::Link, BackupBy::Copy}) {
+            for (const FaultPoint point :
+                 {FaultPoint::Open, FaultPoint::Read, FaultPoint::Write, FaultPoint::Flush,
+                  FaultPoint::Rename, FaultPoint::Link}) {
+                for (int nth = 1;; ++nth) {
+                    ASSERT_LT(nth, 500);
+                    SCOPED_TRACE(std::string(Name(kind)) +
+                                 (by == BackupBy::Link ? ", linked backup" : ", copied backup") +
+                                 ", call " + std::to_string(nth) + " of " +
+                                 std::to_string(static_cast<int>(point)) + " fails");
+                    ScratchFolder folder;
+                    const fs::path header = folder / "g1.HDR";
+                    HeaderBuilder::Write(header, original);
+                    SavegameState state = LoadSavegame(header);
 
-                callsSeen = {};
-                io::SetFaultHook(CountCall);
-                io::InjectFault(point, nth);
-                const std::optional<Failed> first = RunSave(kind, state);
-                io::ClearFaults();
-                io::SetFaultHook(nullptr);
-                if (callsSeen.at(static_cast<std::size_t>(point)) < nth) {
-                    break;
-                }
-                if (!first || first->stage != SaveStage::BeforeRewrite) {
-                    continue;  // saved, or the edit is spent: a new load comes first
-                }
-                EXPECT_EQ(HeaderBuilder::Read(header), original);
+                    callsSeen = {};
+                    io::SetFaultHook(CountCall);
+                    Arm(by, point, nth, false);
+                    const std::optional<Failed> first = RunSave(kind, state);
+                    io::ClearFaults();
+                    io::SetFaultHook(nullptr);
+                    if (callsSeen[point] < nth) {
+                        break;
+                    }
+                    if (!first || first->stage != SaveStage::BeforeRewrite) {
+                        continue;  // saved, or the edit is spent: a new load comes first
+                    }
+                    EXPECT_EQ(HeaderBuilder::Read(header), original);
 
-                const std::optional<Failed> second = RunSave(kind, state);
-                EXPECT_FALSE(second) << second->message;
-                const SavegameState saved = LoadSavegame(header);
-                if (kind == SaveKind::Promotion) {
-                    EXPECT_EQ(saved.QuestKeyList, (std::vector<QuestKey>{124, 300, 402}));
-                } else {
-                    EXPECT_EQ(saved.gold, 5u);
+                    const std::optional<Failed> second = RunSave(kind, state);
+                    EXPECT_FALSE(second) << second->message;
+                    const SavegameState saved = LoadSavegame(header);
+                    if (kind == SaveKind::Promotion) {
+                        EXPECT_EQ(saved.QuestKeyList, (std::vector<QuestKey>{124, 300, 402}));
+                    } else {
+                        EXPECT_EQ(saved.gold, 5u);
+                    }
+                    EXPECT_EQ(HeaderBuilder::Read(folder / "vdhpromo.bak"), original);
+                    EXPECT_EQ(folder.Names(), (std::set<std::string>{"g1.HDR", "vdhpromo.bak"}));
                 }
-                EXPECT_EQ(HeaderBuilder::Read(folder / "vdhpromo.bak"), original);
-                EXPECT_EQ(folder.Names(), (std::set<std::string>{"g1.HDR", "vdhpromo.bak"}));
             }
         }
     }
@@ -351,43 +428,53 @@ TEST(SaveFailure, PosixOnlyDiskRunningFullLeavesTheSavedGameIntact) {
     const Bytes original = Original();
 
     for (const SaveKind kind : {SaveKind::Promotion, SaveKind::ExperienceAndGold}) {
-        SCOPED_TRACE(Name(kind));
-        bool saved = false;
-        bool sawBackupFull = false;
-        bool sawRewriteFull = false;
-        for (std::uint64_t freeBlocks = 0; freeBlocks < 200 && !saved; ++freeBlocks) {
-            SCOPED_TRACE(std::to_string(freeBlocks) + " blocks free");
-            fs::remove(mountPoint / "filler");
-            HeaderBuilder::Write(header, original);
-            HeaderBuilder::Write(mountPoint / "vdhpromo.bak", kPreviousBackup);
-            SavegameState state = LoadSavegame(header);
-            disk.LeaveFree(freeBlocks);
+        for (const BackupBy by : {BackupBy::Link, BackupBy::Copy}) {
+            SCOPED_TRACE(std::string(Name(kind)) +
+                         (by == BackupBy::Link ? ", linked backup" : ", copied backup"));
+            // A linked backup takes no room and its name only once the new file is complete.
+            const BackupIs afterRewriteFull =
+                by == BackupBy::Link ? BackupIs::AsBefore : BackupIs::CompleteCopy;
+            bool saved = false;
+            bool sawBackupFull = false;
+            bool sawRewriteFull = false;
+            for (std::uint64_t freeBlocks = 0; freeBlocks < 200 && !saved; ++freeBlocks) {
+                SCOPED_TRACE(std::to_string(freeBlocks) + " blocks free");
+                fs::remove(mountPoint / "filler");
+                Arrange(mountPoint.path(), original);
+                SavegameState state = LoadSavegame(header);
+                disk.LeaveFree(freeBlocks);
 
-            const std::optional<Failed> failed = RunSave(kind, state);
-            const std::string message = failed ? failed->message : "";
-            const BackupIs backup = CheckFiles(mountPoint.path(), original, !failed, {"filler"});
-            saved = !failed;
-            if (IsDiskFullMessage(message)) {
-                EXPECT_EQ(failed->failure, SaveFailure::BackupCopyFailed);
-                EXPECT_EQ(failed->stage, SaveStage::BeforeRewrite);
-                // Out of room for the backup: the older backup stays.
-                EXPECT_EQ(backup, BackupIs::AsBefore);
-                EXPECT_FALSE(sawRewriteFull) << "the backup failed after the rewrite had";
-                sawBackupFull = true;
-            } else if (failed && failed->failure == SaveFailure::RewriteFailed) {
-                EXPECT_EQ(message, "Error trying to write to new savegame");
-                EXPECT_EQ(failed->stage, SaveStage::Rewrite);
-                EXPECT_EQ(backup, BackupIs::CompleteCopy);
-                sawRewriteFull = true;
-            } else if (saved) {
-                EXPECT_EQ(backup, BackupIs::CompleteCopy);
-            } else {
-                ADD_FAILURE() << "unexpected message: " << message;
+                if (by == BackupBy::Copy) {
+                    io::InjectFault(FaultPoint::Link, 1, true);
+                }
+                const std::optional<Failed> failed = RunSave(kind, state);
+                io::ClearFaults();
+                const std::string message = failed ? failed->message : "";
+                const BackupIs backup =
+                    CheckFiles(mountPoint.path(), original, !failed, {"filler"});
+                saved = !failed;
+                if (IsDiskFullMessage(message)) {
+                    EXPECT_EQ(failed->failure, SaveFailure::BackupCopyFailed);
+                    EXPECT_EQ(failed->stage, SaveStage::BeforeRewrite);
+                    // Out of room for the backup: the older backup stays.
+                    EXPECT_EQ(backup, BackupIs::AsBefore);
+                    EXPECT_FALSE(sawRewriteFull) << "the backup failed after the rewrite had";
+                    sawBackupFull = true;
+                } else if (failed && failed->failure == SaveFailure::RewriteFailed) {
+                    EXPECT_EQ(message, "Error trying to write to new savegame");
+                    EXPECT_EQ(failed->stage, SaveStage::Rewrite);
+                    EXPECT_EQ(backup, afterRewriteFull);
+                    sawRewriteFull = true;
+                } else if (saved) {
+                    EXPECT_EQ(backup, BackupIs::CompleteCopy);
+                } else {
+                    ADD_FAILURE() << "unexpected message: " << message;
+                }
             }
+            EXPECT_TRUE(saved);
+            EXPECT_EQ(sawBackupFull, by == BackupBy::Copy);
+            EXPECT_TRUE(sawRewriteFull);
         }
-        EXPECT_TRUE(saved);
-        EXPECT_TRUE(sawBackupFull);
-        EXPECT_TRUE(sawRewriteFull);
     }
 #endif
 }

@@ -393,6 +393,8 @@ TEST(Save, PendingSaveGivenUpLeavesNothingBehind) {
         Offsets at;
         const Bytes original = HeaderBuilder::Build(FieldsWithKeys({127}), &at);
         HeaderBuilder::Write(header, original);
+        const Bytes previousBackup(100, 0x5A);
+        HeaderBuilder::Write(folder / "vdhpromo.bak", previousBackup);
         SavegameState state = LoadSavegame(header);
         testing::SelectRow(state, 1);
         {
@@ -400,8 +402,15 @@ TEST(Save, PendingSaveGivenUpLeavesNothingBehind) {
             PendingSave moved = std::move(pending);  // the files go with the move
         }
         EXPECT_EQ(HeaderBuilder::Read(header), original);
-        EXPECT_EQ(HeaderBuilder::Read(folder / "vdhpromo.bak"), original);
+        // The previous backup, or a complete new one.
+        const Bytes backup = HeaderBuilder::Read(folder / "vdhpromo.bak");
+        EXPECT_TRUE(backup == previousBackup || backup == original);
         EXPECT_EQ(folder.Names(), (std::set<std::string>{"g1.HDR", "vdhpromo.bak"}));
+        io::FileIdentity headerFile;
+        io::FileIdentity backupFile;
+        ASSERT_TRUE(io::TryIdentify(header, headerFile));
+        ASSERT_TRUE(io::TryIdentify(folder / "vdhpromo.bak", backupFile));
+        EXPECT_NE(headerFile, backupFile) << "the backup is left as another name of the header";
 
         SaveSmallChange(state, promotion);
         if (promotion) {
@@ -447,6 +456,7 @@ TEST(Save, PromotionEditOfNoRowFails) {
         const fs::path header = folder / "g1.HDR";
         const Bytes original = HeaderBuilder::Build(FieldsWithKeys({124, 127}));
         HeaderBuilder::Write(header, original);
+        HeaderBuilder::Write(folder / "vdhpromo.bak", original);
         SavegameState state = LoadSavegame(header);
         testing::SelectRow(state, 1);
         const std::optional<SavegameSaveError> error =
@@ -773,6 +783,30 @@ TEST(Save, LeftoverTemporaryFiles) {
             EXPECT_EQ(HeaderBuilder::Read(folder / name), Bytes(100, 1)) << name;
         }
     }
+}
+
+// A save killed after it gave the header file its backup's temporary name leaves that name as
+// a second name of the header file. The next save removes it like any other leftover, and still
+// replaces the header file whole instead of writing it in place.
+TEST(Save, LeftoverSecondNameOfTheHeaderFile) {
+    ScratchFolder folder;
+    const fs::path header = folder / "g1.HDR";
+    Offsets at;
+    const Bytes original = HeaderBuilder::Build(FieldsWithKeys({127}), &at);
+    HeaderBuilder::Write(header, original);
+    fs::create_hard_link(header, folder / ".vdhpromo-0123456789abcdef.tmp");
+    io::FileIdentity before;
+    ASSERT_TRUE(io::TryIdentify(header, before));
+
+    SavegameState state = LoadSavegame(header);
+    testing::SelectRow(state, 1);
+    SaveSavegame(state, PromotionChoices{1, {1, 0, 0, 0}});
+    EXPECT_EQ(HeaderBuilder::Read(header), WithKeyList(original, at, {401}));
+    EXPECT_EQ(HeaderBuilder::Read(folder / "vdhpromo.bak"), original);
+    EXPECT_EQ(folder.Names(), (std::set<std::string>{"g1.HDR", "vdhpromo.bak"}));
+    io::FileIdentity after;
+    ASSERT_TRUE(io::TryIdentify(header, after));
+    EXPECT_NE(after, before) << "the header file was written in place";
 }
 
 }  // namespace
