@@ -17,10 +17,9 @@
 #include "CharacterBox.h"
 #include "Codepage.h"
 #include "DigitsValidator.h"
-#include "ExperienceGold.h"
 #include "Look.h"
 #include "Registry.h"
-#include "Rewrite.h"
+#include "Save.h"
 #include "Services.h"
 #include "ui_Main.h"
 
@@ -59,6 +58,12 @@ QString FolderOf(const QString& path) {
 
 QString Decimal(std::uint64_t value) {
     return QString::number(value);
+}
+
+// An error box's text: the fixed message, and on a second line the system's own reason for the
+// failure where there is one.
+QString WithReason(const QString& message, const std::string& reason) {
+    return reason.empty() ? message : message + QLatin1Char('\n') + FromMessageBytes(reason);
 }
 
 // Drop-down list items are 20 pixels high, whatever the style would make them.
@@ -236,8 +241,8 @@ void TMainForm::Load(const std::optional<QString>& droppedPath) {
         loadedPath_ = path;
         ShowStatus(QStringLiteral("Loaded %1"), path);
         return;
-    } catch (const SavegameOpenError&) {
-        failure = QStringLiteral("Unable to open ") + path;
+    } catch (const SavegameOpenError& e) {
+        failure = WithReason(QStringLiteral("Unable to open ") + path, e.reason());
     } catch (const SavegameFormatError& e) {
         failure = FromWindows1252(e.what()) + path;
     } catch (const std::bad_alloc&) {
@@ -317,43 +322,42 @@ void TMainForm::Step5ButtonClick() {
         QMessageBox::Ok) {
         return;
     }
-    // Backup and swap; a failure here leaves the window as it is. A read or write failure
-    // inside the backup copy escapes to the application's error display.
-    std::optional<SavegameRewriter> rewriter;
+    // A failure before the rewrite leaves the window as it is; a read or write failure inside
+    // the backup copy goes to the application's error display.
+    std::optional<PendingSave> pending;
     try {
-        const std::filesystem::path backupPath = BackupPathFor(state_.headerPath);
-        MakeBackup(state_.headerPath, backupPath);
-        CheckUnchangedSinceLoad(state_, backupPath);
-        rewriter.emplace(OpenRewrite(backupPath, state_.headerPath));
+        pending.emplace(BeginSave(state_));
     } catch (const SavegameSaveError& e) {
-        ShowError(FromMessageBytes(e.what()));
+        if (e.failure() == SaveFailure::BackupCopyFailed) {
+            ShowApplicationError(services_, this, FromMessageBytes(e.what()));
+        } else {
+            ShowError(WithReason(FromMessageBytes(e.what()), e.reason()));
+        }
         return;
     }
 
     // Everything the save needs is read before the window resets.
-    const int row = ui->Step2ComboBox->currentIndex();
-    std::array<std::int32_t, 4> choices{};
-    std::array<std::string, 4> experience;
-    for (std::size_t c = 0; c < characters_.size(); ++c) {
-        choices[c] = characters_[c]->QuestChoice();
-        experience[c] = ToWindows1252(characters_[c]->ExperienceText());
+    SaveEdit edit;
+    if (const int row = ui->Step2ComboBox->currentIndex(); row == 0) {
+        ExperienceAndGoldTexts texts;
+        for (std::size_t c = 0; c < characters_.size(); ++c) {
+            texts.experience[c] = ToWindows1252(characters_[c]->ExperienceText());
+        }
+        texts.gold = ToWindows1252(ui->Step4Edit->text());
+        edit = std::move(texts);
+    } else {
+        PromotionChoices choices{row, {}};
+        for (std::size_t c = 0; c < characters_.size(); ++c) {
+            choices.choices[c] = characters_[c]->QuestChoice();
+        }
+        edit = choices;
     }
-    const std::string gold = ToWindows1252(ui->Step4Edit->text());
     const QString savedPath = loadedPath_;
     ResetToEmpty();
-
-    std::function<void(SavegameRewriter&)> chain;
-    if (row == 0) {
-        ParseExperienceAndGold(state_, experience, gold);
-        chain = [this](SavegameRewriter& r) { WriteExperienceAndGold(r, state_); };
-    } else {
-        ApplyQuestChoices(state_, row, choices);
-        chain = [this](SavegameRewriter& r) { RewriteQuestKeyList(r, state_); };
-    }
     try {
-        RunRewrite(*rewriter, chain);
+        FinishSave(*pending, state_, edit);
     } catch (const SavegameSaveError& e) {
-        ShowError(FromMessageBytes(e.what()));
+        ShowError(WithReason(FromMessageBytes(e.what()), e.reason()));
         return;
     }
     ShowStatus(QStringLiteral("Saved %1. The previous version is in \"vdhpromo.bak\" beside it."),

@@ -40,7 +40,8 @@ void CheckFault(FaultPoint point, const char* what) {
     }
     ++a.calls;
     if (a.calls == a.nth || (a.sticky && a.calls > a.nth)) {
-        throw FileError(FileError::Kind::Other, std::string("injected ") + what + " failure");
+        const std::string text = std::string("injected ") + what + " failure";
+        throw FileError(FileError::Kind::Other, text, text);
     }
 }
 

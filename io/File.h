@@ -13,6 +13,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace vdhpromo::io {
 
@@ -27,11 +28,15 @@ class FileError : public std::runtime_error {
         AlreadyExists,     // exclusive creation found a file of that name
         Other,
     };
-    FileError(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
+    FileError(Kind kind, const std::string& message, std::string reason = {})
+        : std::runtime_error(message), kind_(kind), reason_(std::move(reason)) {}
     Kind kind() const noexcept { return kind_; }
+    // The system's own words alone ("Permission denied"), without what was being done.
+    const std::string& reason() const noexcept { return reason_; }
 
   private:
     Kind kind_;
+    std::string reason_;
 };
 
 // Identifies a file independently of the path used to reach it.
@@ -41,6 +46,21 @@ struct FileIdentity {
     friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
 
+// Tells one version of a file from another: a file replaced, resized or written since.
+struct FileStamp {
+    FileIdentity identity;
+    std::int64_t size = 0;
+    std::int64_t modified = 0;  // the platform's finest modification time
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+// Whether a write lease shows that no other program has the file open.
+enum class LeaseResult {
+    Taken,        // nobody else has it open; held until the file is closed
+    InUse,        // another program has it open
+    Unavailable,  // this system or file system cannot tell (no leases, not the owner, Windows)
+};
+
 class File {
   public:
     // An existing file, for reading; others may read it but not write it. Fails with
@@ -48,8 +68,14 @@ class File {
     static File OpenForSharedRead(const std::filesystem::path& path);
     // An existing file, for writing at its start without truncating it; not shared.
     static File OpenForExclusiveWrite(const std::filesystem::path& path);
-    // A new file for writing; fails with AlreadyExists when the name is taken; not shared.
+    // A new file for reading and writing; fails with AlreadyExists when the name is taken (or
+    // was taken from under it before it was held); not shared.
     static File CreateExclusive(const std::filesystem::path& path);
+    // An existing file that a save will replace: held from now on so that no other program writes
+    // it (on POSIX against writers that take either kind of lock, OFD or flock), while others may
+    // still read it. Opened for writing too where permitted (see Writable). Fails with
+    // SharingViolation when another program holds it. Never blocks, whatever the path names.
+    static File OpenForReplace(const std::filesystem::path& path);
 
     File() = default;
     File(File&& other) noexcept;
@@ -60,6 +86,22 @@ class File {
 
     bool IsOpen() const noexcept;
     const std::filesystem::path& path() const noexcept { return path_; }
+    // Whether the file was opened with write access (OpenForReplace may fall back to reading).
+    bool Writable() const noexcept { return writable_; }
+
+    // Holds the file so that nobody else reads or writes it either (a file being replaced);
+    // fails with SharingViolation while another program holds it. No-op on Windows, where the
+    // share mode chosen at opening already keeps other writers out.
+    void HoldExclusively();
+    // Lets others read the file again while still keeping writers out.
+    void HoldShared();
+    // On Linux, asks the kernel for a write lease, which it grants only while no other process
+    // has the file open, with or without a lock. The lease ends when the file is closed. A
+    // program opening the file meanwhile waits until then.
+    LeaseResult TakeWriteLease();
+    // Renames this open file to `to`, replacing what is there in one step; the file stays open
+    // and held, and path() becomes `to`.
+    void RenameTo(const std::filesystem::path& to);
 
     // Reads up to out.size() bytes at offset; fewer only where the file ends. Throws FileError.
     std::size_t ReadAt(std::int64_t offset, std::span<std::byte> out);
@@ -71,8 +113,25 @@ class File {
 
     std::int64_t Size() const;
     FileIdentity Identity() const;
-    // Gives this file the permission bits (and, where allowed, the owner) of another.
-    void CopyAttributesFrom(const File& other);
+    FileStamp Stamp() const;
+    // Gives this file the permission bits (and, where allowed, the owner) of another. A copy
+    // that a later save replaces drops the write protection (the Windows read-only attribute,
+    // which would stop that save); POSIX needs no write permission to replace a file.
+    enum class WriteProtection { Copy, Drop };
+    void CopyAttributesFrom(const File& other, WriteProtection protection = WriteProtection::Copy);
+    // Gives this file everything about `other` but its bytes: owner and group, permission bits,
+    // ACLs and every other extended attribute (Windows: attributes and creation time); an
+    // attribute this file has and `other` has not is removed. False where something could not be
+    // carried over (an owner this process may not give, an attribute it may not set, a file
+    // system without them, permissions set by an access list of the player's own on Windows):
+    // what could be carried over has been.
+    bool CopyMetadataFrom(const File& other);
+    // How many names the file has in its file system.
+    std::uint64_t LinkCount() const;
+    // Cuts the file at the write position (a file rewritten in place may get shorter).
+    void TruncateAtWritePosition();
+    // Writes start again at offset 0.
+    void Rewind() noexcept { writePosition_ = 0; }
     // Forces written data to the disk.
     void Flush();
     // Closes the file; a failure (a late write error) throws FileError. Closed either way.
@@ -86,11 +145,13 @@ class File {
     using Handle = int;
     static constexpr Handle kNoHandle = -1;
 #endif
-    File(Handle handle, std::filesystem::path path) : handle_(handle), path_(std::move(path)) {}
+    File(Handle handle, std::filesystem::path path, bool writable)
+        : handle_(handle), path_(std::move(path)), writable_(writable) {}
 
     Handle handle_ = kNoHandle;
     std::int64_t writePosition_ = 0;
     std::filesystem::path path_;
+    bool writable_ = false;
 };
 
 // Replaces `to` by `from` in one atomic step; `to` may be missing.
@@ -104,5 +165,10 @@ bool RemoveUnlessInUse(const std::filesystem::path& path) noexcept;
 void FlushFolder(const std::filesystem::path& folder);
 // The identity of the file at path (following links); empty when it cannot be opened.
 bool TryIdentify(const std::filesystem::path& path, FileIdentity& identity) noexcept;
+// The regular files directly in folder; empty where it cannot be read.
+std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder) noexcept;
+// The file that path names with every symbolic link followed; path itself where it is no link.
+// Throws FileError when a link leads nowhere.
+std::filesystem::path ResolveLinks(const std::filesystem::path& path);
 
 }  // namespace vdhpromo::io

@@ -1,5 +1,8 @@
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -45,26 +48,46 @@ FileError ErrnoError(int error, const std::string& doing, const std::filesystem:
         default:
             break;
     }
-    return FileError(kind, doing + " " + path.string() + ": " + std::strerror(error));
+    const std::string reason = std::strerror(error);
+    return FileError(kind, doing + " " + path.string() + ": " + reason, reason);
 }
 
-// Emulates a share mode with an open file description lock over the whole file: readers take
-// a shared lock, writers an exclusive one, and a conflicting lock refuses the open.
+FileError InUse(const char* doing, const std::filesystem::path& path) {
+    const std::string reason = "The file is in use by another program.";
+    return FileError(FileError::Kind::SharingViolation,
+                     std::string(doing) + " " + path.string() + ": " + reason, reason);
+}
+
+// Emulates a share mode with two locks over the whole file, so that a program that honours
+// either kind keeps out: an open file description lock (POSIX record locks) and a flock. Readers
+// take shared locks, writers exclusive ones; neither waits. Converting a flock is not atomic, but
+// the record lock is held throughout.
 bool LockWhole(int fd, short type) {
     struct flock lock {};
     lock.l_type = type;
     lock.l_whence = SEEK_SET;
     lock.l_start = 0;
     lock.l_len = 0;
-    return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
+    if (::fcntl(fd, F_OFD_SETLK, &lock) != 0) {
+        return false;
+    }
+    int result;
+    do {
+        result = ::flock(fd, (type == F_WRLCK ? LOCK_EX : LOCK_SH) | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    return result == 0 || errno == ENOLCK;  // a file system without flock still has the other
 }
 
-int OpenLocked(const std::filesystem::path& path, int flags, mode_t mode, short lockType,
-               const char* doing) {
-    CheckFault(FaultPoint::Open, "open");
+bool IsLockConflict(int error) {
+    return error == EAGAIN || error == EACCES || error == EWOULDBLOCK;
+}
+
+// Opens without blocking: a named pipe or a device would otherwise wait in open() for a writer
+// or for hardware, and a saved game is a regular file anyway.
+int OpenRegular(const std::filesystem::path& path, int flags, mode_t mode, const char* doing) {
     int fd;
     do {
-        fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
+        fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, mode);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         throw ErrnoError(errno, doing, path);
@@ -75,38 +98,120 @@ int OpenLocked(const std::filesystem::path& path, int flags, mode_t mode, short 
         ::close(fd);
         throw ErrnoError(error, doing, path);
     }
-    if (!LockWhole(fd, lockType)) {
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status == -1 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
         const int error = errno;
         ::close(fd);
-        if (error == EAGAIN || error == EACCES) {
-            throw FileError(FileError::Kind::SharingViolation,
-                            std::string(doing) + " " + path.string() +
-                                ": the file is in use by another program");
-        }
         throw ErrnoError(error, doing, path);
     }
     return fd;
 }
 
+int OpenLocked(const std::filesystem::path& path, int flags, mode_t mode, short lockType,
+               const char* doing) {
+    CheckFault(FaultPoint::Open, "open");
+    const int fd = OpenRegular(path, flags, mode, doing);
+    if (!LockWhole(fd, lockType)) {
+        const int error = errno;
+        ::close(fd);
+        if (IsLockConflict(error)) {
+            throw InUse(doing, path);
+        }
+        throw ErrnoError(error, doing, path);
+    }
+    if ((flags & O_CREAT) != 0) {
+        // Another save clearing away leftovers may have held and removed the new file before it
+        // was held here; the name is then free again, and this file no longer has it.
+        struct stat held {};
+        struct stat named {};
+        if (::fstat(fd, &held) != 0 || ::lstat(path.c_str(), &named) != 0 ||
+            held.st_dev != named.st_dev || held.st_ino != named.st_ino) {
+            ::close(fd);
+            throw ErrnoError(EEXIST, doing, path);
+        }
+    }
+    return fd;
+}
+
+// A lease break is announced with SIGIO, whose default action ends the process. The save only
+// needs the lease to be granted, not told when it breaks.
+void IgnoreLeaseBreaks() {
+    static const bool ignored = [] {
+        struct sigaction current {};
+        if (::sigaction(SIGIO, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
+            ::signal(SIGIO, SIG_IGN);
+        }
+        return true;
+    }();
+    (void)ignored;
+}
+
 }  // namespace
 
 File File::OpenForSharedRead(const std::filesystem::path& path) {
-    return File(OpenLocked(path, O_RDONLY, 0, F_RDLCK, "Cannot open"), path);
+    return File(OpenLocked(path, O_RDONLY, 0, F_RDLCK, "Cannot open"), path, false);
 }
 
 File File::OpenForExclusiveWrite(const std::filesystem::path& path) {
-    return File(OpenLocked(path, O_WRONLY, 0, F_WRLCK, "Cannot open for writing"), path);
+    return File(OpenLocked(path, O_WRONLY, 0, F_WRLCK, "Cannot open for writing"), path, true);
 }
 
 File File::CreateExclusive(const std::filesystem::path& path) {
-    return File(OpenLocked(path, O_WRONLY | O_CREAT | O_EXCL, 0666, F_WRLCK, "Cannot create"),
-                path);
+    return File(OpenLocked(path, O_RDWR | O_CREAT | O_EXCL, 0666, F_WRLCK, "Cannot create"), path,
+                true);
+}
+
+File File::OpenForReplace(const std::filesystem::path& path) {
+    try {
+        return File(OpenLocked(path, O_RDWR, 0, F_RDLCK, "Cannot open"), path, true);
+    } catch (const FileError& error) {
+        if (error.kind() != FileError::Kind::AccessDenied) {
+            throw;
+        }
+    }
+    // Read-only for us: it can still be backed up, and the save says why it stops after that.
+    return File(OpenLocked(path, O_RDONLY, 0, F_RDLCK, "Cannot open"), path, false);
+}
+
+void File::HoldExclusively() {
+    if (!LockWhole(handle_, F_WRLCK)) {
+        const int error = errno;
+        if (IsLockConflict(error)) {
+            throw InUse("Cannot hold", path_);
+        }
+        throw ErrnoError(error == EBADF ? EACCES : error, "Cannot hold", path_);
+    }
+}
+
+void File::HoldShared() {
+    if (!LockWhole(handle_, F_RDLCK)) {
+        throw ErrnoError(errno, "Cannot hold", path_);
+    }
+}
+
+LeaseResult File::TakeWriteLease() {
+    IgnoreLeaseBreaks();
+    if (::fcntl(handle_, F_SETLEASE, F_WRLCK) == 0) {
+        return LeaseResult::Taken;
+    }
+    // EAGAIN: some other descriptor has the file open. EACCES: not the owner and without
+    // CAP_LEASE; EINVAL: a file system without leases (network, FUSE).
+    return errno == EAGAIN || errno == EBUSY ? LeaseResult::InUse : LeaseResult::Unavailable;
+}
+
+void File::RenameTo(const std::filesystem::path& to) {
+    CheckFault(FaultPoint::Rename, "rename");
+    if (::rename(path_.c_str(), to.c_str()) != 0) {
+        throw ErrnoError(errno, "Cannot replace", to);
+    }
+    path_ = to;
 }
 
 File::File(File&& other) noexcept
     : handle_(std::exchange(other.handle_, kNoHandle)),
       writePosition_(other.writePosition_),
-      path_(std::move(other.path_)) {}
+      path_(std::move(other.path_)),
+      writable_(other.writable_) {}
 
 File& File::operator=(File&& other) noexcept {
     if (this != &other) {
@@ -116,6 +221,7 @@ File& File::operator=(File&& other) noexcept {
         handle_ = std::exchange(other.handle_, kNoHandle);
         writePosition_ = other.writePosition_;
         path_ = std::move(other.path_);
+        writable_ = other.writable_;
     }
     return *this;
 }
@@ -238,17 +344,158 @@ FileIdentity File::Identity() const {
                         static_cast<std::uint64_t>(st.st_ino)};
 }
 
-void File::CopyAttributesFrom(const File& other) {
+FileStamp File::Stamp() const {
+    struct stat st {};
+    if (::fstat(handle_, &st) != 0) {
+        throw ErrnoError(errno, "Cannot examine", path_);
+    }
+    return FileStamp{
+        FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)},
+        static_cast<std::int64_t>(st.st_size),
+        static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+}
+
+void File::CopyAttributesFrom(const File& other, WriteProtection) {
     struct stat st {};
     if (::fstat(other.handle_, &st) != 0) {
         throw ErrnoError(errno, "Cannot examine", other.path_);
     }
-    // Only root may give a file away; anyone else keeps the owner they have.
-    if (::fchown(handle_, st.st_uid, st.st_gid) != 0 && errno != EPERM) {
+    // Only root may give a file away; anyone else keeps the owner they have. File systems
+    // without owners (FAT through FUSE) refuse the call altogether.
+    if (::fchown(handle_, st.st_uid, st.st_gid) != 0 && errno != EPERM && errno != ENOSYS &&
+        errno != EINVAL && errno != EOPNOTSUPP) {
         throw ErrnoError(errno, "Cannot set the owner of", path_);
     }
     if (::fchmod(handle_, st.st_mode & 07777) != 0) {
         throw ErrnoError(errno, "Cannot set the permissions of", path_);
+    }
+}
+
+namespace {
+
+// The names of a file's extended attributes (ACLs among them); empty where it has none or its
+// file system keeps none. Throws on other failures.
+std::vector<std::string> AttributeNames(int fd, const std::filesystem::path& path) {
+    for (;;) {
+        const ssize_t size = ::flistxattr(fd, nullptr, 0);
+        if (size < 0) {
+            if (errno == ENOTSUP) {
+                return {};
+            }
+            throw ErrnoError(errno, "Cannot list the attributes of", path);
+        }
+        std::vector<char> list(static_cast<std::size_t>(size));
+        const ssize_t got = ::flistxattr(fd, list.data(), list.size());
+        if (got < 0) {
+            if (errno == ERANGE) {
+                continue;  // grew meanwhile
+            }
+            throw ErrnoError(errno, "Cannot list the attributes of", path);
+        }
+        std::vector<std::string> names;
+        for (std::size_t at = 0; at < static_cast<std::size_t>(got);) {
+            std::string name(list.data() + at);
+            at += name.size() + 1;
+            names.push_back(std::move(name));
+        }
+        return names;
+    }
+}
+
+// An attribute's value; false where it is gone or may not be read.
+bool AttributeValue(int fd, const std::string& name, std::vector<char>& value) {
+    for (;;) {
+        const ssize_t size = ::fgetxattr(fd, name.c_str(), nullptr, 0);
+        if (size < 0) {
+            return false;
+        }
+        value.resize(static_cast<std::size_t>(size));
+        const ssize_t got = ::fgetxattr(fd, name.c_str(), value.data(), value.size());
+        if (got >= 0) {
+            value.resize(static_cast<std::size_t>(got));
+            return true;
+        }
+        if (errno != ERANGE) {
+            return false;
+        }
+    }
+}
+
+// Makes the attributes of `to` those of `from`; false where one could not be set or removed.
+bool CopyExtendedAttributes(int from, const std::filesystem::path& fromPath, int to,
+                            const std::filesystem::path& toPath) {
+    bool complete = true;
+    const std::vector<std::string> wanted = AttributeNames(from, fromPath);
+    for (const std::string& name : AttributeNames(to, toPath)) {
+        if (std::find(wanted.begin(), wanted.end(), name) == wanted.end() &&
+            ::fremovexattr(to, name.c_str()) != 0 && errno != ENODATA) {
+            complete = false;  // a folder's default ACL or label the player's file does not have
+        }
+    }
+    std::vector<char> value;
+    std::vector<char> present;
+    for (const std::string& name : wanted) {
+        if (!AttributeValue(from, name, value)) {
+            complete = false;
+            continue;
+        }
+        if (AttributeValue(to, name, present) && present == value) {
+            continue;  // already so: a label the new file was given by its folder
+        }
+        if (::fsetxattr(to, name.c_str(), value.data(), value.size(), 0) != 0) {
+            complete = false;
+        }
+    }
+    return complete;
+}
+
+}  // namespace
+
+bool File::CopyMetadataFrom(const File& other) {
+    struct stat want {};
+    if (::fstat(other.handle_, &want) != 0) {
+        throw ErrnoError(errno, "Cannot examine", other.path_);
+    }
+    if (::fchown(handle_, want.st_uid, want.st_gid) != 0) {
+        if (errno != EPERM && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP) {
+            throw ErrnoError(errno, "Cannot set the owner of", path_);
+        }
+        // A member of the file's group may still give the new file that group.
+        (void)::fchown(handle_, static_cast<uid_t>(-1), want.st_gid);
+    }
+    bool complete = CopyExtendedAttributes(other.handle_, other.path_, handle_, path_);
+    // Last: with an access list, the group bits are its mask, which the list just set.
+    if (::fchmod(handle_, want.st_mode & 07777) != 0) {
+        if (errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP) {
+            throw ErrnoError(errno, "Cannot set the permissions of", path_);
+        }
+        complete = false;
+    }
+    struct stat got {};
+    if (::fstat(handle_, &got) != 0) {
+        throw ErrnoError(errno, "Cannot examine", path_);
+    }
+    // The kernel quietly drops what it does not allow (a set-group-ID bit, say): compare.
+    return complete && got.st_uid == want.st_uid && got.st_gid == want.st_gid &&
+           (got.st_mode & 07777) == (want.st_mode & 07777);
+}
+
+std::uint64_t File::LinkCount() const {
+    struct stat st {};
+    if (::fstat(handle_, &st) != 0) {
+        throw ErrnoError(errno, "Cannot examine", path_);
+    }
+    return static_cast<std::uint64_t>(st.st_nlink);
+}
+
+void File::TruncateAtWritePosition() {
+    CheckFault(FaultPoint::Write, "write");
+    int result;
+    do {
+        result = ::ftruncate(handle_, static_cast<off_t>(writePosition_));
+    } while (result != 0 && errno == EINTR);
+    if (result != 0) {
+        throw ErrnoError(errno, "Cannot write", path_);
     }
 }
 

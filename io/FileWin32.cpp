@@ -2,6 +2,7 @@
 // programs (the game among them) see the same rules as from any Windows program.
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <utility>
@@ -10,6 +11,8 @@
 #include "FaultCheck.h"
 #include "File.h"
 #include "Win32Text.h"
+
+#include <aclapi.h>
 
 namespace vdhpromo::io {
 
@@ -71,7 +74,8 @@ FileError::Kind KindOf(DWORD error) {
 }
 
 FileError Win32Error(DWORD error, const std::string& doing, const std::filesystem::path& path) {
-    return FileError(KindOf(error), doing + " " + PathText(path) + ": " + SystemMessage(error));
+    const std::string reason = SystemMessage(error);
+    return FileError(KindOf(error), doing + " " + PathText(path) + ": " + reason, reason);
 }
 
 FileError LastError(const std::string& doing, const std::filesystem::path& path) {
@@ -158,26 +162,88 @@ FileIdentity IdentityOf(const BY_HANDLE_FILE_INFORMATION& info) {
 // Readers need their own read access and may let others read. Writers ask for
 // FILE_READ_ATTRIBUTES besides, for Size and Identity, and share nothing.
 File File::OpenForSharedRead(const std::filesystem::path& path) {
-    return File(OpenShared(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING, "Cannot open"),
-                path);
+    return File(OpenShared(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING, "Cannot open"), path,
+                false);
 }
 
 File File::OpenForExclusiveWrite(const std::filesystem::path& path) {
     return File(OpenShared(path, GENERIC_WRITE | FILE_READ_ATTRIBUTES, 0, OPEN_EXISTING,
                            "Cannot open for writing"),
-                path);
+                path, true);
 }
 
+// DELETE access lets the finished file be renamed through its own handle.
 File File::CreateExclusive(const std::filesystem::path& path) {
+    return File(OpenShared(path, GENERIC_READ | GENERIC_WRITE | DELETE | FILE_READ_ATTRIBUTES, 0,
+                           CREATE_NEW, "Cannot create"),
+                path, true);
+}
+
+// Others may read the file, and it may be replaced by a rename (sharing deletion), but nobody
+// else may write it while it is held: a program that has it open for writing makes this fail,
+// and one that tries to open it for writing fails.
+File File::OpenForReplace(const std::filesystem::path& path) {
+    constexpr DWORD kShare = FILE_SHARE_READ | FILE_SHARE_DELETE;
+    try {
+        return File(OpenShared(path, GENERIC_READ | GENERIC_WRITE | FILE_READ_ATTRIBUTES, kShare,
+                               OPEN_EXISTING, "Cannot open"),
+                    path, true);
+    } catch (const FileError& error) {
+        if (error.kind() != FileError::Kind::AccessDenied) {
+            throw;
+        }
+    }
     return File(
-        OpenShared(path, GENERIC_WRITE | FILE_READ_ATTRIBUTES, 0, CREATE_NEW, "Cannot create"),
-        path);
+        OpenShared(path, GENERIC_READ | FILE_READ_ATTRIBUTES, kShare, OPEN_EXISTING, "Cannot open"),
+        path, false);
+}
+
+void File::HoldExclusively() {
+    if (!writable_) {
+        throw Win32Error(ERROR_ACCESS_DENIED, "Cannot hold", path_);
+    }
+}
+
+void File::HoldShared() {}
+
+LeaseResult File::TakeWriteLease() {
+    return LeaseResult::Unavailable;
+}
+
+// Renaming through the handle keeps the file held to the end. Virus scanners and indexers open
+// new files for a moment, so a refusal is tried again for a short while.
+void File::RenameTo(const std::filesystem::path& to) {
+    CheckFault(FaultPoint::Rename, "rename");
+    const std::wstring target = std::filesystem::absolute(to).native();
+    const std::size_t nameBytes = target.size() * sizeof(wchar_t);
+    std::vector<std::byte> buffer(sizeof(FILE_RENAME_INFO) + nameBytes);
+    auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    info->ReplaceIfExists = TRUE;
+    info->RootDirectory = nullptr;
+    info->FileNameLength = static_cast<DWORD>(nameBytes);
+    std::memcpy(info->FileName, target.data(), nameBytes);
+    constexpr int kAttempts = 10;
+    constexpr DWORD kPauseMs = 50;
+    for (int attempt = 1;; ++attempt) {
+        if (::SetFileInformationByHandle(AsHandle(handle_), FileRenameInfo, info,
+                                         static_cast<DWORD>(buffer.size()))) {
+            path_ = to;
+            return;
+        }
+        const DWORD error = ::GetLastError();
+        const bool passing = error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED;
+        if (!passing || attempt == kAttempts) {
+            throw Win32Error(error, "Cannot replace", to);
+        }
+        ::Sleep(kPauseMs);
+    }
 }
 
 File::File(File&& other) noexcept
     : handle_(std::exchange(other.handle_, kNoHandle)),
       writePosition_(other.writePosition_),
-      path_(std::move(other.path_)) {}
+      path_(std::move(other.path_)),
+      writable_(other.writable_) {}
 
 File& File::operator=(File&& other) noexcept {
     if (this != &other) {
@@ -187,6 +253,7 @@ File& File::operator=(File&& other) noexcept {
         handle_ = std::exchange(other.handle_, kNoHandle);
         writePosition_ = other.writePosition_;
         path_ = std::move(other.path_);
+        writable_ = other.writable_;
     }
     return *this;
 }
@@ -252,23 +319,98 @@ FileIdentity File::Identity() const {
     return IdentityOf(info);
 }
 
+FileStamp File::Stamp() const {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!::GetFileInformationByHandle(AsHandle(handle_), &info)) {
+        throw LastError("Cannot examine", path_);
+    }
+    return FileStamp{
+        IdentityOf(info),
+        static_cast<std::int64_t>((std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow),
+        static_cast<std::int64_t>((std::uint64_t{info.ftLastWriteTime.dwHighDateTime} << 32) |
+                                  info.ftLastWriteTime.dwLowDateTime)};
+}
+
+namespace {
+
+constexpr DWORD kUserAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
+                                  FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                                  FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+void SetBasicInfo(HANDLE handle, const std::filesystem::path& path, DWORD attributes,
+                  const FILETIME* creation) {
+    FILE_BASIC_INFO basic{};  // zero times: leave them as they are
+    basic.FileAttributes = attributes != 0 ? attributes : FILE_ATTRIBUTE_NORMAL;  // 0: unchanged
+    if (creation != nullptr) {
+        basic.CreationTime.LowPart = creation->dwLowDateTime;
+        basic.CreationTime.HighPart = static_cast<LONG>(creation->dwHighDateTime);
+    }
+    if (!::SetFileInformationByHandle(handle, FileBasicInfo, &basic, sizeof basic)) {
+        throw LastError("Cannot set the attributes of", path);
+    }
+}
+
+BY_HANDLE_FILE_INFORMATION InfoOf(HANDLE handle, const std::filesystem::path& path) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!::GetFileInformationByHandle(handle, &info)) {
+        throw LastError("Cannot examine", path);
+    }
+    return info;
+}
+
+// Whether the file's permissions all come from its folder, so that a new file beside it gets
+// the same ones by inheritance. An access list of the file's own cannot be rebuilt faithfully.
+bool PermissionsAllInherited(HANDLE handle) {
+    PACL dacl = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (::GetSecurityInfo(handle, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                          &dacl, nullptr, &descriptor) != ERROR_SUCCESS) {
+        return false;
+    }
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    bool inherited = dacl != nullptr &&
+                     ::GetSecurityDescriptorControl(descriptor, &control, &revision) &&
+                     (control & SE_DACL_PROTECTED) == 0;
+    for (DWORD i = 0; inherited && i < dacl->AceCount; ++i) {
+        void* ace = nullptr;
+        inherited = ::GetAce(dacl, i, &ace) &&
+                    (static_cast<ACE_HEADER*>(ace)->AceFlags & INHERITED_ACE) != 0;
+    }
+    ::LocalFree(descriptor);
+    return inherited;
+}
+
+}  // namespace
+
 // The attributes a user sets on a file (read-only above all). Its security descriptor is not
 // copied: the new file sits in the same folder and inherits the same permissions from it.
-void File::CopyAttributesFrom(const File& other) {
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (!::GetFileInformationByHandle(AsHandle(other.handle_), &info)) {
-        throw LastError("Cannot examine", other.path_);
+void File::CopyAttributesFrom(const File& other, WriteProtection protection) {
+    DWORD attributes =
+        InfoOf(AsHandle(other.handle_), other.path_).dwFileAttributes & kUserAttributes;
+    if (protection == WriteProtection::Drop) {
+        attributes &= ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY);
     }
-    constexpr DWORD kCopied = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
-                              FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
-                              FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
-    FILE_BASIC_INFO basic{};  // zero times: leave them as they are
-    basic.FileAttributes = info.dwFileAttributes & kCopied;
-    if (basic.FileAttributes == 0) {
-        basic.FileAttributes = FILE_ATTRIBUTE_NORMAL;  // 0 would mean "leave unchanged"
-    }
-    if (!::SetFileInformationByHandle(AsHandle(handle_), FileBasicInfo, &basic, sizeof basic)) {
-        throw LastError("Cannot set the attributes of", path_);
+    SetBasicInfo(AsHandle(handle_), path_, attributes, nullptr);
+}
+
+bool File::CopyMetadataFrom(const File& other) {
+    const BY_HANDLE_FILE_INFORMATION info = InfoOf(AsHandle(other.handle_), other.path_);
+    SetBasicInfo(AsHandle(handle_), path_, info.dwFileAttributes & kUserAttributes,
+                 &info.ftCreationTime);
+    return PermissionsAllInherited(AsHandle(other.handle_));
+}
+
+std::uint64_t File::LinkCount() const {
+    return InfoOf(AsHandle(handle_), path_).nNumberOfLinks;
+}
+
+void File::TruncateAtWritePosition() {
+    CheckFault(FaultPoint::Write, "write");
+    FILE_END_OF_FILE_INFO end{};
+    end.EndOfFile.QuadPart = writePosition_;
+    if (!::SetFileInformationByHandle(AsHandle(handle_), FileEndOfFileInfo, &end, sizeof end)) {
+        throw LastError("Cannot write", path_);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "ExperienceGold.h"
 
+#include "Rewriter.h"
+
 namespace vdhpromo {
 
 namespace {

@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "Rewrite.h"
 #include "Savegame.h"
 
 namespace vdhpromo {
@@ -22,8 +21,5 @@ std::uint64_t ParseClampedDecimal(std::string_view text, std::string_view maxTex
 // Parses the four experience texts and the gold text into state, in that order.
 void ParseExperienceAndGold(SavegameState& state, const std::array<std::string, 4>& experienceTexts,
                             const std::string& goldText);
-
-// The experience-and-gold save's chain for RunRewrite.
-void WriteExperienceAndGold(SavegameRewriter& rewriter, const SavegameState& state);
 
 }  // namespace vdhpromo

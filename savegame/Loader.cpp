@@ -23,11 +23,11 @@ std::size_t MemorySource::ReadAt(std::int64_t offset, std::span<std::byte> out) 
 
 namespace {
 
-[[noreturn]] void FailTooShort() {
-    throw SavegameFormatError(std::string(FileTooShortMessage));
+[[noreturn]] void FailTooShort(std::int64_t offset, const char* field) {
+    throw SavegameFormatError(std::string(FileTooShortMessage), offset, field);
 }
-[[noreturn]] void FailInvalid() {
-    throw SavegameFormatError(std::string(InvalidSavegameMessage));
+[[noreturn]] void FailInvalid(std::int64_t offset, const char* field) {
+    throw SavegameFormatError(std::string(InvalidSavegameMessage), offset, field);
 }
 
 // A read failure of the file counts as the file ending there.
@@ -57,18 +57,22 @@ class HeaderReader {
     // Counts are below 2^24 and record sizes small, so the position stays far below 2^63.
     void Skip(std::int64_t count) { position_ += count; }
 
+    // A block of the file and where it starts, so that a bad field can be named by offset.
     template <std::size_t N>
-    std::array<std::byte, N> Read() {
-        std::array<std::byte, N> block;
-        ReadInto(block);
-        return block;
-    }
+    struct Block {
+        std::array<std::byte, N> bytes;
+        std::int64_t start = 0;
+        const char* name = "";
+    };
 
-    void ReadInto(std::span<std::byte> out) {
-        if (source_.ReadAt(position_, out) != out.size()) {
-            FailTooShort();
+    template <std::size_t N>
+    Block<N> Read(const char* name) {
+        Block<N> block{{}, position_, name};
+        if (source_.ReadAt(position_, block.bytes) != N) {
+            FailTooShort(position_, name);
         }
-        position_ += static_cast<std::int64_t>(out.size());
+        position_ += static_cast<std::int64_t>(N);
+        return block;
     }
 
     // Reads up to out.size() bytes; returns how many arrived.
@@ -84,9 +88,12 @@ class HeaderReader {
 };
 
 template <std::size_t N>
-std::uint64_t Field(const std::array<std::byte, N>& block, std::int64_t offset, std::size_t width) {
+using Block = HeaderReader::Block<N>;
+
+template <std::size_t N>
+std::uint64_t Field(const Block<N>& block, std::int64_t offset, std::size_t width) {
     return LoadLittleEndian(
-        std::span<const std::byte>(block).subspan(static_cast<std::size_t>(offset), width));
+        std::span<const std::byte>(block.bytes).subspan(static_cast<std::size_t>(offset), width));
 }
 
 std::uint8_t Byte(std::span<const std::byte> block, std::int64_t offset) {
@@ -95,48 +102,48 @@ std::uint8_t Byte(std::span<const std::byte> block, std::int64_t offset) {
 
 // A 24-bit count field: three value bytes and a fourth that must be 0.
 template <std::size_t N>
-std::int64_t Count24(const std::array<std::byte, N>& block, std::int64_t offset) {
-    if (Byte(block, offset + 3) != 0) {
-        FailInvalid();
+std::int64_t Count24(const Block<N>& block, std::int64_t offset) {
+    if (Byte(block.bytes, offset + 3) != 0) {
+        FailInvalid(block.start + offset, block.name);
     }
     return static_cast<std::int64_t>(Field(block, offset, 3));
 }
 
 // A 4-byte number whose first byte is at most max and whose other bytes are 0.
 template <std::size_t N>
-std::uint8_t SmallCode(const std::array<std::byte, N>& block, std::int64_t offset,
-                       std::uint8_t max) {
-    if (Byte(block, offset + 1) != 0 || Byte(block, offset + 2) != 0 ||
-        Byte(block, offset + 3) != 0 || Byte(block, offset) > max) {
-        FailInvalid();
+std::uint8_t SmallCode(const Block<N>& block, std::int64_t offset, std::uint8_t max) {
+    const auto bytes = std::span<const std::byte>(block.bytes);
+    if (Byte(bytes, offset + 1) != 0 || Byte(bytes, offset + 2) != 0 ||
+        Byte(bytes, offset + 3) != 0 || Byte(bytes, offset) > max) {
+        FailInvalid(block.start + offset, block.name);
     }
-    return Byte(block, offset);
+    return Byte(bytes, offset);
 }
 
 void ReadCharacter(HeaderReader& reader, CharacterSlot& slot) {
     slot.experienceOffset = reader.position() + L::ExperienceOffset;
 
-    const auto head = reader.Read<L::HeadBlockSize>();
-    const auto* name = reinterpret_cast<const char*>(head.data() + L::NameOffset);
+    const auto head = reader.Read<L::HeadBlockSize>("character head block");
+    const auto* name = reinterpret_cast<const char*>(head.bytes.data() + L::NameOffset);
     slot.name.assign(name, strnlen(name, L::NameSize));
     const std::uint64_t experience = Field(head, L::ExperienceOffset, L::ExperienceSize);
     if (experience >> 63 != 0) {
-        FailInvalid();
+        FailInvalid(slot.experienceOffset, "experience");
     }
     slot.experience = static_cast<std::int64_t>(experience);
     reader.Skip(L::FirstListRecordSize * Count24(head, L::FirstListCountOffset));
 
-    const auto middle = reader.Read<L::MiddleBlockSize>();
+    const auto middle = reader.Read<L::MiddleBlockSize>("character middle block");
     reader.Skip(L::SecondListRecordSize * Count24(middle, L::SecondListCountOffset));
 
-    const auto flags = reader.Read<L::FlagTableSize>();
+    const auto flags = reader.Read<L::FlagTableSize>("flag table");
     std::int64_t set = 0;
     for (std::int64_t i = 0; i < L::FlagCount; ++i) {
         set += SmallCode(flags, i * L::FlagSize, 1);
     }
     reader.Skip(L::ThirdListRecordSize * set);
 
-    const auto classBlock = reader.Read<L::ClassBlockSize>();
+    const auto classBlock = reader.Read<L::ClassBlockSize>("class block");
     slot.classCode =
         static_cast<ClassCode>(SmallCode(classBlock, L::ClassCodeOffset, L::MaxClassCode));
     slot.raceCode = static_cast<RaceCode>(SmallCode(classBlock, L::RaceCodeOffset, L::MaxRaceCode));
@@ -154,17 +161,20 @@ void ReadQuestKeys(HeaderReader& reader, std::int64_t count, std::vector<QuestKe
     std::size_t remaining = static_cast<std::size_t>(count);
     while (remaining > 0) {
         const std::size_t want = std::min(remaining, kChunkKeys);
+        const std::int64_t chunkStart = reader.position();
         const std::size_t got =
             reader.ReadSome(raw.first(want * L::QuestKeySize)) / L::QuestKeySize;
         for (std::size_t i = 0; i < got; ++i) {
             const auto key = raw.subspan(i * L::QuestKeySize, L::QuestKeySize);
             if (Byte(key, 3) != 0) {
-                FailInvalid();
+                FailInvalid(chunkStart + static_cast<std::int64_t>(i) * L::QuestKeySize,
+                            "quest key");
             }
             chunk[i] = static_cast<QuestKey>(LoadLittleEndian(key.first(3)));
         }
         if (got < want) {
-            FailTooShort();
+            FailTooShort(chunkStart + static_cast<std::int64_t>(got) * L::QuestKeySize,
+                         "quest key");
         }
         keys.insert(keys.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(want));
         remaining -= want;
@@ -172,26 +182,26 @@ void ReadQuestKeys(HeaderReader& reader, std::int64_t count, std::vector<QuestKe
 }
 
 void ReadPartyBlock(HeaderReader& reader, SavegameState& state) {
-    const auto entryCount = reader.Read<L::PartyEntryCountSize>();
+    const auto entryCount = reader.Read<L::PartyEntryCountSize>("party entry count");
     const std::uint8_t entries = SmallCode(entryCount, 0, L::MaxPartyEntries);
     for (std::uint8_t e = 0; e < entries; ++e) {
-        const auto head = reader.Read<L::PartyEntryHeadSize>();
+        const auto head = reader.Read<L::PartyEntryHeadSize>("party entry head");
         reader.Skip(L::PartyEntryBodySize +
                     L::PartyEntryRecordSize * Count24(head, L::PartyEntryCountOffset));
     }
     reader.Skip(L::PartyGapSize);
 
-    const auto fourth = reader.Read<L::CountFieldSize>();
+    const auto fourth = reader.Read<L::CountFieldSize>("fourth list count");
     reader.Skip(L::FourthListRecordSize * Count24(fourth, 0));
 
     state.questKeyListOffset = reader.position();
-    const auto keyCount = reader.Read<L::CountFieldSize>();
+    const auto keyCount = reader.Read<L::CountFieldSize>("quest key count");
     ReadQuestKeys(reader, Count24(keyCount, 0), state.QuestKeyList);
 
     state.goldOffset = reader.position();
-    const auto gold = reader.Read<L::GoldSize>();
-    if (Byte(gold, 3) & 0x80) {
-        FailInvalid();
+    const auto gold = reader.Read<L::GoldSize>("gold");
+    if (Byte(gold.bytes, 3) & 0x80) {
+        FailInvalid(gold.start, gold.name);
     }
     state.gold = static_cast<std::uint32_t>(Field(gold, 0, L::GoldSize));
 }
@@ -212,13 +222,16 @@ SavegameState LoadSavegameFrom(ByteSource& source, const std::filesystem::path& 
 
 SavegameState LoadSavegame(const std::filesystem::path& headerPath) {
     io::File file;
+    io::FileStamp stamp;
     try {
         file = io::File::OpenForSharedRead(headerPath);
-    } catch (const io::FileError&) {
-        throw SavegameOpenError();
+        stamp = file.Stamp();
+    } catch (const io::FileError& error) {
+        throw SavegameOpenError(error.reason());
     }
     FileSource source(file);
     SavegameState state = LoadSavegameFrom(source, headerPath);
+    state.loadedFile = stamp;
     try {
         file.Close();
     } catch (const io::FileError&) {

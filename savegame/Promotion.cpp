@@ -23,7 +23,8 @@ const std::array<PromotionEntry, PromotionRowCount> PromotionCatalogue = {{
     {"Crusader->Paladin", ClassCode::Crusader, 228, 236, 237,
      "You must go talk to Urzhak the Just in Cairnmoor Monastery again to promote additional characters"},
     {"Initiate->Scholar", ClassCode::Initiate, 201, 202, 205,
-     "You must go talk to Varik the Wanderer in Eskerby City again to promote additional characters"},
+     "You must go talk to Varik the Wanderer in Eskerby City again to promote additional characters",
+     {203, 204}},
     {"Scholar->Mage", ClassCode::Scholar, 4, 493, 294,
      "You must go talk to Osric Pell in Eskerby City again to promote additional characters"},
     {"Scholar->Lich", ClassCode::Scholar, 295, 296, 299,
@@ -71,6 +72,13 @@ bool Contains(const std::vector<QuestKey>& keys, QuestKey key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
+void RemoveFirst(std::vector<QuestKey>& keys, QuestKey key) {
+    const auto it = std::find(keys.begin(), keys.end(), key);
+    if (it != keys.end()) {
+        keys.erase(it);
+    }
+}
+
 }  // namespace
 
 QuestMembership CheckQuestMembership(const SavegameState& state) {
@@ -100,6 +108,30 @@ QuestMembership CheckQuestMembership(const SavegameState& state) {
                       " Promotion Quest";
     }
     return membership;
+}
+
+void ApplyQuestChoices(SavegameState& state, int p, const std::array<std::int32_t, 4>& choices) {
+    const PromotionEntry& entry = PromotionCatalogue.at(static_cast<std::size_t>(p));
+    std::vector<QuestKey>& keys = state.QuestKeyList;
+    for (int c = 0; c < 4; ++c) {
+        const std::int32_t f =
+            state.characters[static_cast<std::size_t>(c)].onSelectedQuest ? 1 : 0;
+        const std::int32_t i = choices[static_cast<std::size_t>(c)];
+        if (i < f) {
+            RemoveFirst(keys, MembershipKey(p, c));
+        } else if (i > f) {
+            for (int row = 1; row < PromotionRowCount; ++row) {
+                RemoveFirst(keys, MembershipKey(row, c));
+            }
+            keys.push_back(MembershipKey(p, c));
+            RemoveFirst(keys, state.selectedPromotion.turnedInKey);
+            for (const QuestKey superseded : entry.supersededKeys) {
+                if (superseded != 0) {
+                    RemoveFirst(keys, superseded);
+                }
+            }
+        }
+    }
 }
 
 PromotionSelection SelectPromotion(SavegameState& state, int p) {

@@ -20,6 +20,8 @@ struct PromotionEntry {
     QuestKey completedKey = 0;
     QuestKey turnedInKey = 0;
     std::string_view turnedInMessage;
+    // Keys of an earlier stage of the quest that putting a character on it also removes; 0: none.
+    std::array<QuestKey, 2> supersededKeys{};
 };
 
 inline constexpr int PromotionRowCount = 13;  // row 0 is "None (Modify XP and/or Gold)"
@@ -82,6 +84,10 @@ class InconsistentQuestKeysError : public std::runtime_error {
   public:
     InconsistentQuestKeysError() : std::runtime_error(std::string(InconsistentKeysMessage)) {}
 };
+
+// Applies each character's choice (index 0: off the quest of row p, 1: on it) to the quest-key
+// list, removing first occurrences only. Reads the membership flags that SelectPromotion recorded.
+void ApplyQuestChoices(SavegameState& state, int p, const std::array<std::int32_t, 4>& choices);
 
 // For p in 1..12: records the row and each character's membership in state, then works out the
 // quest state and the choices. Throws InconsistentQuestKeysError (after recording).

@@ -33,6 +33,9 @@ enum class SaveFailure {
     BackupCopyFailed,  // a read or write failure while copying the backup: the system's text
     ChangedSinceLoad,  // "The saved game has changed since it was loaded: " + path
     RewriteFailed,     // "Error trying to write to new savegame"
+    // The same, from a save that wrote the header file in place; the message adds that the
+    // backup holds the saved game.
+    InPlaceRewriteFailed,
 };
 
 // Every failure of a save that the user is told about. The message is the complete text to show;
@@ -57,7 +60,8 @@ class SavegameSaveError : public std::runtime_error {
     std::string reason_;
 };
 
-// The message of a failure: the fixed text with the path (UTF-8) where the text takes one.
+// The message of a failure: the fixed text with the path (UTF-8) where the text takes one. For
+// InPlaceRewriteFailed the path is the backup's.
 std::string SaveMessageText(SaveFailure failure, const std::filesystem::path& path,
                             std::string_view reason);
 

@@ -5,11 +5,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "File.h"
 
 namespace vdhpromo {
 
@@ -75,23 +78,42 @@ struct SavegameState {
     std::int64_t goldOffset = 0;          // always questKeyListOffset + 4 + 4 * key count
     std::uint32_t gold = 0;
     SelectedPromotion selectedPromotion;
+    // The version of the file that was loaded; a save refuses a file that is no longer it.
+    // Empty for a state walked from memory.
+    std::optional<io::FileStamp> loadedFile;
 };
 
 // The file is malformed. The message is exactly "File is too short: " or "Invalid savegame: ",
 // or one of the quest check's messages; callers append the path. Names inside a message are the
-// stored bytes.
+// stored bytes. offset() and field() say where the walk stopped and what it was reading there
+// (-1 and empty for the quest check's findings), for logs and tests.
 class SavegameFormatError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit SavegameFormatError(const std::string& message, std::int64_t offset = -1,
+                                 std::string field = {})
+        : std::runtime_error(message), offset_(offset), field_(std::move(field)) {}
+    std::int64_t offset() const noexcept { return offset_; }
+    const std::string& field() const noexcept { return field_; }
+
+  private:
+    std::int64_t offset_;
+    std::string field_;
 };
 
 inline constexpr std::string_view FileTooShortMessage = "File is too short: ";
 inline constexpr std::string_view InvalidSavegameMessage = "Invalid savegame: ";
 
-// The header file cannot be opened for reading. It carries no text of its own.
+// The header file cannot be opened for reading. It carries no message of its own; reason() is
+// the system's own account, where there is one, for callers that say more.
 class SavegameOpenError : public std::exception {
   public:
+    SavegameOpenError() = default;
+    explicit SavegameOpenError(std::string reason) : reason_(std::move(reason)) {}
     const char* what() const noexcept override { return "savegame cannot be opened"; }
+    const std::string& reason() const noexcept { return reason_; }
+
+  private:
+    std::string reason_;
 };
 
 // Where the loader's bytes come from: reads up to out.size() bytes at an absolute offset and

@@ -18,6 +18,8 @@
 #include <QTextDocumentFragment>
 #include <QUrl>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -29,7 +31,7 @@
 #include "HeaderBuilder.h"
 #include "Main.h"
 #include "Promotion.h"
-#include "Rewrite.h"
+#include "Save.h"
 
 using namespace vdhpromo;
 using testing::HeaderBuilder;
@@ -65,6 +67,33 @@ QString ModelPath(const std::filesystem::path& path) {
     const std::u8string text = path.u8string();
     return QString::fromUtf8(reinterpret_cast<const char*>(text.data()),
                              static_cast<qsizetype>(text.size()));
+}
+
+// The operating system's own words for an error number, as the file layer reports them; on
+// Windows its own messages stand there, which the tests only require to be present.
+QString SystemReason(int error) {
+#ifdef _WIN32
+    static_cast<void>(error);
+    return "*";
+#else
+    return QString::fromLocal8Bit(std::strerror(error));
+#endif
+}
+
+// An error box's text: the fixed message as its first line and the reason, if any, on a second.
+void CompareErrorText(const QString& text, const QString& message, const QString& reason) {
+    const QStringList lines = text.split('\n');
+    QCOMPARE(lines.front(), message);
+    if (reason.isEmpty()) {
+        QCOMPARE(lines.size(), 1);
+    } else {
+        QCOMPARE(lines.size(), 2);
+        if (reason == "*") {
+            QVERIFY(!lines.back().isEmpty());
+        } else {
+            QCOMPARE(lines.back(), reason);
+        }
+    }
 }
 
 // A party of a Fighter, a Mercenary, an Initiate and a Healer.
@@ -521,23 +550,30 @@ class WindowTest : public QObject {
     void loadFailures_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("message");  // the path follows
+        QTest::addColumn<QString>("reason");   // the second line; none where empty
         QTest::newRow("missing") << "missing"
-                                 << "Unable to open ";
+                                 << "Unable to open " << SystemReason(ENOENT);
         QTest::newRow("held for writing") << "locked"
-                                          << "Unable to open ";
+                                          << "Unable to open "
+                                          << "The file is in use by another program.";
         QTest::newRow("too short") << "short"
-                                   << "File is too short: ";
+                                   << "File is too short: "
+                                   << "";
         QTest::newRow("invalid") << "invalid"
-                                 << "Invalid savegame: ";
+                                 << "Invalid savegame: "
+                                 << "";
         QTest::newRow("duplicate keys") << "duplicate"
-                                        << "Duplicate quest keys found in ";
+                                        << "Duplicate quest keys found in "
+                                        << "";
         QTest::newRow("two quests")
-            << "multiple" << QString::fromUtf8("Bj\u00f6rn is on multiple advancement quests in ");
+            << "multiple" << QString::fromUtf8("Bj\u00f6rn is on multiple advancement quests in ")
+            << "";
     }
 
     void loadFailures() {
         QFETCH(QString, kind);
         QFETCH(QString, message);
+        QFETCH(QString, reason);
         Load(Write(Party(), "GOOD.HDR"));
         Get<QComboBox>("Step2ComboBox")->setCurrentIndex(3);
 
@@ -568,7 +604,7 @@ class WindowTest : public QObject {
         Load(path);
         QCOMPARE(services_->boxes.size(), std::size_t{1});
         const MessageBoxRequest& box = services_->boxes.front();
-        QCOMPARE(box.text, message + path);
+        CompareErrorText(box.text, message + path, reason);
         QCOMPARE(box.caption, ErrorCaption);
         QCOMPARE(box.icon, QMessageBox::Warning);
         QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -795,8 +831,9 @@ class WindowTest : public QObject {
         Click("Step5Button");
         QCOMPARE(services_->boxes.size(), std::size_t{2});
         const MessageBoxRequest& box = services_->boxes.back();
-        QCOMPARE(box.text,
-                 "Unknown error during opening of " + ModelPath(BackupPathFor(FsPath(path))));
+        CompareErrorText(
+            box.text, "Unknown error during opening of " + ModelPath(BackupPathFor(FsPath(path))),
+            SystemReason(EISDIR));
         QCOMPARE(box.caption, ErrorCaption);
         QCOMPARE(box.icon, QMessageBox::Warning);
         QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -819,10 +856,9 @@ class WindowTest : public QObject {
         Write(spec);
         Click("Step5Button");
         QCOMPARE(services_->boxes.size(), std::size_t{2});
-        QCOMPARE(services_->boxes.back().text,
-                 QString::fromLatin1(ChangedSinceLoadMessage.data(),
-                                     static_cast<qsizetype>(ChangedSinceLoadMessage.size())) +
-                     ModelPath(FsPath(path)));
+        QCOMPARE(
+            services_->boxes.back().text,
+            QString("The saved game has changed since it was loaded: ") + ModelPath(FsPath(path)));
         QCOMPARE(services_->boxes.back().caption, ErrorCaption);
         QCOMPARE(Usable(), Sorted(ExperienceState));
         QCOMPARE(HeaderBuilder::Read(FsPath(path)), HeaderBuilder::Build(spec));
@@ -843,7 +879,8 @@ class WindowTest : public QObject {
         io::InjectFault(io::FaultPoint::Rename, 2);  // the first puts the backup in place
         Click("Step5Button");
         QCOMPARE(services_->boxes.size(), std::size_t{2});
-        QCOMPARE(services_->boxes.back().text, QString("Error trying to write to new savegame"));
+        CompareErrorText(services_->boxes.back().text, "Error trying to write to new savegame",
+                         "injected rename failure");
         QCOMPARE(services_->boxes.back().icon, QMessageBox::Warning);
         QCOMPARE(usableAtError, Sorted(EmptyState));
         QCOMPARE(Usable(), Sorted(EmptyState));
@@ -1107,7 +1144,7 @@ class WindowTest : public QObject {
         Select(1);
         io::InjectFault(io::FaultPoint::Rename, 2);  // the rewrite's rename fails
         Click("Step5Button");
-        QCOMPARE(services_->boxes.back().text, QString("Error trying to write to new savegame"));
+        QVERIFY(services_->boxes.back().text.startsWith("Error trying to write to new savegame"));
         QVERIFY(status->isHidden());
         QCOMPARE(status->text(), QString());
         io::ClearFaults();

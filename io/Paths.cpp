@@ -1,0 +1,37 @@
+// Folder listing and link resolution, the same on both platforms.
+#include <system_error>
+
+#include "File.h"
+
+namespace vdhpromo::io {
+
+std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder) noexcept {
+    std::vector<std::filesystem::path> files;
+    try {
+        std::error_code ec;
+        std::filesystem::directory_iterator it(folder, ec);
+        for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+            if (it->is_regular_file(ec) && !it->is_symlink(ec)) {
+                files.push_back(it->path());
+            }
+        }
+    } catch (...) {
+        // An unreadable folder lists nothing.
+    }
+    return files;
+}
+
+std::filesystem::path ResolveLinks(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(path, ec)) {
+        return path;
+    }
+    std::filesystem::path target = std::filesystem::canonical(path, ec);
+    if (ec) {
+        throw FileError(FileError::Kind::NotFound,
+                        "Cannot follow " + path.string() + ": " + ec.message(), ec.message());
+    }
+    return target;
+}
+
+}  // namespace vdhpromo::io

@@ -1,0 +1,47 @@
+// Internal to saving: the rewriter that builds the new header file from the backup, front to
+// back, and the two saves' sequences of its primitives.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <vector>
+
+#include "File.h"
+#include "Savegame.h"
+
+namespace vdhpromo {
+
+// A primitive of the rewriter fell short. It carries no text: the save reports the rewrite as
+// failed as a whole.
+class SavegameWriteError : public std::exception {
+  public:
+    const char* what() const noexcept override { return "savegame write fell short"; }
+};
+
+// Reads the backup at a position of its own and appends to the new file.
+class SavegameRewriter {
+  public:
+    SavegameRewriter(io::File& source, io::File& destination);
+
+    void SeekSource(std::int64_t offset);
+    // Copies count bytes from the source's read position; throws SavegameWriteError when short.
+    void CopySegment(std::int64_t count);
+    // Appends the low `width` (4 or 8) bytes of value, least significant first.
+    void WriteValue(std::uint64_t value, int width);
+    std::int64_t SourceSize() const;
+    // Writes out what WriteValue gathered.
+    void Finish();
+
+  private:
+    io::File& source_;
+    io::File& destination_;
+    std::int64_t sourcePosition_ = 0;
+    std::vector<std::byte> pending_;  // small values gathered into larger writes
+};
+
+// The promotion save: everything copied, with the quest-key list written anew.
+void RewriteQuestKeyList(SavegameRewriter& rewriter, const SavegameState& state);
+// The experience-and-gold save: everything copied, the five values patched in.
+void WriteExperienceAndGold(SavegameRewriter& rewriter, const SavegameState& state);
+
+}  // namespace vdhpromo

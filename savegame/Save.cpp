@@ -1,0 +1,588 @@
+#include "Save.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <utility>
+
+#include "Endian.h"
+#include "ExperienceGold.h"
+#include "File.h"
+#include "Promotion.h"
+#include "Rewriter.h"
+
+namespace vdhpromo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Files being written are named this, a random part and ".tmp", in the folder of the file they
+// replace. Each is held by the save that writes it; one that nobody holds was left by a save
+// that was killed, and the next save removes it.
+constexpr std::string_view TemporaryNamePrefix = ".vdhpromo-";
+constexpr std::string_view TemporaryNameSuffix = ".tmp";
+
+// Paths in messages are UTF-8 on every platform (path::string() is the ANSI code page with MSVC).
+std::string PathText(const fs::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+[[noreturn]] void Fail(SaveFailure failure, SaveStage stage, const fs::path& path,
+                       std::string reason = {}) {
+    throw SavegameSaveError(failure, stage, path, std::move(reason));
+}
+
+[[noreturn]] void FailOpening(const fs::path& path, std::string reason = {}) {
+    Fail(SaveFailure::OpeningFailed, SaveStage::BeforeRewrite, path, std::move(reason));
+}
+
+// "Unable to open" is for a file that is missing, forbidden or held by another program; every
+// other failure to open is an unknown error.
+[[noreturn]] void FailOpen(const io::FileError& error, const fs::path& path) {
+    switch (error.kind()) {
+        case io::FileError::Kind::NotFound:
+        case io::FileError::Kind::AccessDenied:
+        case io::FileError::Kind::SharingViolation:
+            Fail(SaveFailure::CannotOpen, SaveStage::BeforeRewrite, path, error.reason());
+        default:
+            FailOpening(path, error.reason());
+    }
+}
+
+fs::path FolderOf(const fs::path& path) {
+    fs::path folder = path.parent_path();
+    return folder.empty() ? fs::path(".") : folder;
+}
+
+bool IsTemporaryName(const std::string& name) {
+    return name.size() > TemporaryNamePrefix.size() + TemporaryNameSuffix.size() &&
+           name.starts_with(TemporaryNamePrefix) && name.ends_with(TemporaryNameSuffix);
+}
+
+// Removes what killed saves left in folder. A live save holds its files, which keeps them.
+void RemoveStaleTemporaries(const fs::path& folder) {
+    for (const fs::path& path : io::ListFiles(folder)) {
+        if (IsTemporaryName(path.filename().string())) {
+            io::RemoveUnlessInUse(path);
+        }
+    }
+}
+
+std::string RandomPart() {
+    static std::atomic<std::uint64_t> counter{0};
+    static const std::uint64_t seed = [] {
+        std::random_device device;
+        return (std::uint64_t{device()} << 32) ^ device() ^
+               static_cast<std::uint64_t>(
+                   std::chrono::steady_clock::now().time_since_epoch().count());
+    }();
+    std::mt19937_64 mix(seed + counter.fetch_add(1));
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(mix()));
+    return text;
+}
+
+// A new file in folder under a name nobody else uses; names taken by a leftover are skipped.
+io::File CreateTemporary(const fs::path& folder) {
+    constexpr int kAttempts = 16;
+    for (int attempt = 1;; ++attempt) {
+        const fs::path candidate = folder / (std::string(TemporaryNamePrefix) + RandomPart() +
+                                             std::string(TemporaryNameSuffix));
+        try {
+            return io::File::CreateExclusive(candidate);
+        } catch (const io::FileError& error) {
+            if (error.kind() != io::FileError::Kind::AlreadyExists || attempt == kAttempts) {
+                throw;
+            }
+        }
+    }
+}
+
+template <typename F>
+void Quietly(F&& f) noexcept {
+    try {
+        f();
+    } catch (...) {
+        // Releasing after a failure: the first failure is the one that counts.
+    }
+}
+
+// Reads straight from the file, so that a read failure stays a failure and not a short file.
+class CheckedSource final : public ByteSource {
+  public:
+    explicit CheckedSource(io::File& file) : file_(file) {}
+    std::size_t ReadAt(std::int64_t offset, std::span<std::byte> out) override {
+        return file_.ReadAt(offset, out);
+    }
+
+  private:
+    io::File& file_;
+};
+
+bool SameCharacter(const CharacterSlot& a, const CharacterSlot& b) {
+    return a.name == b.name && a.experienceOffset == b.experienceOffset &&
+           a.experience == b.experience && a.classCode == b.classCode && a.raceCode == b.raceCode;
+}
+
+// Everything the loader read.
+bool SameAsLoaded(const SavegameState& loaded, const SavegameState& now) {
+    for (std::size_t c = 0; c < loaded.characters.size(); ++c) {
+        if (!SameCharacter(loaded.characters[c], now.characters[c])) {
+            return false;
+        }
+    }
+    return loaded.questKeyListOffset == now.questKeyListOffset &&
+           loaded.goldOffset == now.goldOffset && loaded.gold == now.gold &&
+           loaded.QuestKeyList == now.QuestKeyList;
+}
+
+}  // namespace
+
+// The files one save holds from its first step to its last.
+struct PendingSave::Files {
+    fs::path headerPath;
+    fs::path backupPath;
+    fs::path replacePath;        // where the new file goes: the header file, or a link's target
+    io::File header;             // held against other writers throughout
+    io::File backup;             // written by this save, then read back as the rewrite's source
+    io::File replacement;        // the new header file, under a temporary name until it is complete
+    bool backupDurable = false;  // its data and its name are on the disk
+    // The header file is rewritten through its own handle: a new file could not carry over
+    // everything about it (its owner, an attribute, other names it has).
+    bool inPlace = false;
+    bool finished = false;
+
+    // Removes the unfinished replacement; the header file and the backup stay as they are.
+    void Abandon() noexcept {
+        if (replacement.IsOpen()) {
+            const fs::path temporary = replacement.path();
+            Quietly([&] { replacement.Close(); });
+            io::RemoveFileQuietly(temporary);
+        }
+        Quietly([&] { backup.Close(); });
+        Quietly([&] { header.Close(); });
+    }
+};
+
+SavegameSaveError::SavegameSaveError(SaveFailure failure, SaveStage stage, fs::path path,
+                                     std::string reason)
+    : std::runtime_error(SaveMessageText(failure, path, reason)),
+      failure_(failure),
+      stage_(stage),
+      path_(std::move(path)),
+      reason_(std::move(reason)) {}
+
+std::string SaveMessageText(SaveFailure failure, const fs::path& path, std::string_view reason) {
+    switch (failure) {
+        case SaveFailure::CannotOpen:
+            return "Unable to open " + PathText(path);
+        case SaveFailure::OpeningFailed:
+            return "Unknown error during opening of " + PathText(path);
+        case SaveFailure::BackupIncomplete:
+            return "Unknown error during file backup";
+        case SaveFailure::BackupCopyFailed:
+            return std::string(reason);
+        case SaveFailure::ChangedSinceLoad:
+            return "The saved game has changed since it was loaded: " + PathText(path);
+        case SaveFailure::RewriteFailed:
+            return "Error trying to write to new savegame";
+        case SaveFailure::InPlaceRewriteFailed:
+            return "Error trying to write to new savegame\nThe saved game is kept in \"" +
+                   std::string(BackupFileName) + "\": " + PathText(path);
+    }
+    return "Error trying to write to new savegame";
+}
+
+fs::path BackupPathFor(const fs::path& headerPath) {
+    const fs::path::string_type& text = headerPath.native();
+#ifdef _WIN32
+    // A drive-relative path such as "C:game1.HDR" keeps its drive.
+    const auto cut = text.find_last_of(L"\\/:");
+#else
+    const auto cut = text.find_last_of('/');
+#endif
+    if (cut == fs::path::string_type::npos) {
+        return fs::path(BackupFileName);
+    }
+    return fs::path(text.substr(0, cut + 1)) += fs::path(BackupFileName);
+}
+
+PendingSave::PendingSave(std::unique_ptr<Files> files) : files_(std::move(files)) {}
+PendingSave::PendingSave(PendingSave&&) noexcept = default;
+PendingSave& PendingSave::operator=(PendingSave&& other) noexcept {
+    if (this != &other) {
+        if (files_) {
+            files_->Abandon();
+        }
+        files_ = std::move(other.files_);
+    }
+    return *this;
+}
+
+// Like QSaveFile, an unfinished save cleans up after itself: the temporary file is removed.
+PendingSave::~PendingSave() {
+    if (files_) {
+        files_->Abandon();
+    }
+}
+
+namespace {
+
+// Holds the header file: others may read it but not write it. A program that merely has it
+// open (the game under Wine takes no POSIX locks) is seen through a write lease where the
+// system grants one.
+void HoldHeader(PendingSave::Files& f) {
+    try {
+        f.header = io::File::OpenForReplace(f.headerPath);
+    } catch (const io::FileError& error) {
+        FailOpen(error, f.headerPath);
+    }
+    try {
+        if (f.header.TakeWriteLease() == io::LeaseResult::InUse) {
+            FailOpening(f.headerPath, "The file is in use by another program.");
+        }
+    } catch (const io::FileError& error) {
+        FailOpening(f.headerPath, error.reason());
+    }
+}
+
+void CheckSameVersion(const SavegameState& state, PendingSave::Files& f) {
+    if (!state.loadedFile) {
+        return;
+    }
+    io::FileStamp now;
+    try {
+        now = f.header.Stamp();
+    } catch (const io::FileError& error) {
+        FailOpening(f.headerPath, error.reason());
+    }
+    if (now != *state.loadedFile) {
+        Fail(SaveFailure::ChangedSinceLoad, SaveStage::BeforeRewrite, state.headerPath);
+    }
+}
+
+// Copies the header file to a new file beside the backup and puts it in the backup's place once
+// complete and flushed, keeping it open: the rest of the save reads this file and no other.
+void MakeBackup(PendingSave::Files& f) {
+    std::int64_t size = 0;
+    try {
+        // Writing the backup over the header file itself would destroy the saved game.
+        io::FileIdentity backupIdentity;
+        if (io::TryIdentify(f.backupPath, backupIdentity) &&
+            backupIdentity == f.header.Identity()) {
+            FailOpening(f.backupPath);
+        }
+        size = f.header.Size();
+    } catch (const io::FileError& error) {
+        FailOpening(f.headerPath, error.reason());
+    }
+
+    const fs::path folder = FolderOf(f.backupPath);
+    RemoveStaleTemporaries(folder);
+    try {
+        f.backup = CreateTemporary(folder);
+    } catch (const io::FileError& error) {
+        FailOpening(f.backupPath, error.reason());
+    }
+    const fs::path temporary = f.backup.path();
+    try {
+        const std::int64_t copied = f.backup.CopyFrom(f.header, 0, size);
+        if (copied != size) {
+            Fail(SaveFailure::BackupIncomplete, SaveStage::BeforeRewrite, {});
+        }
+        f.backup.CopyAttributesFrom(f.header, io::File::WriteProtection::Drop);
+        f.backup.Flush();
+    } catch (const io::FileError& error) {
+        Quietly([&] { f.backup.Close(); });
+        io::RemoveFileQuietly(temporary);
+        Fail(SaveFailure::BackupCopyFailed, SaveStage::BeforeRewrite, {}, error.what());
+    } catch (...) {
+        Quietly([&] { f.backup.Close(); });
+        io::RemoveFileQuietly(temporary);
+        throw;
+    }
+    // The previous backup stays until this one is complete and on disk.
+    try {
+        f.backup.RenameTo(f.backupPath);
+    } catch (const io::FileError& error) {
+        Quietly([&] { f.backup.Close(); });
+        io::RemoveFileQuietly(temporary);
+        FailOpening(f.backupPath, error.reason());
+    }
+    // The backup is complete either way; a folder that cannot be flushed only risks losing the
+    // new name in a crash, and the previous backup comes back then. That is too little only
+    // for a header file rewritten in place (see PrepareReplacement).
+    try {
+        io::FlushFolder(folder);
+        f.backupDurable = true;
+    } catch (const io::FileError&) {
+        f.backupDurable = false;
+    }
+    try {
+        f.backup.HoldShared();
+    } catch (const io::FileError& error) {
+        FailOpening(f.backupPath, error.reason());
+    }
+}
+
+// Walks the backup just written and compares it with what was loaded.
+void CheckUnchangedSinceLoad(const SavegameState& state, PendingSave::Files& f) {
+    bool same = false;
+    try {
+        CheckedSource source(f.backup);
+        same = SameAsLoaded(state, LoadSavegameFrom(source, state.headerPath));
+    } catch (const SavegameFormatError&) {
+        same = false;  // no longer a saved game this editor can read
+    } catch (const io::FileError& error) {
+        FailOpening(f.backupPath, error.reason());
+    }
+    if (!same) {
+        Fail(SaveFailure::ChangedSinceLoad, SaveStage::BeforeRewrite, state.headerPath);
+    }
+}
+
+// From here on nobody else may read or write the header file, and its replacement is created:
+// a new file beside it that takes over everything about it but its bytes. Where that cannot be
+// (an owner this process may not give, an attribute it may not set, names the file has besides
+// this one), the header file is rewritten in place instead, like careful editors do, from the
+// backup that is by then complete and on the disk.
+void PrepareReplacement(PendingSave::Files& f) {
+    try {
+        if (!f.header.Writable()) {
+            FailOpening(f.headerPath, "Permission denied");
+        }
+        f.header.HoldExclusively();
+        f.replacePath = io::ResolveLinks(f.headerPath);
+        f.inPlace = f.header.LinkCount() > 1;
+    } catch (const io::FileError& error) {
+        FailOpening(f.headerPath, error.reason());
+    }
+    const fs::path folder = FolderOf(f.replacePath);
+    if (folder != FolderOf(f.backupPath)) {
+        RemoveStaleTemporaries(folder);
+    }
+    if (!f.inPlace) {
+        try {
+            f.replacement = CreateTemporary(folder);
+            f.inPlace = !f.replacement.CopyMetadataFrom(f.header);
+        } catch (const io::FileError& error) {
+            f.Abandon();
+            FailOpening(f.headerPath, error.reason());
+        }
+        if (f.inPlace) {
+            const fs::path temporary = f.replacement.path();
+            Quietly([&] { f.replacement.Close(); });
+            io::RemoveFileQuietly(temporary);
+        }
+    }
+    if (f.inPlace && !f.backupDurable) {
+        FailOpening(f.headerPath, "The backup could not be made durable.");
+    }
+}
+
+void ApplyEdit(SavegameState& state, const SaveEdit& edit) {
+    if (const auto* promotion = std::get_if<PromotionChoices>(&edit)) {
+        ApplyQuestChoices(state, promotion->row, promotion->choices);
+    } else {
+        const auto& texts = std::get<ExperienceAndGoldTexts>(edit);
+        ParseExperienceAndGold(state, texts.experience, texts.gold);
+    }
+}
+
+void Rewrite(const SavegameState& state, const SaveEdit& edit, io::File& destination,
+             PendingSave::Files& f) {
+    SavegameRewriter rewriter(f.backup, destination);
+    if (std::holds_alternative<PromotionChoices>(edit)) {
+        RewriteQuestKeyList(rewriter, state);
+    } else {
+        WriteExperienceAndGold(rewriter, state);
+    }
+    rewriter.Finish();
+}
+
+}  // namespace
+
+PendingSave BeginSave(const SavegameState& state) {
+    auto files = std::make_unique<PendingSave::Files>();
+    PendingSave::Files& f = *files;
+    f.headerPath = state.headerPath;
+    f.backupPath = BackupPathFor(state.headerPath);
+    try {
+        HoldHeader(f);
+        CheckSameVersion(state, f);
+        MakeBackup(f);
+        CheckUnchangedSinceLoad(state, f);
+        PrepareReplacement(f);
+    } catch (...) {
+        f.Abandon();
+        throw;
+    }
+    return PendingSave(std::move(files));
+}
+
+namespace {
+
+// Builds the new file beside the header file and renames it over the header file.
+void ReplaceHeader(const SavegameState& state, const SaveEdit& edit, PendingSave::Files& f) {
+    try {
+        Rewrite(state, edit, f.replacement, f);
+        f.replacement.CopyMetadataFrom(f.header);  // again: writing may clear set-ID bits
+        f.replacement.Flush();
+        f.replacement.RenameTo(f.replacePath);
+    } catch (const io::FileError& error) {
+        f.Abandon();
+        Fail(SaveFailure::RewriteFailed, SaveStage::Rewrite, {}, error.reason());
+    } catch (const SavegameWriteError&) {
+        f.Abandon();
+        Fail(SaveFailure::RewriteFailed, SaveStage::Rewrite, {});
+    }
+    // The new file is complete and in place; should the folder not reach the disk, a crash
+    // brings back the previous file, which is complete too. Nothing is lost by going on.
+    Quietly([&] { io::FlushFolder(FolderOf(f.replacePath)); });
+}
+
+// Puts the backup's bytes back into the header file after a failed rewrite in place.
+bool RestoreFromBackup(PendingSave::Files& f) noexcept {
+    try {
+        const std::int64_t size = f.backup.Size();
+        f.header.Rewind();
+        if (f.header.CopyFrom(f.backup, 0, size) != size) {
+            return false;
+        }
+        f.header.TruncateAtWritePosition();
+        f.header.Flush();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// Writes the new bytes over the header file's own, through the handle that held it throughout.
+void RewriteHeaderInPlace(const SavegameState& state, const SaveEdit& edit, PendingSave::Files& f) {
+    std::string reason;
+    try {
+        Rewrite(state, edit, f.header, f);
+        f.header.TruncateAtWritePosition();
+        f.header.Flush();
+        return;
+    } catch (const io::FileError& error) {
+        reason = error.reason();
+    } catch (const SavegameWriteError&) {
+    }
+    RestoreFromBackup(f);
+    f.Abandon();
+    Fail(SaveFailure::InPlaceRewriteFailed, SaveStage::Rewrite, f.backupPath, reason);
+}
+
+}  // namespace
+
+void FinishSave(PendingSave& save, SavegameState& state, const SaveEdit& edit) {
+    if (!save.files_ || save.files_->finished || !save.files_->header.IsOpen()) {
+        Fail(SaveFailure::RewriteFailed, SaveStage::Rewrite, {});
+    }
+    PendingSave::Files& f = *save.files_;
+    f.finished = true;
+    if (const auto* promotion = std::get_if<PromotionChoices>(&edit);
+        promotion != nullptr && (promotion->row < 1 || promotion->row >= PromotionRowCount)) {
+        f.Abandon();
+        Fail(SaveFailure::RewriteFailed, SaveStage::Rewrite, {});
+    }
+    ApplyEdit(state, edit);
+    if (f.inPlace) {
+        RewriteHeaderInPlace(state, edit, f);
+    } else {
+        ReplaceHeader(state, edit, f);
+    }
+    Quietly([&] { f.replacement.Close(); });
+    Quietly([&] { f.backup.Close(); });
+    Quietly([&] { f.header.Close(); });
+}
+
+void SaveSavegame(SavegameState& state, const SaveEdit& edit) {
+    PendingSave save = BeginSave(state);
+    FinishSave(save, state, edit);
+}
+
+// The rewriter.
+
+SavegameRewriter::SavegameRewriter(io::File& source, io::File& destination)
+    : source_(source), destination_(destination) {
+    pending_.reserve(std::size_t{64} << 10);
+}
+
+void SavegameRewriter::SeekSource(std::int64_t offset) {
+    if (offset < 0) {
+        throw SavegameWriteError();
+    }
+    sourcePosition_ = offset;
+}
+
+void SavegameRewriter::CopySegment(std::int64_t count) {
+    if (count < 0) {
+        throw SavegameWriteError();
+    }
+    if (count == 0) {
+        return;
+    }
+    Finish();
+    std::int64_t copied = 0;
+    try {
+        copied = destination_.CopyFrom(source_, sourcePosition_, count);
+    } catch (const io::FileError&) {
+        throw SavegameWriteError();
+    }
+    if (copied != count) {
+        throw SavegameWriteError();
+    }
+    sourcePosition_ += count;
+}
+
+void SavegameRewriter::WriteValue(std::uint64_t value, int width) {
+    if (width != 4 && width != 8) {
+        throw SavegameWriteError();
+    }
+    const auto bytes = StoreLittleEndian(value);
+    pending_.insert(pending_.end(), bytes.begin(), bytes.begin() + width);
+    if (pending_.size() >= (std::size_t{64} << 10)) {
+        Finish();
+    }
+}
+
+void SavegameRewriter::Finish() {
+    if (pending_.empty()) {
+        return;
+    }
+    try {
+        destination_.Write(pending_);
+    } catch (const io::FileError&) {
+        pending_.clear();
+        throw SavegameWriteError();
+    }
+    pending_.clear();
+}
+
+std::int64_t SavegameRewriter::SourceSize() const {
+    try {
+        return source_.Size();
+    } catch (const io::FileError&) {
+        throw SavegameWriteError();
+    }
+}
+
+void RewriteQuestKeyList(SavegameRewriter& rewriter, const SavegameState& state) {
+    const std::int64_t sourceSize = rewriter.SourceSize();
+    rewriter.SeekSource(0);
+    rewriter.CopySegment(state.questKeyListOffset);
+    rewriter.WriteValue(state.QuestKeyList.size(), 4);
+    for (const QuestKey key : state.QuestKeyList) {
+        rewriter.WriteValue(key, 4);
+    }
+    rewriter.SeekSource(state.goldOffset);
+    rewriter.CopySegment(sourceSize - state.goldOffset);
+}
+
+}  // namespace vdhpromo
