@@ -21,6 +21,7 @@
 #include "Registry.h"
 #include "Save.h"
 #include "Services.h"
+#include "WindowFrame.h"
 #include "ui_Main.h"
 
 namespace vdhpromo {
@@ -125,11 +126,11 @@ TMainForm::TMainForm(Services& services, QWidget* parent)
 
 TMainForm::~TMainForm() = default;
 
-void TMainForm::CentreOnScreen() {
+void TMainForm::CentreOnScreen(const QMargins& frame) {
     if (const QScreen* s = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(s->geometry().center());
-        move(frame.topLeft());
+        QRect whole = QRect(QPoint(), size()).marginsAdded(frame);
+        whole.moveCenter(s->geometry().center());
+        setGeometry(QRect(whole.topLeft() + QPoint(frame.left(), frame.top()), size()));
     }
 }
 
@@ -139,18 +140,18 @@ void TMainForm::showEvent(QShowEvent* event) {
         return;
     }
     centred_ = true;
-    CentreOnScreen();
-    // A window manager puts its frame around the window once it is shown, and Qt learns of it
-    // without an event to the window: look for it a few times and centre again with it. Without
-    // a window manager, or with one that adds no frame, none comes.
+    CentreOnScreen(WindowManagerFrame(*this));
+    // A window manager puts its frame around the window once it is shown, without an event to
+    // the window: look for it a few times and centre again with it. Without a window manager, or
+    // with one that adds no frame, none comes.
     auto* frameWatch = new QTimer(this);
     frameWatch->setInterval(50);
     connect(frameWatch, &QTimer::timeout, this, [this, frameWatch, looks = 0]() mutable {
-        const bool framed = frameGeometry() != geometry();
-        if (framed) {
-            CentreOnScreen();
+        const QMargins frame = WindowManagerFrame(*this);
+        if (!frame.isNull()) {
+            CentreOnScreen(frame);
         }
-        if (framed || ++looks == 40) {
+        if (!frame.isNull() || ++looks == 40) {
             frameWatch->stop();
             frameWatch->deleteLater();
         }

@@ -53,8 +53,8 @@ class TMainForm : public QWidget {
     void ShowError(const QString& text);
     // The line in Step 3 that says what the last command did; empty hides it.
     void ShowStatus(const QString& text, const QString& path = QString());
-    // Moves the window, with the frame the window manager gave it, to the screen's centre.
-    void CentreOnScreen();
+    // Moves the window so that it is centred on its screen together with the given frame.
+    void CentreOnScreen(const QMargins& frame);
 
     std::unique_ptr<Ui::TMainForm> ui;
     std::array<CharacterBox*, 4> characters_{};

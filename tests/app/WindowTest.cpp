@@ -368,8 +368,8 @@ class WindowTest : public QObject {
                 "needs an X server with a window manager; CTest runs this under Xvfb with "
                 "openbox as window_centred_with_frame");
         }
-        QTRY_VERIFY_WITH_TIMEOUT(form_->frameGeometry() != form_->geometry(), 5000);
-        // The frame as the X server and the window manager report it, not as Qt works it out.
+        // The frame as the X server and the window manager report it: Qt's own figure can be
+        // stale there.
         const QString window = QString::number(form_->winId());
         auto output = [](const QString& program, const QStringList& arguments) {
             QProcess process;
@@ -398,7 +398,6 @@ class WindowTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(frame().height() > form_->height(), 5000);
         const QPoint centre = form_->screen()->geometry().center();
         QTRY_COMPARE_WITH_TIMEOUT(frame().center(), centre, 5000);
-        QCOMPARE(form_->frameGeometry(), frame());
         QTest::qWait(500);  // and it stays there
         QCOMPARE(frame().center(), centre);
     }
