@@ -837,12 +837,14 @@ class WindowTest : public QObject {
         QCOMPARE(box.icon, QMessageBox::Warning);
         QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(Usable(), Sorted(QuestModeState));
+        QVERIFY(Get<QLabel>("StatusLabel")->isHidden());  // no word of a save
         QCOMPARE(HeaderBuilder::Read(FsPath(path)), before);
 
         QVERIFY(QDir().rmdir(backup));
         Click("Step5Button");
         QCOMPARE(services_->boxes.size(), std::size_t{3});  // only the confirmation
         QCOMPARE(Usable(), Sorted(EmptyState));
+        QVERIFY(Get<QLabel>("StatusLabel")->text().startsWith("Saved GAME.HDR."));
         QCOMPARE(HeaderBuilder::Read(FsPath(backup)), before);
     }
 
