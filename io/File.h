@@ -2,9 +2,9 @@
 // Tests make its operations fail through FaultInjection.h.
 //
 // Sharing follows the game's own rules: a file being read may be read by others but not written;
-// a file being written is not shared at all. On POSIX this is emulated with open file description
-// locks (a shared lock for readers, an exclusive one for writers), on Windows it is the real
-// share mode of CreateFileW.
+// a file being written is not shared at all. On Linux this is emulated with two locks, an open
+// file description lock and a flock (shared for readers, exclusive for writers), so that programs
+// honouring either kind keep out; on Windows it is the real share mode of CreateFileW.
 #pragma once
 
 #include <cstddef>
@@ -100,8 +100,10 @@ class File {
     // program opening the file meanwhile waits until then.
     LeaseResult TakeWriteLease();
     // Renames this open file to `to`, replacing what is there in one step; the file stays open
-    // and held, and path() becomes `to`.
-    void RenameTo(const std::filesystem::path& to);
+    // and held, and path() becomes `to`. `heldAtTarget`, where given, is this program's own
+    // handle on the file being replaced: Windows (before its POSIX rename semantics) refuses to
+    // replace a file that is open at all, so there it is closed first when the rename needs it.
+    void RenameTo(const std::filesystem::path& to, File* heldAtTarget = nullptr);
 
     // Reads up to out.size() bytes at offset; fewer only where the file ends. Throws FileError.
     std::size_t ReadAt(std::int64_t offset, std::span<std::byte> out);

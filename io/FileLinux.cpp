@@ -189,7 +189,8 @@ void File::HoldShared() {
     }
 }
 
-LeaseResult File::TakeWriteLease() {
+// Not const: a lease changes how the system treats the file for everyone.
+LeaseResult File::TakeWriteLease() {  // NOLINT(readability-make-member-function-const)
     IgnoreLeaseBreaks();
     if (::fcntl(handle_, F_SETLEASE, F_WRLCK) == 0) {
         return LeaseResult::Taken;
@@ -199,7 +200,7 @@ LeaseResult File::TakeWriteLease() {
     return errno == EAGAIN || errno == EBUSY ? LeaseResult::InUse : LeaseResult::Unavailable;
 }
 
-void File::RenameTo(const std::filesystem::path& to) {
+void File::RenameTo(const std::filesystem::path& to, File*) {
     CheckFault(FaultPoint::Rename, "rename");
     if (::rename(path_.c_str(), to.c_str()) != 0) {
         throw ErrnoError(errno, "Cannot replace", to);

@@ -189,7 +189,10 @@ File File::OpenForReplace(const std::filesystem::path& path) {
                                OPEN_EXISTING, "Cannot open"),
                     path, true);
     } catch (const FileError& error) {
-        if (error.kind() != FileError::Kind::AccessDenied) {
+        // Read-only for us, or read by another program that lets others read too: it can still
+        // be backed up, and the save says why it stops after that.
+        if (error.kind() != FileError::Kind::AccessDenied &&
+            error.kind() != FileError::Kind::SharingViolation) {
             throw;
         }
     }
@@ -210,9 +213,11 @@ LeaseResult File::TakeWriteLease() {
     return LeaseResult::Unavailable;
 }
 
-// Renaming through the handle keeps the file held to the end. Virus scanners and indexers open
-// new files for a moment, so a refusal is tried again for a short while.
-void File::RenameTo(const std::filesystem::path& to) {
+// Renaming through the handle keeps this file held to the end. The file being replaced stays
+// held too where the system allows (POSIX semantics, Windows 10 1809 and later on NTFS);
+// elsewhere our own handle on it is let go just before the rename. Virus scanners and indexers
+// open new files for a moment, so a refusal is tried again for a short while.
+void File::RenameTo(const std::filesystem::path& to, File* heldAtTarget) {
     CheckFault(FaultPoint::Rename, "rename");
     const std::wstring target = std::filesystem::absolute(to).native();
     const std::size_t nameBytes = target.size() * sizeof(wchar_t);
@@ -222,11 +227,29 @@ void File::RenameTo(const std::filesystem::path& to) {
     info->RootDirectory = nullptr;
     info->FileNameLength = static_cast<DWORD>(nameBytes);
     std::memcpy(info->FileName, target.data(), nameBytes);
+    const auto rename = [&](FILE_INFO_BY_HANDLE_CLASS kind) {
+        return ::SetFileInformationByHandle(AsHandle(handle_), kind, info,
+                                            static_cast<DWORD>(buffer.size())) != 0;
+    };
+    constexpr DWORD kReplaceIfExists = 0x1;  // FILE_RENAME_FLAG_REPLACE_IF_EXISTS
+    constexpr DWORD kPosixSemantics = 0x2;   // FILE_RENAME_FLAG_POSIX_SEMANTICS
+    constexpr auto kRenameInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(22);  // FileRenameInfoEx
+    if (heldAtTarget != nullptr) {
+        DWORD flags = kReplaceIfExists | kPosixSemantics;
+        std::memcpy(&info->ReplaceIfExists, &flags, sizeof flags);  // the Ex form's Flags
+        if (rename(kRenameInfoEx)) {
+            path_ = to;
+            return;
+        }
+        info->ReplaceIfExists = TRUE;
+        std::memset(reinterpret_cast<std::byte*>(&info->ReplaceIfExists) + sizeof(BOOLEAN), 0,
+                    sizeof(DWORD) - sizeof(BOOLEAN));
+        heldAtTarget->Close();
+    }
     constexpr int kAttempts = 10;
     constexpr DWORD kPauseMs = 50;
     for (int attempt = 1;; ++attempt) {
-        if (::SetFileInformationByHandle(AsHandle(handle_), FileRenameInfo, info,
-                                         static_cast<DWORD>(buffer.size()))) {
+        if (rename(FileRenameInfo)) {
             path_ = to;
             return;
         }
@@ -358,27 +381,26 @@ BY_HANDLE_FILE_INFORMATION InfoOf(HANDLE handle, const std::filesystem::path& pa
     return info;
 }
 
-// Whether the file's permissions all come from its folder, so that a new file beside it gets
-// the same ones by inheritance. An access list of the file's own cannot be rebuilt faithfully.
-bool PermissionsAllInherited(HANDLE handle) {
+// A file's access list, as bytes to compare; empty where it has none.
+std::vector<std::byte> AccessListOf(HANDLE handle) {
     PACL dacl = nullptr;
     PSECURITY_DESCRIPTOR descriptor = nullptr;
     if (::GetSecurityInfo(handle, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
                           &dacl, nullptr, &descriptor) != ERROR_SUCCESS) {
-        return false;
+        throw Win32Error(::GetLastError(), "Cannot examine", std::filesystem::path());
     }
+    std::vector<std::byte> bytes;
     SECURITY_DESCRIPTOR_CONTROL control = 0;
     DWORD revision = 0;
-    bool inherited = dacl != nullptr &&
-                     ::GetSecurityDescriptorControl(descriptor, &control, &revision) &&
-                     (control & SE_DACL_PROTECTED) == 0;
-    for (DWORD i = 0; inherited && i < dacl->AceCount; ++i) {
-        void* ace = nullptr;
-        inherited = ::GetAce(dacl, i, &ace) &&
-                    (static_cast<ACE_HEADER*>(ace)->AceFlags & INHERITED_ACE) != 0;
+    if (::GetSecurityDescriptorControl(descriptor, &control, &revision)) {
+        bytes.push_back(static_cast<std::byte>((control & SE_DACL_PROTECTED) != 0));
+    }
+    if (dacl != nullptr) {
+        const auto* begin = reinterpret_cast<const std::byte*>(dacl);
+        bytes.insert(bytes.end(), begin, begin + dacl->AclSize);
     }
     ::LocalFree(descriptor);
-    return inherited;
+    return bytes;
 }
 
 }  // namespace
@@ -398,7 +420,13 @@ bool File::CopyMetadataFrom(const File& other) {
     const BY_HANDLE_FILE_INFORMATION info = InfoOf(AsHandle(other.handle_), other.path_);
     SetBasicInfo(AsHandle(handle_), path_, info.dwFileAttributes & kUserAttributes,
                  &info.ftCreationTime);
-    return PermissionsAllInherited(AsHandle(other.handle_));
+    // A new file beside the old one inherits the folder's permissions. Where the old file has
+    // others (an access list the player set), they cannot be rebuilt faithfully.
+    try {
+        return AccessListOf(AsHandle(handle_)) == AccessListOf(AsHandle(other.handle_));
+    } catch (const FileError&) {
+        return false;
+    }
 }
 
 std::uint64_t File::LinkCount() const {

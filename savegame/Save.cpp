@@ -432,7 +432,7 @@ void ReplaceHeader(const SavegameState& state, const SaveEdit& edit, PendingSave
         Rewrite(state, edit, f.replacement, f);
         f.replacement.CopyMetadataFrom(f.header);  // again: writing may clear set-ID bits
         f.replacement.Flush();
-        f.replacement.RenameTo(f.replacePath);
+        f.replacement.RenameTo(f.replacePath, &f.header);
     } catch (const io::FileError& error) {
         f.Abandon();
         Fail(SaveFailure::RewriteFailed, SaveStage::Rewrite, {}, error.reason());

@@ -1,0 +1,40 @@
+// A file layer for tests that keeps its files in memory and records, per file and per folder,
+// what has been flushed to the disk. It stands in for the real file layer (File.h) in the
+// power-cut tests, which link it instead, and shows what a power cut at any moment would leave.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vdhpromo::testing {
+
+using DiskBytes = std::vector<std::uint8_t>;
+
+// What a file system may hold after a power cut. Names and data reach the disk independently:
+// a flush makes them durable, but the file system may also have written any of them earlier.
+struct CutImage {
+    bool namesFlushedOnly = true;  // folder entries: only the flushed ones, or all as they are
+    bool dataFlushedOnly = true;   // file contents: only the flushed ones, or all as they are
+};
+
+class MemoryDisk {
+  public:
+    // Empties the disk: no files, no folders.
+    static void Reset();
+    // A file whose name and bytes are already on the disk.
+    static void Put(const std::string& path, const DiskBytes& bytes);
+    // Whether a new file can take over everything about the one it replaces; when not, the save
+    // writes in place.
+    static void SetMetadataCarriesOver(bool carriesOver);
+
+    // The files with their bytes, as the running program sees them now.
+    static std::map<std::string, DiskBytes> Now();
+    // The files with their bytes that a power cut now would leave.
+    static std::map<std::string, DiskBytes> AfterCut(CutImage image);
+};
+
+}  // namespace vdhpromo::testing

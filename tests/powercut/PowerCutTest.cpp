@@ -1,0 +1,140 @@
+// A power cut at any moment of a save leaves the saved game as it was or as saved, byte for
+// byte, and "vdhpromo.bak" complete or as it was before. The save runs on a file layer that
+// records what has been flushed; before every file operation, and after the save, the test
+// takes what the disk would hold if the power failed then: folder entries and file contents
+// each either as flushed or as the program saw them (a file system may have written either).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FaultInjection.h"
+#include "HeaderBuilder.h"
+#include "MemoryDisk.h"
+#include "Promotion.h"
+#include "Save.h"
+#include "Savegame.h"
+
+namespace vdhpromo {
+namespace {
+
+using testing::DiskBytes;
+using testing::HeaderBuilder;
+using testing::MemoryDisk;
+
+const std::string kFolder = "/save";
+const std::string kHeader = kFolder + "/g1.HDR";
+const std::string kBackup = kFolder + "/vdhpromo.bak";
+
+struct Moment {
+    std::string when;
+    std::map<std::string, DiskBytes> files;
+};
+
+std::vector<Moment>& Moments() {
+    static std::vector<Moment> moments;
+    return moments;
+}
+
+const char* Name(io::FaultPoint point) {
+    switch (point) {
+        case io::FaultPoint::Open:
+            return "open";
+        case io::FaultPoint::Read:
+            return "read";
+        case io::FaultPoint::Write:
+            return "write";
+        case io::FaultPoint::Flush:
+            return "flush";
+        case io::FaultPoint::Rename:
+            return "rename";
+    }
+    return "?";
+}
+
+void RecordCuts(const std::string& when) {
+    for (const bool namesFlushedOnly : {true, false}) {
+        for (const bool dataFlushedOnly : {true, false}) {
+            Moments().push_back({when + (namesFlushedOnly ? ", flushed names" : ", all names") +
+                                     (dataFlushedOnly ? ", flushed data" : ", all data"),
+                                 MemoryDisk::AfterCut({namesFlushedOnly, dataFlushedOnly})});
+        }
+    }
+}
+
+void BeforeOperation(io::FaultPoint point) {
+    RecordCuts("before operation " + std::to_string(Moments().size() / 4 + 1) + " (" + Name(point) +
+               ")");
+}
+
+DiskBytes Original() {
+    return HeaderBuilder::Build({});
+}
+
+const DiskBytes kPreviousBackup(1000, 0x77);
+
+struct SaveCase {
+    const char* name;
+    SaveEdit edit;
+    bool inPlace;
+};
+
+TEST(PowerCut, EveryMomentOfEverySaveLeavesTheSavedGameOldOrNew) {
+    const SaveCase cases[] = {
+        {"promotion save", PromotionChoices{1, {1, 0, 0, 0}}, false},
+        {"experience-and-gold save", ExperienceAndGoldTexts{{"11", "22", "33", "44"}, "55"}, false},
+        {"promotion save in place", PromotionChoices{1, {1, 0, 0, 0}}, true},
+        {"experience-and-gold save in place",
+         ExperienceAndGoldTexts{{"11", "22", "33", "44"}, "55"}, true},
+    };
+    const DiskBytes original = Original();
+    for (const SaveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryDisk::Reset();
+        MemoryDisk::Put(kHeader, original);
+        MemoryDisk::Put(kBackup, kPreviousBackup);
+        MemoryDisk::SetMetadataCarriesOver(!c.inPlace);
+        SavegameState state = LoadSavegame(kHeader);
+        try {
+            SelectPromotion(state, 1);
+        } catch (const InconsistentQuestKeysError&) {
+        }
+
+        Moments().clear();
+        io::SetFaultHook(BeforeOperation);
+        SaveSavegame(state, c.edit);
+        io::SetFaultHook(nullptr);
+        const std::size_t during = Moments().size();
+        RecordCuts("after the save");
+
+        const DiskBytes saved = MemoryDisk::Now().at(kHeader);
+        ASSERT_NE(saved, original) << "the save changed nothing";
+        ASSERT_GT(during, 8u) << "the save did not run on the recording file layer";
+
+        for (std::size_t i = 0; i < Moments().size(); ++i) {
+            const Moment& m = Moments()[i];
+            SCOPED_TRACE(m.when);
+            const auto header = m.files.find(kHeader);
+            const auto backup = m.files.find(kBackup);
+            ASSERT_NE(header, m.files.end()) << "the saved game's name is gone";
+            ASSERT_NE(backup, m.files.end()) << "the backup's name is gone";
+            const bool headerIntact = header->second == original || header->second == saved;
+            const bool backupComplete = backup->second == original;
+            EXPECT_TRUE(backupComplete || backup->second == kPreviousBackup)
+                << "the backup is neither complete nor the previous one";
+            if (i >= during) {
+                EXPECT_EQ(header->second, saved) << "a save that returned is not on the disk";
+                EXPECT_TRUE(backupComplete);
+            } else if (c.inPlace) {
+                // Written in place, the saved game may be torn; the backup must then hold it.
+                EXPECT_TRUE(headerIntact || backupComplete)
+                    << "neither the saved game nor the backup holds it";
+            } else {
+                EXPECT_TRUE(headerIntact) << "the saved game is neither old nor new";
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vdhpromo
