@@ -276,7 +276,8 @@ void TMainForm::ShowLoaded(const SavegameState& loaded, const QuestMembership& m
     ui->Step5Button->setEnabled(false);
 }
 
-// Only Load stays usable: after a failed load, and after a save that got past the backup.
+// Only Load stays usable: after a failed load, and in a save once the backup is made and every
+// input has been read.
 void TMainForm::ResetToEmpty() {
     for (CharacterBox* box : characters_) {
         box->setVisible(false);
