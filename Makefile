@@ -7,7 +7,7 @@ CHECK_BUILD  := build/check
 FUZZ_SECONDS ?= 60
 TIDY_DIRS    := $(wildcard savegame io app)
 
-.PHONY: all deps build run test bench test-windows clean
+.PHONY: all deps build run test bench test-windows package test-package clean
 .PHONY: check check-deps check-build check-test check-tidy check-fuzz
 
 all: build
@@ -28,6 +28,16 @@ test: build
 bench: build
 	$(BUILD)/bench/vdhpromo_bench
 	QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} $(BUILD)/bench/app/vdhpromo_app_bench
+
+# A Debian package of the editor (build/default/vdhpromo_VERSION_ARCH.deb), and a check that it
+# installs, runs and removes cleanly on this machine (as root or through sudo).
+package: build
+	scripts/install-deps package
+	cmake --build --preset $(PRESET) --target package
+
+test-package: package
+	scripts/install-deps desktop
+	scripts/test-package $(BUILD)
 
 # The model and its tests cross-built for 64-bit Windows and run under Wine, in a throwaway Wine
 # prefix inside the build folder (its first start takes a while).

@@ -9,8 +9,10 @@ namespace vdhpromo {
 
 class TMainForm;
 
-// Initialises the application, creates the main window and runs the message loop until it is
-// closed. afterCreate (for measuring) sees the window before it is shown. Returns 0.
+// Answers the command line (--help, --version), initialises the application, creates the main
+// window and runs the message loop until it is closed; a file named on the command line is
+// loaded once the window shows. afterCreate (for measuring) sees the window before it is shown.
+// Returns 0.
 int RunApplication(int& argc, char** argv, const std::function<void(TMainForm&)>& afterCreate = {});
 
 }  // namespace vdhpromo

@@ -18,7 +18,6 @@
 #include "Codepage.h"
 #include "DigitsValidator.h"
 #include "Look.h"
-#include "Registry.h"
 #include "Save.h"
 #include "Services.h"
 #include "WindowFrame.h"
@@ -209,13 +208,9 @@ void TMainForm::Step1ButtonClick() {
 }
 
 void TMainForm::Load(const std::optional<QString>& droppedPath) {
-    // The game's saved-game folder, from its install location.
-    QString startFolder;
-    if (const std::optional<std::string> program = services_.ReadGameProgramPath()) {
-        startFolder = QString::fromStdString(StartFolderFromProgramPath(*program));
-    }
-    if (openDialogInitialDir_.isEmpty()) {
-        openDialogInitialDir_ = startFolder;
+    // The dialog starts in the game's save folder until a file was picked; only a dialog needs it.
+    if (openDialogInitialDir_.isEmpty() && !droppedPath) {
+        openDialogInitialDir_ = services_.GameSaveFolder().value_or(QString());
     }
     // A dropped file takes the dialog's place.
     QString path;
@@ -366,6 +361,10 @@ void TMainForm::Step5ButtonClick() {
                savedPath);
 }
 
+void TMainForm::OpenFile(const QString& path) {
+    RunCommand([this, path] { Load(path); });
+}
+
 void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.size() == 1 && urls.front().isLocalFile()) {
@@ -381,7 +380,7 @@ void TMainForm::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
     // Load after the drop has finished, so that the source is not held by our message boxes.
     const QString path = QDir::toNativeSeparators(urls.front().toLocalFile());
-    QTimer::singleShot(0, this, [this, path] { RunCommand([this, path] { Load(path); }); });
+    QTimer::singleShot(0, this, [this, path] { OpenFile(path); });
 }
 
 }  // namespace vdhpromo

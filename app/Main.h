@@ -32,6 +32,8 @@ class TMainForm : public QWidget {
     void Step2ButtonClick();
     // Save: backs up and rewrites the header file.
     void Step5ButtonClick();
+    // Loads the header file at `path` as a drop onto the window does (the command line's file).
+    void OpenFile(const QString& path);
 
     const SavegameState& State() const { return state_; }
     // The folder the next file-open dialog starts in.

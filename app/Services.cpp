@@ -1,10 +1,16 @@
 #include "Services.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <filesystem>
+#include <string>
 
 #include "Registry.h"
+#ifndef _WIN32
+#include "WinePrefixes.h"
+#endif
 
 namespace vdhpromo {
 namespace {
@@ -59,8 +65,22 @@ QMessageBox::StandardButton DesktopServices::ShowMessageBox(QWidget* parent,
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-std::optional<std::string> DesktopServices::ReadGameProgramPath() {
-    return vdhpromo::ReadGameProgramPath();
+std::optional<QString> DesktopServices::GameSaveFolder() {
+#ifdef _WIN32
+    const std::optional<std::string> program = ReadGameProgramPath();
+    const std::string folder = StartFolderFromProgramPath(program.value_or(std::string()));
+    if (folder.empty()) {
+        return std::nullopt;
+    }
+    return QString::fromStdString(folder);
+#else
+    const std::optional<std::filesystem::path> folder =
+        FindGameSaveFolderInWinePrefixes(WineSearchPlaces::FromEnvironment());
+    if (!folder) {
+        return std::nullopt;
+    }
+    return QFile::decodeName(QByteArray::fromStdString(folder->native()));
+#endif
 }
 
 }  // namespace vdhpromo

@@ -1,12 +1,11 @@
 // What the window asks of the desktop: the file-open dialog, message boxes and the game's
-// install location. Tests put their own answers in its place.
+// saved-game folder. Tests put their own answers in its place.
 #pragma once
 
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <optional>
-#include <string>
 
 class QWidget;
 
@@ -38,18 +37,19 @@ class Services {
     // Modal; returns the button pressed (Escape and closing give the escape button).
     virtual QMessageBox::StandardButton ShowMessageBox(QWidget* parent,
                                                        const MessageBoxRequest& request) = 0;
-    // The game's program path from the registry, UTF-8; nothing where there is none.
-    virtual std::optional<std::string> ReadGameProgramPath() = 0;
+    // The game's "SaveGames" folder, where the first file-open dialog starts; nothing where the
+    // game is not found. Windows: from the registry; elsewhere: from the Wine prefixes.
+    virtual std::optional<QString> GameSaveFolder() = 0;
 };
 
-// The real dialog, message boxes and registry.
+// The real dialog, message boxes and game search.
 class DesktopServices final : public Services {
   public:
     std::optional<QString> ExecuteOpenDialog(QWidget* parent,
                                              const OpenDialogRequest& request) override;
     QMessageBox::StandardButton ShowMessageBox(QWidget* parent,
                                                const MessageBoxRequest& request) override;
-    std::optional<std::string> ReadGameProgramPath() override;
+    std::optional<QString> GameSaveFolder() override;
 };
 
 }  // namespace vdhpromo

@@ -5,7 +5,7 @@ namespace vdhpromo::io {
 
 // Every operation of File.h counts its calls per kind and
 // fails the armed one with FileError(Kind::Other, "injected ... failure").
-enum class FaultPoint { Open, Read, Write, Flush, Rename };
+enum class FaultPoint { Open, Read, Write, Flush, Rename, Link };
 void InjectFault(FaultPoint point, int nth, bool sticky = false);  // nth counts from 1
 void ClearFaults();
 // Called at every failure point before its operation runs, armed or not; the crash test ends a

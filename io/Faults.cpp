@@ -13,7 +13,7 @@ struct Armed {
 };
 
 // The seam is for single-threaded tests; the editor never arms it.
-std::array<Armed, 5> armed;
+std::array<Armed, 6> armed;
 void (*hook)(FaultPoint) = nullptr;
 
 }  // namespace

@@ -132,6 +132,10 @@ class File {
     std::uint64_t LinkCount() const;
     // Cuts the file at the write position (a file rewritten in place may get shorter).
     void TruncateAtWritePosition();
+    // Gives this open file another name, newPath, in the same file system (a hard link), without
+    // opening it by name. Fails with AlreadyExists when the name is taken, and with another kind
+    // where the file system has no links or the file cannot have one more.
+    void LinkAs(const std::filesystem::path& newPath) const;
     // Writes start again at offset 0.
     void Rewind() noexcept { writePosition_ = 0; }
     // Forces written data to the disk.

@@ -21,6 +21,8 @@ namespace {
 constexpr std::size_t kCopyBlock = std::size_t{1} << 20;
 // Large copies go in steps of this size, each step's write-back started at once.
 constexpr std::int64_t kWriteBackStep = std::int64_t{64} << 20;
+// The block size that copies line up on; a multiple of every usual file system block size.
+constexpr std::int64_t kCloneBlock = std::int64_t{64} << 10;
 
 // Every copy here is flushed to disk before it counts; starting the write-back step by step
 // lets the disk work while the next step is copied, so less is left for Flush to wait for.
@@ -173,6 +175,22 @@ File File::OpenForReplace(const std::filesystem::path& path) {
     return File(OpenLocked(path, O_RDONLY, 0, F_RDLCK, "Cannot open"), path, false);
 }
 
+// Linked through the descriptor, never by the file's name: with AT_EMPTY_PATH where the process
+// may (it needs CAP_DAC_READ_SEARCH), else through /proc, which names the open file itself.
+void File::LinkAs(const std::filesystem::path& newPath) const {
+    CheckFault(FaultPoint::Link, "link");
+    if (::linkat(handle_, "", AT_FDCWD, newPath.c_str(), AT_EMPTY_PATH) == 0) {
+        return;
+    }
+    if (errno != ENOENT && errno != EPERM) {
+        throw ErrnoError(errno, "Cannot link", newPath);
+    }
+    const std::string self = "/proc/self/fd/" + std::to_string(handle_);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, newPath.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+        throw ErrnoError(errno, "Cannot link", newPath);
+    }
+}
+
 void File::HoldExclusively() {
     if (!LockWhole(handle_, F_WRLCK)) {
         const int error = errno;
@@ -288,9 +306,16 @@ std::int64_t File::CopyFrom(File& source, std::int64_t offset, std::int64_t coun
         if (kernelCopy) {
             off_t in = static_cast<off_t>(offset + done);
             off_t outPos = static_cast<off_t>(writePosition_);
-            const ssize_t n = ::copy_file_range(
-                source.handle_, &in, handle_, &outPos,
-                static_cast<std::size_t>(std::min<std::int64_t>(want, kWriteBackStep)), 0);
+            std::int64_t step = std::min<std::int64_t>(want, kWriteBackStep);
+            // File systems that clone blocks (btrfs, XFS with reflink) share whole blocks when
+            // both offsets sit on a block boundary: where they line up, go to the next boundary
+            // first, so that the rest can be shared instead of copied.
+            const std::int64_t intoBlock = (offset + done) % kCloneBlock;
+            if (intoBlock != 0 && intoBlock == writePosition_ % kCloneBlock) {
+                step = std::min(step, kCloneBlock - intoBlock);
+            }
+            const ssize_t n = ::copy_file_range(source.handle_, &in, handle_, &outPos,
+                                                static_cast<std::size_t>(step), 0);
             if (n > 0) {
                 StartWriteBack(handle_, writePosition_, n);
                 done += n;

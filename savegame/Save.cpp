@@ -146,18 +146,29 @@ bool SameAsLoaded(const SavegameState& loaded, const SavegameState& now) {
 struct PendingSave::Files {
     fs::path headerPath;
     fs::path backupPath;
-    fs::path replacePath;        // where the new file goes: the header file, or a link's target
-    io::File header;             // held against other writers throughout
-    io::File backup;             // written by this save, then read back as the rewrite's source
-    io::File replacement;        // the new header file, under a temporary name until it is complete
+    fs::path replacePath;  // where the new file goes: the header file, or a link's target
+    io::File header;       // held against other writers throughout
+    io::File backup;       // a copied backup, read back as the rewrite's source
+    io::File replacement;  // the new header file, under a temporary name until it is complete
+    // The backup is another name of the header file itself, whose bytes the save never writes:
+    // the header file's handle reads the backup then. The name is a temporary one until the new
+    // header file is complete, so that a failed rewrite leaves the previous backup and no
+    // second name of the saved game behind.
+    bool backupIsLink = false;
+    fs::path backupLink;
     bool backupDurable = false;  // its data and its name are on the disk
     // The header file is rewritten through its own handle: a new file could not carry over
     // everything about it (its owner, an attribute, other names it has).
     bool inPlace = false;
     bool finished = false;
 
+    io::File& BackupSource() { return backupIsLink ? header : backup; }
+
     // Removes the unfinished replacement; the header file and the backup stay as they are.
     void Abandon() noexcept {
+        if (!backupLink.empty()) {
+            io::RemoveFileQuietly(std::exchange(backupLink, fs::path()));
+        }
         if (replacement.IsOpen()) {
             const fs::path temporary = replacement.path();
             Quietly([&] { replacement.Close(); });
@@ -265,25 +276,90 @@ void CheckSameVersion(const SavegameState& state, PendingSave::Files& f) {
     }
 }
 
-// Copies the header file to a new file beside the backup and puts it in the backup's place once
-// complete and flushed, keeping it open: the rest of the save reads this file and no other.
-void MakeBackup(PendingSave::Files& f) {
-    std::int64_t size = 0;
+// Writing the backup over the header file itself would destroy the saved game: a header file
+// that is the backup, by name or through a link, is refused before anything is written.
+void RefuseHeaderThatIsTheBackup(PendingSave::Files& f) {
+    io::FileIdentity backupIdentity;
+    bool same = false;
     try {
-        // Writing the backup over the header file itself would destroy the saved game.
-        io::FileIdentity backupIdentity;
-        if (io::TryIdentify(f.backupPath, backupIdentity) &&
-            backupIdentity == f.header.Identity()) {
-            FailOpening(f.backupPath);
-        }
-        size = f.header.Size();
+        same =
+            io::TryIdentify(f.backupPath, backupIdentity) && backupIdentity == f.header.Identity();
     } catch (const io::FileError& error) {
         FailOpening(f.headerPath, error.reason());
     }
+    if (same) {
+        FailOpening(f.backupPath);
+    }
+}
 
-    const fs::path folder = FolderOf(f.backupPath);
+// Decides how the header file gets its new bytes: a new file beside it that takes over
+// everything about it but its bytes, renamed over it at the end; or, where that cannot be (an
+// owner this process may not give, an attribute it may not set, names the file has besides this
+// one and its backup), the header file itself rewritten in place, like careful editors do, from
+// a backup that is by then complete and on the disk.
+void ChooseHowToReplace(PendingSave::Files& f) {
+    try {
+        f.replacePath = io::ResolveLinks(f.headerPath);
+        f.inPlace = f.header.LinkCount() > 1;
+    } catch (const io::FileError& error) {
+        FailOpening(f.headerPath, error.reason());
+    }
+    if (f.inPlace) {
+        return;
+    }
+    const fs::path folder = FolderOf(f.replacePath);
     RemoveStaleTemporaries(folder);
     try {
+        f.replacement = CreateTemporary(folder);
+        f.inPlace = !f.replacement.CopyMetadataFrom(f.header);
+    } catch (const io::FileError& error) {
+        FailOpening(f.headerPath, error.reason());
+    }
+    if (f.inPlace) {
+        const fs::path temporary = f.replacement.path();
+        Quietly([&] { f.replacement.Close(); });
+        io::RemoveFileQuietly(temporary);
+    }
+}
+
+// A new name for the header file in folder, under a temporary name nobody else uses.
+fs::path LinkTemporary(const io::File& file, const fs::path& folder) {
+    constexpr int kAttempts = 16;
+    for (int attempt = 1;; ++attempt) {
+        const fs::path candidate = folder / (std::string(TemporaryNamePrefix) + RandomPart() +
+                                             std::string(TemporaryNameSuffix));
+        try {
+            file.LinkAs(candidate);
+            return candidate;
+        } catch (const io::FileError& error) {
+            if (error.kind() != io::FileError::Kind::AlreadyExists || attempt == kAttempts) {
+                throw;
+            }
+        }
+    }
+}
+
+// The backup as another name of the header file: no byte is copied, and the header file is
+// only ever replaced, never written, while the backup shares its bytes. False where the file
+// system has no links (FAT, some network shares, another file system than the header's).
+bool LinkBackup(PendingSave::Files& f, const fs::path& folder) {
+    try {
+        f.backupLink = LinkTemporary(f.header, folder);
+    } catch (const io::FileError&) {
+        return false;  // copy it instead
+    }
+    f.backupIsLink = true;
+    // Bytes the game wrote just before may not be on the disk yet; they are the backup's now.
+    Quietly([&] { f.header.Flush(); });
+    return true;
+}
+
+// Copies the header file to a new file beside the backup, flushes it and puts it in the backup's
+// place, keeping it open: the rest of the save reads this file and no other.
+void CopyBackup(PendingSave::Files& f, const fs::path& folder, io::File* heldAtBackup = nullptr) {
+    std::int64_t size = 0;
+    try {
+        size = f.header.Size();
         f.backup = CreateTemporary(folder);
     } catch (const io::FileError& error) {
         FailOpening(f.backupPath, error.reason());
@@ -305,35 +381,42 @@ void MakeBackup(PendingSave::Files& f) {
         io::RemoveFileQuietly(temporary);
         throw;
     }
-    // The previous backup stays until this one is complete and on disk.
     try {
-        f.backup.RenameTo(f.backupPath);
+        f.backup.RenameTo(f.backupPath, heldAtBackup);
+        f.backup.HoldShared();
     } catch (const io::FileError& error) {
         Quietly([&] { f.backup.Close(); });
         io::RemoveFileQuietly(temporary);
         FailOpening(f.backupPath, error.reason());
     }
+}
+
+// Makes "vdhpromo.bak" hold the header file's bytes as they are. The previous backup stays until
+// the new one is complete and on disk. A header file that will be written in place gets a copy.
+void MakeBackup(PendingSave::Files& f) {
+    const fs::path folder = FolderOf(f.backupPath);
+    if (folder != FolderOf(f.replacePath) || f.inPlace) {
+        RemoveStaleTemporaries(folder);
+    }
+    if (f.inPlace || !LinkBackup(f, folder)) {
+        CopyBackup(f, folder);
+    }
     // The backup is complete either way; a folder that cannot be flushed only risks losing the
-    // new name in a crash, and the previous backup comes back then. That is too little only
-    // for a header file rewritten in place (see PrepareReplacement).
+    // new name in a crash, and the previous backup comes back then. That is too little only for
+    // a header file rewritten in place (see ChooseHowToReplace).
     try {
         io::FlushFolder(folder);
         f.backupDurable = true;
     } catch (const io::FileError&) {
         f.backupDurable = false;
     }
-    try {
-        f.backup.HoldShared();
-    } catch (const io::FileError& error) {
-        FailOpening(f.backupPath, error.reason());
-    }
 }
 
-// Walks the backup just written and compares it with what was loaded.
+// Walks the backup just made and compares it with what was loaded.
 void CheckUnchangedSinceLoad(const SavegameState& state, PendingSave::Files& f) {
     bool same = false;
     try {
-        CheckedSource source(f.backup);
+        CheckedSource source(f.BackupSource());
         same = SameAsLoaded(state, LoadSavegameFrom(source, state.headerPath));
     } catch (const SavegameFormatError&) {
         same = false;  // no longer a saved game this editor can read
@@ -345,39 +428,15 @@ void CheckUnchangedSinceLoad(const SavegameState& state, PendingSave::Files& f) 
     }
 }
 
-// From here on nobody else may read or write the header file, and its replacement is created:
-// a new file beside it that takes over everything about it but its bytes. Where that cannot be
-// (an owner this process may not give, an attribute it may not set, names the file has besides
-// this one), the header file is rewritten in place instead, like careful editors do, from the
-// backup that is by then complete and on the disk.
+// From here on nobody else may read or write the header file.
 void PrepareReplacement(PendingSave::Files& f) {
     try {
         if (!f.header.Writable()) {
             FailOpening(f.headerPath, "Permission denied");
         }
         f.header.HoldExclusively();
-        f.replacePath = io::ResolveLinks(f.headerPath);
-        f.inPlace = f.header.LinkCount() > 1;
     } catch (const io::FileError& error) {
         FailOpening(f.headerPath, error.reason());
-    }
-    const fs::path folder = FolderOf(f.replacePath);
-    if (folder != FolderOf(f.backupPath)) {
-        RemoveStaleTemporaries(folder);
-    }
-    if (!f.inPlace) {
-        try {
-            f.replacement = CreateTemporary(folder);
-            f.inPlace = !f.replacement.CopyMetadataFrom(f.header);
-        } catch (const io::FileError& error) {
-            f.Abandon();
-            FailOpening(f.headerPath, error.reason());
-        }
-        if (f.inPlace) {
-            const fs::path temporary = f.replacement.path();
-            Quietly([&] { f.replacement.Close(); });
-            io::RemoveFileQuietly(temporary);
-        }
     }
     if (f.inPlace && !f.backupDurable) {
         FailOpening(f.headerPath, "The backup could not be made durable.");
@@ -395,7 +454,7 @@ void ApplyEdit(SavegameState& state, const SaveEdit& edit) {
 
 void Rewrite(const SavegameState& state, const SaveEdit& edit, io::File& destination,
              PendingSave::Files& f) {
-    SavegameRewriter rewriter(f.backup, destination);
+    SavegameRewriter rewriter(f.BackupSource(), destination);
     if (std::holds_alternative<PromotionChoices>(edit)) {
         RewriteQuestKeyList(rewriter, state);
     } else {
@@ -414,6 +473,8 @@ PendingSave BeginSave(const SavegameState& state) {
     try {
         HoldHeader(f);
         CheckSameVersion(state, f);
+        RefuseHeaderThatIsTheBackup(f);
+        ChooseHowToReplace(f);
         MakeBackup(f);
         CheckUnchangedSinceLoad(state, f);
         PrepareReplacement(f);
@@ -426,14 +487,39 @@ PendingSave BeginSave(const SavegameState& state) {
 
 namespace {
 
+// The backup took its name, but the header file could not be replaced: the two names share one
+// file now, which the next save would refuse as a header file that is its own backup. The backup
+// becomes a copy of its own where it can.
+void SeparateBackup(PendingSave::Files& f) noexcept {
+    try {
+        CopyBackup(f, FolderOf(f.backupPath), &f.header);
+        io::FlushFolder(FolderOf(f.backupPath));
+    } catch (...) {
+        // The saved game is intact either way; removing vdhpromo.bak then lets a save work again.
+    }
+}
+
 // Builds the new file beside the header file and renames it over the header file.
 void ReplaceHeader(const SavegameState& state, const SaveEdit& edit, PendingSave::Files& f) {
+    bool backupNamed = false;
     try {
         Rewrite(state, edit, f.replacement, f);
         f.replacement.CopyMetadataFrom(f.header);  // again: writing may clear set-ID bits
         f.replacement.Flush();
+        if (!f.backupLink.empty()) {
+            // The backup takes its name just before the header file is replaced.
+            io::RenameReplacing(f.backupLink, f.backupPath);
+            f.backupLink.clear();
+            backupNamed = true;
+            if (FolderOf(f.backupPath) != FolderOf(f.replacePath)) {
+                Quietly([&] { io::FlushFolder(FolderOf(f.backupPath)); });
+            }
+        }
         f.replacement.RenameTo(f.replacePath, &f.header);
     } catch (const io::FileError& error) {
+        if (backupNamed) {
+            SeparateBackup(f);
+        }
         f.Abandon();
         Fail(SaveFailure::RewriteFailed, SaveStage::Rewrite, {}, error.reason());
     } catch (const SavegameWriteError&) {

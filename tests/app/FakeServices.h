@@ -4,7 +4,6 @@
 #include <deque>
 #include <functional>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "Services.h"
@@ -41,12 +40,17 @@ class FakeServices final : public Services {
         return answer;
     }
 
-    std::optional<std::string> ReadGameProgramPath() override { return programPath; }
+    std::optional<QString> GameSaveFolder() override {
+        ++saveFolderSearches;
+        return saveFolder;
+    }
 
     std::deque<QString> dialogAnswers;  // an empty one cancels; none left cancels too
     std::deque<QMessageBox::StandardButton> boxAnswers;
     std::function<void(const MessageBoxRequest&)> onBox;  // sees the window as the box shows
-    std::optional<std::string> programPath;
+    std::optional<QString> saveFolder;
+
+    int saveFolderSearches = 0;
 
     std::vector<OpenDialogRequest> dialogs;
     std::vector<MessageBoxRequest> boxes;

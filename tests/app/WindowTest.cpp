@@ -620,8 +620,9 @@ class WindowTest : public QObject {
     }
 
     // Where the dialog starts: the game's folder at first, then the last picked file's folder.
+    // The game is searched for once, while no folder is known.
     void loadDialogStartFolder() {
-        services_->programPath = "D:\\Apps\\Game\\vdh.exe";
+        services_->saveFolder = "D:\\Apps\\Game\\SaveGames";
         Click("Step1Button");  // cancelled
         Click("Step1Button");  // cancelled again: still the game's folder
         const QString missing = dir_->filePath("NONE.HDR");
@@ -640,23 +641,27 @@ class WindowTest : public QObject {
         QCOMPARE(services_->dialogs[2].initialDir, QString("D:\\Apps\\Game\\SaveGames"));
         QCOMPARE(services_->dialogs[3].initialDir,
                  QDir::toNativeSeparators(dir_->path()) + QDir::separator());
+        QCOMPARE(services_->saveFolderSearches, 1);
     }
 
     void loadDialogStartFolderWithoutGame_data() {
-        QTest::addColumn<bool>("registered");
-        QTest::addColumn<QString>("programPath");
-        QTest::newRow("no registry value") << false << "";
-        QTest::newRow("value without backslash") << true << "vdh.exe";
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<QString>("saveFolder");
+        QTest::newRow("game not found") << false << "";
+        QTest::newRow("found without a folder") << true << "";
     }
 
     void loadDialogStartFolderWithoutGame() {
-        QFETCH(bool, registered);
-        QFETCH(QString, programPath);
-        if (registered) {
-            services_->programPath = programPath.toStdString();
+        QFETCH(bool, found);
+        QFETCH(QString, saveFolder);
+        if (found) {
+            services_->saveFolder = saveFolder;
         }
+        Click("Step1Button");  // cancelled: the next dialog asks again
         Load(Write(Party()));
         QCOMPARE(services_->dialogs.front().initialDir, QString());
+        QCOMPARE(services_->dialogs.back().initialDir, QString());
+        QCOMPARE(services_->saveFolderSearches, 2);
         QCOMPARE(Usable(), Sorted(LoadedState));
     }
 
@@ -696,6 +701,59 @@ class WindowTest : public QObject {
         QVERIFY(services_->dialogs.empty());
         QCOMPARE(form_->OpenDialogInitialDir(),
                  QDir::toNativeSeparators(dir_->path()) + QDir::separator());
+    }
+
+    // A file named on the command line loads as a dropped one: same checks, messages and states,
+    // no dialog, no game search.
+    void openFileLoadsAsADrop_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");  // before the path; empty: loads
+        QTest::addColumn<QString>("reason");   // the second line; none where empty
+        QTest::newRow("a saved game") << "GAME.HDR"
+                                      << ""
+                                      << "";
+        QTest::newRow("too short") << "SHORT.HDR"
+                                   << "File is too short: "
+                                   << "";
+        QTest::newRow("missing") << "NONE.HDR"
+                                 << "Unable to open " << SystemReason(ENOENT);
+    }
+
+    void openFileLoadsAsADrop() {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        QFETCH(QString, reason);
+        Write(Party());
+        HeaderBuilder::Write(FsPath(dir_->filePath("SHORT.HDR")),
+                             std::vector<std::uint8_t>(100, 1));
+        const QString path = QDir::toNativeSeparators(dir_->filePath(name));
+        services_->saveFolder = "D:\\Apps\\Game\\SaveGames";
+        Load(Write(Party(), "OTHER.HDR"));
+        services_->boxes.clear();
+
+        form_->OpenFile(path);
+        QCOMPARE(services_->dialogs.size(), std::size_t{1});  // the first Load's only
+        if (message.isEmpty()) {
+            QVERIFY(services_->boxes.empty());
+            QCOMPARE(Usable(), Sorted(LoadedState));
+            QCOMPARE(Get<QLabel>("Step4GoldLabel")->text(), QString("777"));
+            QCOMPARE(ModelPath(form_->State().headerPath), path);
+            QCOMPARE(Get<QLabel>("StatusLabel")->text(), "Loaded " + name);
+        } else {
+            QCOMPARE(services_->boxes.size(), std::size_t{1});
+            QCOMPARE(services_->boxes.front().caption, ErrorCaption);
+            CompareErrorText(services_->boxes.front().text, message + path, reason);
+            QCOMPARE(Usable(), Sorted(EmptyState));
+        }
+        QCOMPARE(form_->OpenDialogInitialDir(),
+                 QDir::toNativeSeparators(dir_->path()) + QDir::separator());
+
+        // As the first thing the window does: no game search either.
+        form_ = std::make_unique<TMainForm>(*services_);
+        services_->saveFolderSearches = 0;
+        form_->OpenFile(path);
+        QCOMPARE(services_->saveFolderSearches, 0);
+        QCOMPARE(Usable(), Sorted(message.isEmpty() ? LoadedState : EmptyState));
     }
 
     void selectExperienceMode() {
@@ -819,20 +877,19 @@ class WindowTest : public QObject {
         QCOMPARE(HeaderBuilder::Read(FsPath(path)), before);
     }
 
-    // A save that fails before the swap leaves the window as it was; the next try can succeed.
-    void saveFailsBeforeSwap() {
+    // A save that fails before the rewrite leaves the window as it was; the next try can succeed.
+    void saveFailsBeforeRewrite() {
         const QString path = Write(Party());
         const auto before = HeaderBuilder::Read(FsPath(path));
         Load(path);
         Select(1);
-        const QString backup = dir_->filePath("vdhpromo.bak");
-        QVERIFY(QDir().mkdir(backup));  // the backup cannot be created
+        auto holder = std::make_unique<io::File>(
+            io::File::OpenForExclusiveWrite(FsPath(path)));  // the game writes it just now
         Click("Step5Button");
         QCOMPARE(services_->boxes.size(), std::size_t{2});
         const MessageBoxRequest& box = services_->boxes.back();
-        CompareErrorText(
-            box.text, "Unknown error during opening of " + ModelPath(BackupPathFor(FsPath(path))),
-            SystemReason(EISDIR));
+        CompareErrorText(box.text, "Unable to open " + ModelPath(FsPath(path)),
+                         "The file is in use by another program.");
         QCOMPARE(box.caption, ErrorCaption);
         QCOMPARE(box.icon, QMessageBox::Warning);
         QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -840,12 +897,12 @@ class WindowTest : public QObject {
         QVERIFY(Get<QLabel>("StatusLabel")->isHidden());  // no word of a save
         QCOMPARE(HeaderBuilder::Read(FsPath(path)), before);
 
-        QVERIFY(QDir().rmdir(backup));
+        holder.reset();
         Click("Step5Button");
         QCOMPARE(services_->boxes.size(), std::size_t{3});  // only the confirmation
         QCOMPARE(Usable(), Sorted(EmptyState));
         QVERIFY(Get<QLabel>("StatusLabel")->text().startsWith("Saved GAME.HDR."));
-        QCOMPARE(HeaderBuilder::Read(FsPath(backup)), before);
+        QCOMPARE(HeaderBuilder::Read(FsPath(dir_->filePath("vdhpromo.bak"))), before);
     }
 
     void saveRefusesFileChangedSinceLoad() {
@@ -888,12 +945,13 @@ class WindowTest : public QObject {
         QCOMPARE(HeaderBuilder::Read(FsPath(dir_->filePath("vdhpromo.bak"))), before);
     }
 
-    // A read failure in the backup copy escapes the command to the application's error display;
-    // the program goes on.
+    // A read failure in the backup copy (made where the file system has no links) goes to the
+    // application's error display; the program goes on.
     void escapedErrorShownByApplication() {
         const QString path = Write(Party());
         Load(path);
         Select(0);
+        io::InjectFault(io::FaultPoint::Link, 1);
         io::InjectFault(io::FaultPoint::Read, 1);
         Click("Step5Button");
         QCOMPARE(services_->boxes.size(), std::size_t{2});
@@ -970,6 +1028,60 @@ class WindowTest : public QObject {
         QCOMPARE(text, ConfirmText);
         QCOMPARE(icon, QMessageBox::Warning);
         QCOMPARE(defaultButton, QMessageBox::Ok);
+    }
+
+    // The real game search behind the seam: on Linux, the prefix $WINEPREFIX names (the home
+    // folder holds none), with a folder name beyond ASCII; the first dialog starts there.
+    void desktopGameSaveFolder() {
+#ifdef _WIN32
+        QSKIP("Windows reads its registry (WindowsOnlyRegistry in the model tests)");
+#else
+        // Sets environment variables for this test only.
+        struct Environment {
+            std::vector<std::pair<const char*, std::optional<QByteArray>>> saved;
+            void Set(const char* name, const std::optional<QByteArray>& value) {
+                saved.emplace_back(name, qEnvironmentVariableIsSet(name)
+                                             ? std::optional(qgetenv(name))
+                                             : std::nullopt);
+                value ? qputenv(name, *value) : qunsetenv(name);
+            }
+            ~Environment() {
+                for (auto it = saved.rbegin(); it != saved.rend(); ++it) {
+                    it->second ? qputenv(it->first, *it->second) : qunsetenv(it->first);
+                }
+            }
+        };
+        const QString prefix = dir_->filePath("prefix");
+        const QString saves = prefix + QString::fromUtf8("/drive_c/Spiele/H\xc3\xb6hle/SaveGames");
+        QVERIFY(QDir().mkpath(saves));
+        QVERIFY(QDir().mkpath(prefix + "/dosdevices"));
+        std::filesystem::create_directory_symlink("../drive_c", FsPath(prefix + "/dosdevices/c:"));
+        QFile reg(prefix + "/system.reg");
+        QVERIFY(reg.open(QIODevice::WriteOnly));
+        reg.write(
+            "WINE REGISTRY Version 2\n\n"
+            "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\App Paths\\\\vdh.exe] 1\n"
+            "@=\"C:\\\\Spiele\\\\H\\xf6hle\\\\vdh.exe\"\n");
+        reg.close();
+        QVERIFY(QDir().mkpath(dir_->filePath("home")));
+
+        std::optional<QString> found;
+        std::optional<QString> none;
+        {
+            Environment environment;
+            environment.Set("HOME", QFile::encodeName(dir_->filePath("home")));
+            environment.Set("WINEPREFIX", QFile::encodeName(prefix));
+            found = DesktopServices().GameSaveFolder();
+            environment.Set("WINEPREFIX", std::nullopt);
+            none = DesktopServices().GameSaveFolder();
+        }
+        QCOMPARE(found, std::optional<QString>(saves));
+        QCOMPARE(none, std::optional<QString>());
+
+        services_->saveFolder = found;
+        Click("Step1Button");
+        QCOMPARE(services_->dialogs.front().initialDir, saves);
+#endif
     }
 
     void applicationErrorText_data() {

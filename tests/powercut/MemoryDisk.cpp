@@ -33,6 +33,7 @@ struct Disk {
     std::uint64_t nextInode = 1;
     std::int64_t clock = 1;
     bool metadataCarriesOver = true;
+    bool linksSupported = true;
     std::vector<std::uint64_t> handles;  // open handle n refers to inode handles[n - 1]
 };
 
@@ -174,6 +175,20 @@ File::~File() {
 
 bool File::IsOpen() const noexcept {
     return handle_ != kNoHandle;
+}
+
+void File::LinkAs(const std::filesystem::path& newPath) const {
+    CheckFault(FaultPoint::Link, "link");
+    Disk& disk = TheDisk();
+    if (!disk.linksSupported) {
+        throw FileError(FileError::Kind::Other, "Cannot link " + newPath.string(),
+                        "Operation not supported");
+    }
+    if (Lookup(newPath) != nullptr) {
+        throw FileError(FileError::Kind::AlreadyExists, "Cannot link " + newPath.string(),
+                        "exists");
+    }
+    disk.folders[FolderKey(newPath)].names[NameKey(newPath)] = InodeNumber(handle_);
 }
 
 void File::HoldExclusively() {}
@@ -333,6 +348,7 @@ void MemoryDisk::Reset() {
     disk.folders.clear();
     disk.handles.clear();
     disk.metadataCarriesOver = true;
+    disk.linksSupported = true;
 }
 
 void MemoryDisk::Put(const std::string& path, const DiskBytes& bytes) {
@@ -350,6 +366,10 @@ void MemoryDisk::Put(const std::string& path, const DiskBytes& bytes) {
 
 void MemoryDisk::SetMetadataCarriesOver(bool carriesOver) {
     io::TheDisk().metadataCarriesOver = carriesOver;
+}
+
+void MemoryDisk::SetLinksSupported(bool supported) {
+    io::TheDisk().linksSupported = supported;
 }
 
 namespace {

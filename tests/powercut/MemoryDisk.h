@@ -30,6 +30,8 @@ class MemoryDisk {
     // Whether a new file can take over everything about the one it replaces; when not, the save
     // writes in place.
     static void SetMetadataCarriesOver(bool carriesOver);
+    // Whether the file system has hard links; when not, the backup is a copy.
+    static void SetLinksSupported(bool supported);
 
     // The files with their bytes, as the running program sees them now.
     static std::map<std::string, DiskBytes> Now();

@@ -48,6 +48,8 @@ const char* Name(io::FaultPoint point) {
             return "flush";
         case io::FaultPoint::Rename:
             return "rename";
+        case io::FaultPoint::Link:
+            return "link";
     }
     return "?";
 }
@@ -73,19 +75,26 @@ DiskBytes Original() {
 
 const DiskBytes kPreviousBackup(1000, 0x77);
 
+// How the save goes about it: the backup as a link to the header file or as a copy, the new
+// bytes in a new file renamed over the header file or written in place.
+enum class Way { LinkAndRename, CopyAndRename, CopyAndInPlace };
+
 struct SaveCase {
     const char* name;
     SaveEdit edit;
-    bool inPlace;
+    Way way;
 };
 
 TEST(PowerCut, EveryMomentOfEverySaveLeavesTheSavedGameOldOrNew) {
+    const PromotionChoices promotion{1, {1, 0, 0, 0}};
+    const ExperienceAndGoldTexts experience{{"11", "22", "33", "44"}, "55"};
     const SaveCase cases[] = {
-        {"promotion save", PromotionChoices{1, {1, 0, 0, 0}}, false},
-        {"experience-and-gold save", ExperienceAndGoldTexts{{"11", "22", "33", "44"}, "55"}, false},
-        {"promotion save in place", PromotionChoices{1, {1, 0, 0, 0}}, true},
-        {"experience-and-gold save in place",
-         ExperienceAndGoldTexts{{"11", "22", "33", "44"}, "55"}, true},
+        {"promotion save", promotion, Way::LinkAndRename},
+        {"experience-and-gold save", experience, Way::LinkAndRename},
+        {"promotion save, no links", promotion, Way::CopyAndRename},
+        {"experience-and-gold save, no links", experience, Way::CopyAndRename},
+        {"promotion save in place", promotion, Way::CopyAndInPlace},
+        {"experience-and-gold save in place", experience, Way::CopyAndInPlace},
     };
     const DiskBytes original = Original();
     for (const SaveCase& c : cases) {
@@ -93,7 +102,8 @@ TEST(PowerCut, EveryMomentOfEverySaveLeavesTheSavedGameOldOrNew) {
         MemoryDisk::Reset();
         MemoryDisk::Put(kHeader, original);
         MemoryDisk::Put(kBackup, kPreviousBackup);
-        MemoryDisk::SetMetadataCarriesOver(!c.inPlace);
+        MemoryDisk::SetMetadataCarriesOver(c.way != Way::CopyAndInPlace);
+        MemoryDisk::SetLinksSupported(c.way == Way::LinkAndRename);
         SavegameState state = LoadSavegame(kHeader);
         try {
             SelectPromotion(state, 1);
@@ -125,7 +135,7 @@ TEST(PowerCut, EveryMomentOfEverySaveLeavesTheSavedGameOldOrNew) {
             if (i >= during) {
                 EXPECT_EQ(header->second, saved) << "a save that returned is not on the disk";
                 EXPECT_TRUE(backupComplete);
-            } else if (c.inPlace) {
+            } else if (c.way == Way::CopyAndInPlace) {
                 // Written in place, the saved game may be torn; the backup must then hold it.
                 EXPECT_TRUE(headerIntact || backupComplete)
                     << "neither the saved game nor the backup holds it";

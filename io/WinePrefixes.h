@@ -1,0 +1,58 @@
+// Where the game is installed when it runs under Wine (Wine itself, Proton in Steam, Lutris,
+// Heroic, Bottles): each Wine prefix keeps its own Windows registry as text files, and its drive
+// letters as links in "dosdevices". Not built on Windows, which has a registry of its own.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vdhpromo {
+
+// Where the search starts: the user's home folder and $WINEPREFIX.
+struct WineSearchPlaces {
+    std::filesystem::path home;  // empty: only winePrefix is looked at
+    std::optional<std::filesystem::path> winePrefix;
+
+    // HOME (or the password database's home folder where HOME is empty) and WINEPREFIX (when set
+    // and not empty) of this process.
+    static WineSearchPlaces FromEnvironment();
+};
+
+// The most registry files one search reads; the prefixes beyond it are the least recently used.
+inline constexpr std::size_t kMaxWineRegistriesRead = 8;
+
+// The game's program path from one prefix's "system.reg" (the default value of
+// Software\Microsoft\Windows\CurrentVersion\App Paths\vdh.exe), as UTF-8, with the same rules as
+// the Windows registry read: the 32-bit view (Software\Wow6432Node\...) decides wherever it has
+// the key, the 64-bit view is taken otherwise; a key without a default value reads as empty text,
+// a value that is not text gives nothing. Reads the file a line at a time and stops once the
+// 32-bit key is read. An unreadable file, or a value line that is cut off or malformed, gives
+// nothing.
+std::optional<std::string> ReadWineGameProgramPath(const std::filesystem::path& systemReg);
+
+// Where a Windows path ("D:\Games\Vdh\SaveGames") is inside a prefix: its drive letter through
+// the prefix's "dosdevices/d:" link, then each folder name matched without regard to ASCII case,
+// as Wine does (names not found are kept as written). Nothing for a path without a drive letter,
+// or a drive whose link is missing or leads nowhere.
+std::optional<std::filesystem::path> LinuxPathInPrefix(const std::filesystem::path& prefix,
+                                                       std::string_view windowsPath);
+
+// The prefixes worth reading, at most kMaxWineRegistriesRead, each once: $WINEPREFIX, ~/.wine,
+// then Steam's compatdata/*/pfx in every Steam library (~/.local/share/Steam, ~/.steam/steam,
+// Flatpak's Steam and the libraries in their steamapps/libraryfolders.vdf), ~/Games/* (Lutris),
+// ~/Games/Heroic/Prefixes/* and .../Prefixes/default/* (Heroic), and Bottles' bottles (native
+// and Flatpak), the most recently changed registry first. A prefix is a folder with a
+// "system.reg".
+std::vector<std::filesystem::path> FindWinePrefixes(const WineSearchPlaces& places);
+
+// The game's "SaveGames" folder in the prefixes above (its program's folder, then "SaveGames",
+// as on Windows). Where several prefixes know the game, the one whose folder exists and changed
+// most recently wins; where none of those folders exists, the first prefix that knows the game.
+std::optional<std::filesystem::path> FindGameSaveFolderInWinePrefixes(
+    const WineSearchPlaces& places);
+
+}  // namespace vdhpromo
