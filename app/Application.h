@@ -1,37 +1,13 @@
-// The program's start: its title, fonts, icon and the display of errors that escape a command.
+// The program's start: the application object, the main window and the message loop.
 #pragma once
 
-#include <QIcon>
-#include <QString>
 #include <functional>
 
-class QWidget;
+#include "Look.h"
 
 namespace vdhpromo {
 
-class Services;
 class TMainForm;
-
-inline constexpr char ApplicationTitle[] = "Vardenholm Promotion Quest Editor v1.0";
-
-// The layout was made for "MS Sans Serif" 8 pt; where that font is missing, one with the same
-// metrics stands in for it so that captions keep clear of the controls beside them.
-void InstallFontSubstitutes();
-
-// The fonts above, and on desktops other than Windows the classic Windows look that the layout
-// was drawn for: group box captions sit on the frame line, clear of the controls below them.
-// Call after the application object is created, before the window.
-void PrepareApplication();
-
-// The error display's text: the message, with a full stop added when it ends in a character
-// that sorts after one.
-QString ApplicationErrorText(const QString& message);
-
-// Message box captioned with the application title, stop icon, OK button.
-void ShowApplicationError(Services& services, QWidget* parent, const QString& message);
-
-// The window icon, drawn at the sizes a desktop asks for.
-QIcon ApplicationIcon();
 
 // Answers the command line (--help, --version), initialises the application, creates the main
 // window and runs the message loop until it is closed; a file named on the command line is

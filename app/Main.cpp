@@ -3,22 +3,24 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QItemDelegate>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
-#include <array>
 #include <filesystem>
 #include <new>
 #include <string>
 
-#include "Application.h"
+#include "CharacterBox.h"
 #include "Codepage.h"
-#include "ExperienceGold.h"
-#include "File.h"
+#include "DigitsValidator.h"
+#include "Look.h"
 #include "Save.h"
 #include "Services.h"
+#include "WindowFrame.h"
 #include "ui_Main.h"
 
 namespace vdhpromo {
@@ -58,19 +60,10 @@ QString Decimal(std::uint64_t value) {
     return QString::number(value);
 }
 
-// Labels size themselves to their text, growing to the right.
-void SetCaption(QLabel* label, const QString& text) {
-    label->setText(text);
-    if (!text.isEmpty()) {
-        const QSize hint = label->sizeHint();
-        label->resize(hint.width(), std::max(label->height(), hint.height()));
-    }
-}
-
-// A group box caption shows the name as stored: '&' is no shortcut marker here.
-QString PlainTitle(const QString& text) {
-    QString escaped = text;
-    return escaped.replace(QLatin1Char('&'), QLatin1String("&&"));
+// An error box's text: the fixed message, and on a second line the system's own reason for the
+// failure where there is one.
+QString WithReason(const QString& message, const std::string& reason) {
+    return reason.empty() ? message : message + QLatin1Char('\n') + FromMessageBytes(reason);
 }
 
 // Drop-down list items are 20 pixels high, whatever the style would make them.
@@ -90,7 +83,6 @@ TMainForm::TMainForm(Services& services, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::TMainForm>()),
       services_(services) {
-    // 1. The form with its stored settings.
     ui->setupUi(this);
     setFixedSize(785, 523);
     setWindowIcon(ApplicationIcon());
@@ -111,9 +103,16 @@ TMainForm::TMainForm(Services& services, QWidget* parent)
     for (QComboBox* list : findChildren<QComboBox*>()) {
         list->setItemDelegate(new ItemHeightDelegate(list));
     }
-    for (QGroupBox* box : {ui->Character1GroupBox, ui->Character2GroupBox, ui->Character3GroupBox,
-                           ui->Character4GroupBox}) {
+    characters_ = {ui->Character1GroupBox, ui->Character2GroupBox, ui->Character3GroupBox,
+                   ui->Character4GroupBox};
+    for (CharacterBox* box : characters_) {
+        box->TakeControls();
         box->setVisible(false);
+    }
+    DigitsValidator::Install(ui->Step4Edit);
+    ui->StatusLabel->setVisible(false);
+    for (QPushButton* button : {ui->Step1Button, ui->Step2Button, ui->Step5Button}) {
+        button->installEventFilter(this);
     }
     connect(ui->Step1Button, &QPushButton::clicked, this,
             [this] { RunCommand([this] { Step1ButtonClick(); }); });
@@ -121,22 +120,58 @@ TMainForm::TMainForm(Services& services, QWidget* parent)
             [this] { RunCommand([this] { Step2ButtonClick(); }); });
     connect(ui->Step5Button, &QPushButton::clicked, this,
             [this] { RunCommand([this] { Step5ButtonClick(); }); });
-    // 2. state_ starts empty. 3. Row 0 of the promotion list.
     ui->Step2ComboBox->setCurrentIndex(0);
 }
 
 TMainForm::~TMainForm() = default;
 
+void TMainForm::CentreOnScreen(const QMargins& frame) {
+    if (const QScreen* s = screen()) {
+        QRect whole = QRect(QPoint(), size()).marginsAdded(frame);
+        whole.moveCenter(s->geometry().center());
+        setGeometry(QRect(whole.topLeft() + QPoint(frame.left(), frame.top()), size()));
+    }
+}
+
 void TMainForm::showEvent(QShowEvent* event) {
-    if (!centred_ && isWindow()) {
-        centred_ = true;
-        if (const QScreen* s = screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(s->geometry().center());
-            move(frame.topLeft());
+    QWidget::showEvent(event);
+    if (centred_ || !isWindow()) {
+        return;
+    }
+    centred_ = true;
+    CentreOnScreen(WindowManagerFrame(*this));
+    // A window manager puts its frame around the window once it is shown, without an event to
+    // the window: look for it a few times and centre again with it. Without a window manager, or
+    // with one that adds no frame, none comes.
+    auto* frameWatch = new QTimer(this);
+    frameWatch->setInterval(50);
+    connect(frameWatch, &QTimer::timeout, this, [this, frameWatch, looks = 0]() mutable {
+        const QMargins frame = WindowManagerFrame(*this);
+        if (!frame.isNull()) {
+            CentreOnScreen(frame);
+        }
+        if (!frame.isNull() || ++looks == 40) {
+            frameWatch->stop();
+            frameWatch->deleteLater();
+        }
+    });
+    frameWatch->start();
+}
+
+// Enter on a focused button presses it, as Space does.
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (button != nullptr && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (!key->isAutoRepeat() && button->isEnabled()) {
+                button->click();
+            }
+            return true;
         }
     }
-    QWidget::showEvent(event);
+    return QWidget::eventFilter(watched, event);
 }
 
 void TMainForm::RunCommand(const std::function<void()>& command) {
@@ -154,6 +189,20 @@ void TMainForm::ShowError(const QString& text) {
         this, {QMessageBox::Warning, ErrorCaption, text, QMessageBox::Ok, QMessageBox::Ok});
 }
 
+void TMainForm::ShowStatus(const QString& text, const QString& path) {
+    QString shown = text;
+    if (text.contains(QLatin1String("%1"))) {
+        // A long file name gives way in its middle, so that the line stays inside its box.
+        const QFontMetrics metrics(ui->StatusLabel->font());
+        const int room = ui->Step3GroupBox->width() - ui->StatusLabel->x() - 8 -
+                         metrics.horizontalAdvance(text.arg(QString()));
+        shown = text.arg(metrics.elidedText(QFileInfo(path).fileName(), Qt::ElideMiddle, room));
+    }
+    SetCaption(ui->StatusLabel, shown);
+    ui->StatusLabel->setToolTip(QDir::toNativeSeparators(path));
+    ui->StatusLabel->setVisible(!shown.isEmpty());
+}
+
 void TMainForm::Step1ButtonClick() {
     Load(std::nullopt);
 }
@@ -163,7 +212,7 @@ void TMainForm::Load(const std::optional<QString>& droppedPath) {
     if (openDialogInitialDir_.isEmpty() && !droppedPath) {
         openDialogInitialDir_ = services_.GameSaveFolder().value_or(QString());
     }
-    // 4. A dropped file takes the dialog's place.
+    // A dropped file takes the dialog's place.
     QString path;
     if (droppedPath) {
         path = *droppedPath;
@@ -176,19 +225,20 @@ void TMainForm::Load(const std::optional<QString>& droppedPath) {
         }
         path = *picked;
     }
-    // 5. The next dialog starts in this file's folder, whatever the outcome.
+    // The next dialog starts in this file's folder, whatever the outcome.
     openDialogInitialDir_ = FolderOf(path);
 
-    // 6.
     QString failure;
     try {
         SavegameState loaded = LoadSavegame(ToFilePath(path));
         const QuestMembership membership = CheckQuestMembership(loaded);
         ShowLoaded(loaded, membership);
         state_ = std::move(loaded);
+        loadedPath_ = path;
+        ShowStatus(QStringLiteral("Loaded %1"), path);
         return;
-    } catch (const SavegameOpenError&) {
-        failure = QStringLiteral("Unable to open ") + path;
+    } catch (const SavegameOpenError& e) {
+        failure = WithReason(QStringLiteral("Unable to open ") + path, e.reason());
     } catch (const SavegameFormatError& e) {
         failure = FromWindows1252(e.what()) + path;
     } catch (const std::bad_alloc&) {
@@ -199,43 +249,18 @@ void TMainForm::Load(const std::optional<QString>& droppedPath) {
         failure = QStringLiteral("Unknown error during load of ") + path;
     }
     state_ = SavegameState{};
+    loadedPath_.clear();
     ShowError(failure);
     ResetToEmpty();
 }
 
 void TMainForm::ShowLoaded(const SavegameState& loaded, const QuestMembership& membership) {
-    const std::array<QGroupBox*, 4> boxes = {ui->Character1GroupBox, ui->Character2GroupBox,
-                                             ui->Character3GroupBox, ui->Character4GroupBox};
-    const std::array<QLineEdit*, 4> edits = {ui->Character1Edit, ui->Character2Edit,
-                                             ui->Character3Edit, ui->Character4Edit};
-    const std::array<QLabel*, 4> experienceLabels = {
-        ui->Character1ExperienceLabel, ui->Character2ExperienceLabel, ui->Character3ExperienceLabel,
-        ui->Character4ExperienceLabel};
-    const std::array<QLabel*, 4> classLabels = {ui->Character1ClassLabel, ui->Character2ClassLabel,
-                                                ui->Character3ClassLabel, ui->Character4ClassLabel};
-    const std::array<QComboBox*, 4> lists = {ui->Character1ComboBox, ui->Character2ComboBox,
-                                             ui->Character3ComboBox, ui->Character4ComboBox};
-    const std::array<QLabel*, 4> captions = {ui->Character1Label, ui->Character2Label,
-                                             ui->Character3Label, ui->Character4Label};
-    const std::array<QLabel*, 4> questLabels = {ui->Character1QuestLabel, ui->Character2QuestLabel,
-                                                ui->Character3QuestLabel, ui->Character4QuestLabel};
-    for (std::size_t c = 0; c < 4; ++c) {
-        const CharacterSlot& slot = loaded.characters[c];
-        boxes[c]->setTitle(PlainTitle(FromWindows1252(slot.name)));
-        edits[c]->setText(Decimal(static_cast<std::uint64_t>(slot.experience)));
-        SetCaption(experienceLabels[c], edits[c]->text() + QStringLiteral(" Experience Points"));
-        SetCaption(classLabels[c], FromWindows1252(std::string(RacePrefix(slot.raceCode)) +
-                                                   std::string(ClassName(slot.classCode))));
-        lists[c]->setVisible(false);
-        captions[c]->setVisible(false);
-        edits[c]->setVisible(false);
+    for (std::size_t c = 0; c < characters_.size(); ++c) {
+        characters_[c]->ShowCharacter(loaded.characters[c], membership.label[c]);
     }
     SetCaption(ui->Step4GoldLabel, Decimal(loaded.gold));
     ui->Step4Edit->setText(Decimal(loaded.gold));
-    for (std::size_t c = 0; c < 4; ++c) {
-        SetCaption(questLabels[c], FromWindows1252(membership.label[c]));
-    }
-    for (QGroupBox* box : boxes) {
+    for (CharacterBox* box : characters_) {
         box->setVisible(true);
     }
     ui->Step2ComboBox->setEnabled(true);
@@ -246,10 +271,10 @@ void TMainForm::ShowLoaded(const SavegameState& loaded, const QuestMembership& m
     ui->Step5Button->setEnabled(false);
 }
 
-// Only Load stays usable: after a failed load, and after a save that got past the swap.
+// Only Load stays usable: after a failed load, and in a save once the backup is made and every
+// input has been read.
 void TMainForm::ResetToEmpty() {
-    for (QGroupBox* box : {ui->Character1GroupBox, ui->Character2GroupBox, ui->Character3GroupBox,
-                           ui->Character4GroupBox}) {
+    for (CharacterBox* box : characters_) {
         box->setVisible(false);
     }
     ui->Step2ComboBox->setEnabled(false);
@@ -259,39 +284,30 @@ void TMainForm::ResetToEmpty() {
     ui->Step5Button->setEnabled(false);
     SetCaption(ui->Step4GoldLabel, QString());
     ui->Step4Edit->setText(QString());
+    ShowStatus(QString());
 }
 
 void TMainForm::Step2ButtonClick() {
-    const int p = ui->Step2ComboBox->currentIndex();
-    if (p == 0) {
-        for (QWidget* w : std::initializer_list<QWidget*>{
-                 ui->Character1Label, ui->Character2Label, ui->Character3Label, ui->Character4Label,
-                 ui->Character1Edit, ui->Character2Edit, ui->Character3Edit, ui->Character4Edit}) {
-            w->setVisible(true);
+    const int row = ui->Step2ComboBox->currentIndex();
+    if (row == 0) {
+        for (CharacterBox* box : characters_) {
+            box->ShowExperienceEdit();
         }
         ui->Step4Edit->setEnabled(true);
     } else {
         PromotionSelection selection;
         try {
-            selection = SelectPromotion(state_, p);
+            selection = SelectPromotion(state_, row);
         } catch (const InconsistentQuestKeysError& e) {
             ShowError(QString::fromUtf8(e.what()));
             return;
         }
-        const std::array<QComboBox*, 4> lists = {ui->Character1ComboBox, ui->Character2ComboBox,
-                                                 ui->Character3ComboBox, ui->Character4ComboBox};
-        for (std::size_t c = 0; c < 4; ++c) {
-            lists[c]->clear();
-            for (const std::string& item : selection.choices[c].items) {
-                lists[c]->addItem(FromWindows1252(item));
-            }
-            lists[c]->setCurrentIndex(selection.choices[c].selected);
+        for (std::size_t c = 0; c < characters_.size(); ++c) {
+            characters_[c]->ShowQuestChoices(selection.choices[c]);
         }
         SetCaption(ui->Step3WarningLabel, FromWindows1252(selection.statusText));
-        for (QComboBox* list : lists) {
-            list->setVisible(true);
-        }
     }
+    ShowStatus(QString());
     ui->Step2ComboBox->setEnabled(false);
     ui->Step2Button->setEnabled(false);
     ui->Step5Button->setEnabled(true);
@@ -312,30 +328,37 @@ void TMainForm::Step5ButtonClick() {
         if (e.failure() == SaveFailure::BackupCopyFailed) {
             ShowApplicationError(services_, this, FromMessageBytes(e.what()));
         } else {
-            ShowError(FromMessageBytes(e.what()));
+            ShowError(WithReason(FromMessageBytes(e.what()), e.reason()));
         }
         return;
     }
 
-    const int p = ui->Step2ComboBox->currentIndex();
+    // Everything the save needs is read before the window resets.
     SaveEdit edit;
-    if (p == 0) {
-        edit = ExperienceAndGoldTexts{
-            {ToWindows1252(ui->Character1Edit->text()), ToWindows1252(ui->Character2Edit->text()),
-             ToWindows1252(ui->Character3Edit->text()), ToWindows1252(ui->Character4Edit->text())},
-            ToWindows1252(ui->Step4Edit->text())};
+    if (const int row = ui->Step2ComboBox->currentIndex(); row == 0) {
+        ExperienceAndGoldTexts texts;
+        for (std::size_t c = 0; c < characters_.size(); ++c) {
+            texts.experience[c] = ToWindows1252(characters_[c]->ExperienceText());
+        }
+        texts.gold = ToWindows1252(ui->Step4Edit->text());
+        edit = std::move(texts);
     } else {
-        edit = PromotionChoices{
-            p,
-            {ui->Character1ComboBox->currentIndex(), ui->Character2ComboBox->currentIndex(),
-             ui->Character3ComboBox->currentIndex(), ui->Character4ComboBox->currentIndex()}};
+        PromotionChoices choices{row, {}};
+        for (std::size_t c = 0; c < characters_.size(); ++c) {
+            choices.choices[c] = characters_[c]->QuestChoice();
+        }
+        edit = choices;
     }
+    const QString savedPath = loadedPath_;
     ResetToEmpty();
     try {
         FinishSave(*pending, state_, edit);
     } catch (const SavegameSaveError& e) {
-        ShowError(FromMessageBytes(e.what()));
+        ShowError(WithReason(FromMessageBytes(e.what()), e.reason()));
+        return;
     }
+    ShowStatus(QStringLiteral("Saved %1. The previous version is in \"vdhpromo.bak\" beside it."),
+               savedPath);
 }
 
 void TMainForm::OpenFile(const QString& path) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@ class TMainForm;
 
 namespace vdhpromo {
 
+class CharacterBox;
 class Services;
 
 class TMainForm : public QWidget {
@@ -38,6 +40,7 @@ class TMainForm : public QWidget {
     const QString& OpenDialogInitialDir() const { return openDialogInitialDir_; }
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -50,10 +53,16 @@ class TMainForm : public QWidget {
     void ShowLoaded(const SavegameState& loaded, const QuestMembership& membership);
     void ResetToEmpty();
     void ShowError(const QString& text);
+    // The line in Step 3 that says what the last command did; empty hides it.
+    void ShowStatus(const QString& text, const QString& path = QString());
+    // Moves the window so that it is centred on its screen together with the given frame.
+    void CentreOnScreen(const QMargins& frame);
 
     std::unique_ptr<Ui::TMainForm> ui;
+    std::array<CharacterBox*, 4> characters_{};
     Services& services_;
     SavegameState state_;
+    QString loadedPath_;  // the header file as the player named it
     QString openDialogInitialDir_;
     bool centred_ = false;
 };

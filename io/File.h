@@ -171,6 +171,8 @@ bool RemoveUnlessInUse(const std::filesystem::path& path) noexcept;
 void FlushFolder(const std::filesystem::path& folder);
 // The identity of the file at path (following links); empty when it cannot be opened.
 bool TryIdentify(const std::filesystem::path& path, FileIdentity& identity) noexcept;
+// Whether path names a folder (following links); false where it names nothing.
+bool IsFolder(const std::filesystem::path& path) noexcept;
 // The regular files directly in folder; empty where it cannot be read.
 std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder) noexcept;
 // The file that path names with every symbolic link followed; path itself where it is no link.

@@ -21,6 +21,11 @@ std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder
     return files;
 }
 
+bool IsFolder(const std::filesystem::path& path) noexcept {
+    std::error_code ec;
+    return std::filesystem::is_directory(path, ec);
+}
+
 std::filesystem::path ResolveLinks(const std::filesystem::path& path) {
     std::error_code ec;
     if (!std::filesystem::is_symlink(path, ec)) {

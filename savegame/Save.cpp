@@ -394,6 +394,10 @@ void CopyBackup(PendingSave::Files& f, const fs::path& folder, io::File* heldAtB
 // Makes "vdhpromo.bak" hold the header file's bytes as they are. The previous backup stays until
 // the new one is complete and on disk. A header file that will be written in place gets a copy.
 void MakeBackup(PendingSave::Files& f) {
+    // A linked backup takes its name only at the end: what would stop it must stop the save now.
+    if (io::IsFolder(f.backupPath)) {
+        FailOpening(f.backupPath, "Is a directory");
+    }
     const fs::path folder = FolderOf(f.backupPath);
     if (folder != FolderOf(f.replacePath) || f.inPlace) {
         RemoveStaleTemporaries(folder);

@@ -1,5 +1,6 @@
-// Writes PNG pictures of the window in its four states into the folder given as argument:
-// empty, loaded, experience mode and quest mode. The scale comes from QT_SCALE_FACTOR.
+// Writes PNG pictures of the window into the folder given as argument: empty, loaded (with the
+// status line naming the file), experience mode, quest mode, and saved (with the status line
+// naming the saved file and its backup). The scale comes from QT_SCALE_FACTOR.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -64,5 +65,7 @@ int main(int argc, char** argv) {
     form.findChild<QComboBox*>("Step2ComboBox")->setCurrentIndex(1);
     form.findChild<QPushButton*>("Step2Button")->click();
     shoot("quest");
-    return services.boxes.empty() ? 0 : 1;
+    form.findChild<QPushButton*>("Step5Button")->click();  // confirmed with OK
+    shoot("saved");
+    return services.boxes.size() == 1 ? 0 : 1;  // the confirmation, no error
 }

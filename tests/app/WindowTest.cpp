@@ -1,8 +1,8 @@
-// The editor window on real widgets: its stored form, which controls each state of the window
-// leaves usable, and the three commands with their messages, run against header files built by
-// HeaderBuilder.
+// The editor window on real widgets: its stored form, the states it moves through, the keyboard
+// and the three commands with their messages, run against header files built by HeaderBuilder.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -10,11 +10,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QUrl>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -26,7 +31,7 @@
 #include "HeaderBuilder.h"
 #include "Main.h"
 #include "Promotion.h"
-#include "Rewrite.h"
+#include "Save.h"
 
 using namespace vdhpromo;
 using testing::HeaderBuilder;
@@ -44,7 +49,7 @@ const QString WillBe = "This character will be on this quest";
 const QString NotEligible = "This character is not eligible to be on this quest";
 const QString LeftOn = "This character will be left on this quest anyways";
 
-// The controls each state of the window leaves usable.
+// What each state of the window leaves usable.
 const QStringList EmptyState = {"Step1Button"};
 const QStringList LoadedState = {"Step1Button", "Step2ComboBox", "Step2Button"};
 const QStringList ExperienceState = {"Step1Button",    "Character1Edit", "Character2Edit",
@@ -62,6 +67,33 @@ QString ModelPath(const std::filesystem::path& path) {
     const std::u8string text = path.u8string();
     return QString::fromUtf8(reinterpret_cast<const char*>(text.data()),
                              static_cast<qsizetype>(text.size()));
+}
+
+// The operating system's own words for an error number, as the file layer reports them; on
+// Windows its own messages stand there, which the tests only require to be present.
+QString SystemReason(int error) {
+#ifdef _WIN32
+    static_cast<void>(error);
+    return "*";
+#else
+    return QString::fromLocal8Bit(std::strerror(error));
+#endif
+}
+
+// An error box's text: the fixed message as its first line and the reason, if any, on a second.
+void CompareErrorText(const QString& text, const QString& message, const QString& reason) {
+    const QStringList lines = text.split('\n');
+    QCOMPARE(lines.front(), message);
+    if (reason.isEmpty()) {
+        QCOMPARE(lines.size(), 1);
+    } else {
+        QCOMPARE(lines.size(), 2);
+        if (reason == "*") {
+            QVERIFY(!lines.back().isEmpty());
+        } else {
+            QCOMPARE(lines.back(), reason);
+        }
+    }
 }
 
 // A party of a Fighter, a Mercenary, an Initiate and a Healer.
@@ -107,6 +139,12 @@ class WindowTest : public QObject {
     void Load(const QString& path) {
         services_->dialogAnswers.push_back(path);
         Click("Step1Button");
+    }
+
+    // Replaces an edit's text by typing, one key at a time.
+    void Type(const QString& edit, const QString& text) {
+        Get<QLineEdit>(edit)->selectAll();
+        QTest::keyClicks(Get<QLineEdit>(edit), text);
     }
 
     void Select(int row) {
@@ -198,6 +236,7 @@ class WindowTest : public QObject {
         row("Step3Label", "QLabel", "Step3GroupBox", {16, 24, 129, 13},
             "Adjust character properties:", 8, false, black);
         row("Step3WarningLabel", "QLabel", "Step3GroupBox", {184, 16, 3, 16}, "", 10, false, red);
+        row("StatusLabel", "QLabel", "Step3GroupBox", {192, 24, 3, 13}, "", 8, false, navy);
         const int tops[] = {40, 128, 216, 304};
         for (int n = 1; n <= 4; ++n) {
             const QByteArray c = "Character" + QByteArray::number(n);
@@ -237,7 +276,7 @@ class WindowTest : public QObject {
         QFETCH(QColor, colour);
 
         QWidget* w = Get<QWidget>(QTest::currentDataTag());
-        QCOMPARE(w->metaObject()->className(), kind.toLatin1());
+        QVERIFY2(w->inherits(kind.toLatin1()), w->metaObject()->className());
         QCOMPARE(w->parentWidget()->objectName(), parent);
         QPalette::ColorRole role = QPalette::WindowText;
         if (auto* label = qobject_cast<QLabel*>(w)) {
@@ -320,6 +359,49 @@ class WindowTest : public QObject {
         QVERIFY(services_->dialogs.empty());
     }
 
+    // The whole window, with the frame the window manager puts around it, is centred on the
+    // screen. Needs an X server with a window manager: CTest runs it so as
+    // window_centred_with_frame (tests/app/with-window-manager).
+    void centredWithFrame() {
+        if (QGuiApplication::platformName() != "xcb") {
+            QSKIP(
+                "needs an X server with a window manager; CTest runs this under Xvfb with "
+                "openbox as window_centred_with_frame");
+        }
+        // The frame as the X server and the window manager report it: Qt's own figure can be
+        // stale there.
+        const QString window = QString::number(form_->winId());
+        auto output = [](const QString& program, const QStringList& arguments) {
+            QProcess process;
+            process.start(program, arguments);
+            process.waitForFinished();
+            return QString::fromLocal8Bit(process.readAllStandardOutput());
+        };
+        auto frame = [&] {
+            const QString info = output("xwininfo", {"-id", window});
+            auto field = [&](const char* name) {
+                const QRegularExpression pattern(QString(name) + ":\\s+(-?\\d+)");
+                return pattern.match(info).captured(1).toInt();
+            };
+            const QStringList extents = output("xprop", {"-id", window, "_NET_FRAME_EXTENTS"})
+                                            .section('=', 1)
+                                            .split(',', Qt::SkipEmptyParts);
+            if (extents.size() != 4) {
+                return QRect();
+            }
+            const int left = extents[0].trimmed().toInt(), right = extents[1].trimmed().toInt(),
+                      top = extents[2].trimmed().toInt(), bottom = extents[3].trimmed().toInt();
+            return QRect(field("Absolute upper-left X") - left,
+                         field("Absolute upper-left Y") - top, field("Width") + left + right,
+                         field("Height") + top + bottom);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(frame().height() > form_->height(), 5000);
+        const QPoint centre = form_->screen()->geometry().center();
+        QTRY_COMPARE_WITH_TIMEOUT(frame().center(), centre, 5000);
+        QTest::qWait(500);  // and it stays there
+        QCOMPARE(frame().center(), centre);
+    }
+
     void tabOrder() {
         const QStringList expected = {
             "Step1Button",    "Step2ComboBox",      "Step2Button",    "Character4ComboBox",
@@ -385,7 +467,7 @@ class WindowTest : public QObject {
         }
     }
 
-    // Every way into each state of the window, and what it leaves usable.
+    // Each state of the window, reached every way into it.
     void windowStates() {
         const QString good = Write(Party());
         const QString bad = dir_->filePath("MISSING.HDR");
@@ -418,6 +500,7 @@ class WindowTest : public QObject {
         fields.characters[0].rawName = {'J', 0xE9, 'r', 0xF4, 'm', 'e', ' ', '&', ' ', 0x80, 0};
         fields.characters[1].rawName.assign(64, 'W');  // no terminating 0
         fields.characters[1].classCode = 13;
+        fields.characters[2].name = "<b>Brunhild</b>";  // shown as written, not as markup
         fields.characters[2].experience = 0;
         fields.characters[3].experience = 9223372036854775807ull;
         fields.characters[0].classCode = 0;
@@ -429,7 +512,7 @@ class WindowTest : public QObject {
 
         const QuestMembership membership = CheckQuestMembership(LoadSavegame(FsPath(path)));
         const QString titles[] = {QString::fromUtf8("J\u00e9r\u00f4me & \u20ac"), QString(64, 'W'),
-                                  "Brunhild", "Gorak"};
+                                  "<b>Brunhild</b>", "Gorak"};
         const QString classes[] = {"Human Fighter", "Elf Druid", "Dwarf Initiate",
                                    "Half-Orc Healer"};
         const QString experience[] = {"1000", "2000", "0", "9223372036854775807"};
@@ -438,6 +521,11 @@ class WindowTest : public QObject {
             QGroupBox* box = Get<QGroupBox>(c + "GroupBox");
             QVERIFY(box->isVisible());
             QCOMPARE(box->title().replace("&&", "&"), titles[n - 1]);
+            // The full stored name, which the title may cut at the box's edge.
+            const QString tip = box->toolTip();
+            QCOMPARE(
+                Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip,
+                titles[n - 1]);
             QCOMPARE(Get<QLabel>(c + "ClassLabel")->text(), classes[n - 1]);
             QCOMPARE(Get<QLineEdit>(c + "Edit")->text(), experience[n - 1]);
             QCOMPARE(Get<QLabel>(c + "ExperienceLabel")->text(),
@@ -461,23 +549,30 @@ class WindowTest : public QObject {
     void loadFailures_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("message");  // the path follows
+        QTest::addColumn<QString>("reason");   // the second line; none where empty
         QTest::newRow("missing") << "missing"
-                                 << "Unable to open ";
+                                 << "Unable to open " << SystemReason(ENOENT);
         QTest::newRow("held for writing") << "locked"
-                                          << "Unable to open ";
+                                          << "Unable to open "
+                                          << "The file is in use by another program.";
         QTest::newRow("too short") << "short"
-                                   << "File is too short: ";
+                                   << "File is too short: "
+                                   << "";
         QTest::newRow("invalid") << "invalid"
-                                 << "Invalid savegame: ";
+                                 << "Invalid savegame: "
+                                 << "";
         QTest::newRow("duplicate keys") << "duplicate"
-                                        << "Duplicate quest keys found in ";
+                                        << "Duplicate quest keys found in "
+                                        << "";
         QTest::newRow("two quests")
-            << "multiple" << QString::fromUtf8("Bj\u00f6rn is on multiple advancement quests in ");
+            << "multiple" << QString::fromUtf8("Bj\u00f6rn is on multiple advancement quests in ")
+            << "";
     }
 
     void loadFailures() {
         QFETCH(QString, kind);
         QFETCH(QString, message);
+        QFETCH(QString, reason);
         Load(Write(Party(), "GOOD.HDR"));
         Get<QComboBox>("Step2ComboBox")->setCurrentIndex(3);
 
@@ -508,7 +603,7 @@ class WindowTest : public QObject {
         Load(path);
         QCOMPARE(services_->boxes.size(), std::size_t{1});
         const MessageBoxRequest& box = services_->boxes.front();
-        QCOMPARE(box.text, message + path);
+        CompareErrorText(box.text, message + path, reason);
         QCOMPARE(box.caption, ErrorCaption);
         QCOMPARE(box.icon, QMessageBox::Warning);
         QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -613,17 +708,21 @@ class WindowTest : public QObject {
     void openFileLoadsAsADrop_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");  // before the path; empty: loads
+        QTest::addColumn<QString>("reason");   // the second line; none where empty
         QTest::newRow("a saved game") << "GAME.HDR"
+                                      << ""
                                       << "";
         QTest::newRow("too short") << "SHORT.HDR"
-                                   << "File is too short: ";
+                                   << "File is too short: "
+                                   << "";
         QTest::newRow("missing") << "NONE.HDR"
-                                 << "Unable to open ";
+                                 << "Unable to open " << SystemReason(ENOENT);
     }
 
     void openFileLoadsAsADrop() {
         QFETCH(QString, name);
         QFETCH(QString, message);
+        QFETCH(QString, reason);
         Write(Party());
         HeaderBuilder::Write(FsPath(dir_->filePath("SHORT.HDR")),
                              std::vector<std::uint8_t>(100, 1));
@@ -639,10 +738,11 @@ class WindowTest : public QObject {
             QCOMPARE(Usable(), Sorted(LoadedState));
             QCOMPARE(Get<QLabel>("Step4GoldLabel")->text(), QString("777"));
             QCOMPARE(ModelPath(form_->State().headerPath), path);
+            QCOMPARE(Get<QLabel>("StatusLabel")->text(), "Loaded " + name);
         } else {
             QCOMPARE(services_->boxes.size(), std::size_t{1});
             QCOMPARE(services_->boxes.front().caption, ErrorCaption);
-            QCOMPARE(services_->boxes.front().text, message + path);
+            CompareErrorText(services_->boxes.front().text, message + path, reason);
             QCOMPARE(Usable(), Sorted(EmptyState));
         }
         QCOMPARE(form_->OpenDialogInitialDir(),
@@ -777,30 +877,32 @@ class WindowTest : public QObject {
         QCOMPARE(HeaderBuilder::Read(FsPath(path)), before);
     }
 
-    // A save that fails before the swap leaves the window as it was; the next try can succeed.
-    void saveFailsBeforeSwap() {
+    // A save that fails before the rewrite leaves the window as it was; the next try can succeed.
+    void saveFailsBeforeRewrite() {
         const QString path = Write(Party());
         const auto before = HeaderBuilder::Read(FsPath(path));
         Load(path);
         Select(1);
-        const QString backup = dir_->filePath("vdhpromo.bak");
-        QVERIFY(QDir().mkdir(backup));  // the backup cannot be created
+        auto holder = std::make_unique<io::File>(
+            io::File::OpenForExclusiveWrite(FsPath(path)));  // the game writes it just now
         Click("Step5Button");
         QCOMPARE(services_->boxes.size(), std::size_t{2});
         const MessageBoxRequest& box = services_->boxes.back();
-        QCOMPARE(box.text,
-                 "Unknown error during opening of " + ModelPath(BackupPathFor(FsPath(path))));
+        CompareErrorText(box.text, "Unable to open " + ModelPath(FsPath(path)),
+                         "The file is in use by another program.");
         QCOMPARE(box.caption, ErrorCaption);
         QCOMPARE(box.icon, QMessageBox::Warning);
         QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(Usable(), Sorted(QuestModeState));
+        QVERIFY(Get<QLabel>("StatusLabel")->isHidden());  // no word of a save
         QCOMPARE(HeaderBuilder::Read(FsPath(path)), before);
 
-        QVERIFY(QDir().rmdir(backup));
+        holder.reset();
         Click("Step5Button");
         QCOMPARE(services_->boxes.size(), std::size_t{3});  // only the confirmation
         QCOMPARE(Usable(), Sorted(EmptyState));
-        QCOMPARE(HeaderBuilder::Read(FsPath(backup)), before);
+        QVERIFY(Get<QLabel>("StatusLabel")->text().startsWith("Saved GAME.HDR."));
+        QCOMPARE(HeaderBuilder::Read(FsPath(dir_->filePath("vdhpromo.bak"))), before);
     }
 
     void saveRefusesFileChangedSinceLoad() {
@@ -812,10 +914,9 @@ class WindowTest : public QObject {
         Write(fields);
         Click("Step5Button");
         QCOMPARE(services_->boxes.size(), std::size_t{2});
-        QCOMPARE(services_->boxes.back().text,
-                 QString::fromLatin1(ChangedSinceLoadMessage.data(),
-                                     static_cast<qsizetype>(ChangedSinceLoadMessage.size())) +
-                     ModelPath(FsPath(path)));
+        QCOMPARE(
+            services_->boxes.back().text,
+            QString("The saved game has changed since it was loaded: ") + ModelPath(FsPath(path)));
         QCOMPARE(services_->boxes.back().caption, ErrorCaption);
         QCOMPARE(Usable(), Sorted(ExperienceState));
         QCOMPARE(HeaderBuilder::Read(FsPath(path)), HeaderBuilder::Build(fields));
@@ -836,19 +937,21 @@ class WindowTest : public QObject {
         io::InjectFault(io::FaultPoint::Rename, 2);  // the first puts the backup in place
         Click("Step5Button");
         QCOMPARE(services_->boxes.size(), std::size_t{2});
-        QCOMPARE(services_->boxes.back().text, QString("Error trying to write to new savegame"));
+        CompareErrorText(services_->boxes.back().text, "Error trying to write to new savegame",
+                         "injected rename failure");
         QCOMPARE(services_->boxes.back().icon, QMessageBox::Warning);
         QCOMPARE(usableAtError, Sorted(EmptyState));
         QCOMPARE(Usable(), Sorted(EmptyState));
         QCOMPARE(HeaderBuilder::Read(FsPath(dir_->filePath("vdhpromo.bak"))), before);
     }
 
-    // A read failure in the backup copy escapes the command to the application's error display;
-    // the program goes on.
+    // A read failure in the backup copy (made where the file system has no links) goes to the
+    // application's error display; the program goes on.
     void escapedErrorShownByApplication() {
         const QString path = Write(Party());
         Load(path);
         Select(0);
+        io::InjectFault(io::FaultPoint::Link, 1);
         io::InjectFault(io::FaultPoint::Read, 1);
         Click("Step5Button");
         QCOMPARE(services_->boxes.size(), std::size_t{2});
@@ -1017,31 +1120,213 @@ class WindowTest : public QObject {
         QCOMPARE(ToWindows1252(QString::fromUtf8("\u4e2d")), std::string("?"));
     }
 
+    // The experience and gold edits take only the digits 0-9. A typed non-digit is not
+    // inserted; pasted text loses its surrounding blanks and is refused whole if anything but
+    // digits remains. Each row runs on all five edits.
+    void digitsOnly_data() {
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("from");  // the selection the input replaces
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("typed thousands comma") << false << "" << 0 << 0 << "1,000"
+                                               << "1000";
+        QTest::newRow("typed thousands stop") << false << "" << 0 << 0 << "5.000"
+                                              << "5000";
+        QTest::newRow("typed trailing blank") << false << "" << 0 << 0 << "15000 "
+                                              << "15000";
+        QTest::newRow("typed sign and letters") << false << "2000" << 4 << 0 << "-5e2x"
+                                                << "200052";
+        QTest::newRow("typed over a selection") << false << "123456" << 1 << 3 << "a9"
+                                                << "1956";
+        QTest::newRow("pasted with blanks") << true << "" << 0 << 0 << "  15000 \t"
+                                            << "15000";
+        QTest::newRow("pasted line") << true << "1000" << 0 << 4 << "42\n"
+                                     << "42";
+        QTest::newRow("pasted inside") << true << "1000" << 1 << 0 << " 23 "
+                                       << "123000";
+        QTest::newRow("pasted comma") << true << "7" << 1 << 0 << "1,000"
+                                      << "7";
+        QTest::newRow("pasted inner blank") << true << "7" << 0 << 1 << "15 000"
+                                            << "7";
+        QTest::newRow("pasted sign") << true << "7" << 0 << 1 << "-15"
+                                     << "7";
+        QTest::newRow("pasted blanks only") << true << "7" << 1 << 0 << "   "
+                                            << "7";
+        QTest::newRow("pasted other digits")
+            << true << "7" << 1 << 0 << QString::fromUtf8("\u0663\u0664") << "7";
+        QTest::newRow("pasted full width")
+            << true << "7" << 1 << 0 << QString::fromUtf8("\uff11\uff12") << "7";
+    }
+
+    void digitsOnly() {
+        QFETCH(bool, pasted);
+        QFETCH(QString, before);
+        QFETCH(int, from);
+        QFETCH(int, length);
+        QFETCH(QString, input);
+        QFETCH(QString, after);
+        Load(Write(Party()));
+        Select(0);
+        for (const char* name : {"Character1Edit", "Character2Edit", "Character3Edit",
+                                 "Character4Edit", "Step4Edit"}) {
+            QLineEdit* edit = Get<QLineEdit>(name);
+            edit->setFocus();
+            edit->setText(before);
+            edit->setSelection(from, length);
+            if (length == 0) {
+                edit->setCursorPosition(from);
+            }
+            if (pasted) {
+                QApplication::clipboard()->setText(input);
+                QTest::keySequence(edit, QKeySequence::Paste);
+            } else {
+                QTest::keyClicks(edit, input);
+            }
+            QVERIFY2(edit->text() == after, qPrintable(QString("%1: %2").arg(name, edit->text())));
+        }
+    }
+
+    // Enter, on the main keyboard or the keypad, presses the focused button as Space does.
+    void enterPressesFocusedButton_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        for (const char* button : {"Step1Button", "Step2Button", "Step5Button"}) {
+            QTest::newRow(QByteArray(button) + " Return") << QString(button) << int(Qt::Key_Return);
+            QTest::newRow(QByteArray(button) + " Enter") << QString(button) << int(Qt::Key_Enter);
+        }
+    }
+
+    void enterPressesFocusedButton() {
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        const QString path = Write(Party());
+        if (button != "Step1Button") {
+            Load(path);
+        }
+        if (button == "Step5Button") {
+            Select(0);
+        }
+        const std::size_t dialogs = services_->dialogs.size();
+        services_->dialogAnswers.push_back(path);
+        services_->boxAnswers.push_back(QMessageBox::Cancel);
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        Get<QPushButton>(button)->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), Get<QWidget>(button));
+        const Qt::KeyboardModifiers modifiers =
+            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+        if (button == "Step1Button") {
+            QCOMPARE(services_->dialogs.size(), dialogs + 1);
+            QCOMPARE(Usable(), Sorted(LoadedState));
+        } else if (button == "Step2Button") {
+            QCOMPARE(Usable(), Sorted(ExperienceState));
+        } else {
+            QCOMPARE(services_->boxes.size(), std::size_t{1});
+            QCOMPARE(services_->boxes.back().text, ConfirmText);
+        }
+    }
+
+    // The line in Step 3 says what was loaded and what was saved, until the next command, and
+    // says nothing after a failed save or load.
+    void statusLine() {
+        QLabel* status = Get<QLabel>("StatusLabel");
+        QVERIFY(status->isHidden());
+        const QString path = Write(Party(), "SAVE07.HDR");
+        const QString saved =
+            "Saved SAVE07.HDR. The previous version is in \"vdhpromo.bak\" beside it.";
+        Load(path);
+        QVERIFY(status->isVisible());
+        QCOMPARE(status->text(), QString("Loaded SAVE07.HDR"));
+        QCOMPARE(status->toolTip(), QDir::toNativeSeparators(path));
+        Select(0);
+        QVERIFY(status->isHidden());
+        Click("Step5Button");
+        QCOMPARE(services_->boxes.size(), std::size_t{1});  // the confirmation only
+        QVERIFY(status->isVisible());
+        QCOMPARE(status->text(), saved);
+        QVERIFY(QFile::exists(dir_->filePath("vdhpromo.bak")));
+
+        Load(dir_->filePath("MISSING.HDR"));  // a failed load: nothing is loaded now
+        QVERIFY(status->isHidden());
+        QCOMPARE(status->text(), QString());
+
+        Load(path);
+        Select(1);
+        io::InjectFault(io::FaultPoint::Rename, 2);  // the rewrite's rename fails
+        Click("Step5Button");
+        QVERIFY(services_->boxes.back().text.startsWith("Error trying to write to new savegame"));
+        QVERIFY(status->isHidden());
+        QCOMPARE(status->text(), QString());
+        io::ClearFaults();
+
+        // A long name gives way in its middle; the line stays inside its box.
+        const QString longName = QString(120, 'L') + ".HDR";
+        Load(Write(Party(), longName));
+        QVERIFY(status->text().startsWith("Loaded LLL"));
+        QVERIFY(status->text().endsWith("LL.HDR"));
+        QVERIFY(status->text().contains(QChar(0x2026)));
+        QVERIFY(status->parentWidget()->rect().contains(status->geometry()));
+    }
+
+    // The drop-down list and the edit in each character box have the flat look of their box:
+    // one dark line around them, not the sunken edge of the controls outside the boxes.
+    void flatControlsInCharacterBoxes() {
+        Load(Write(Party()));
+        Select(0);
+        auto rightEdge = [](QWidget* w) {
+            const QImage image = w->grab().toImage();
+            return QColor(image.pixel(image.width() - 1, image.height() / 2));
+        };
+        auto leftEdge = [](QWidget* w) {
+            const QImage image = w->grab().toImage();
+            return QColor(image.pixel(0, image.height() / 2));
+        };
+        QWidget* sunken = Get<QLineEdit>("Step4Edit");
+        QVERIFY(rightEdge(sunken) != leftEdge(sunken));  // light and dark: a 3-D edge
+        for (int n = 1; n <= 4; ++n) {
+            const QString c = "Character" + QString::number(n);
+            QWidget* edit = Get<QLineEdit>(c + "Edit");
+            const QColor line(edit->palette().color(QPalette::Shadow).rgb());
+            QCOMPARE(leftEdge(edit), line);
+            QCOMPARE(rightEdge(edit), line);
+        }
+        Load(Write(Party()));
+        Select(1);
+        for (int n = 1; n <= 4; ++n) {
+            QWidget* list = Get<QComboBox>("Character" + QString::number(n) + "ComboBox");
+            const QColor line(list->palette().color(QPalette::Shadow).rgb());
+            QCOMPARE(leftEdge(list), line);
+            QCOMPARE(rightEdge(list), line);
+        }
+    }
+
     // Load, select, change, confirm, save, load again and see the change.
     void endToEndExperienceAndGold() {
         const QString path = Write(Party());
         const auto before = HeaderBuilder::Read(FsPath(path));
         Load(path);
         Select(0);
-        Get<QLineEdit>("Character1Edit")->setText("12a");
-        QTest::keyClicks(Get<QLineEdit>("Character2Edit"), "-5");  // typed after the loaded 2000
-        Get<QLineEdit>("Character4Edit")->setText("99999999999999999999");
-        Get<QLineEdit>("Step4Edit")->setText("1,000");
+        Type("Character1Edit", "12a");  // over the loaded 1000; the letter is not taken
+        QTest::keyClicks(Get<QLineEdit>("Character2Edit"), "-5");  // after the loaded 2000
+        Type("Character4Edit", "99999999999999999999");
+        Type("Step4Edit", "1,000");
         Click("Step5Button");
         QCOMPARE(services_->boxes.size(), std::size_t{1});  // the confirmation only
         QCOMPARE(Usable(), Sorted(EmptyState));
         QCOMPARE(HeaderBuilder::Read(FsPath(dir_->filePath("vdhpromo.bak"))), before);
 
         Load(path);
-        QCOMPARE(Get<QLabel>("Character1ExperienceLabel")->text(),
-                 QString("120 Experience Points"));
+        QCOMPARE(Get<QLabel>("Character1ExperienceLabel")->text(), QString("12 Experience Points"));
         QCOMPARE(Get<QLabel>("Character2ExperienceLabel")->text(),
-                 QString("200005 Experience Points"));
+                 QString("20005 Experience Points"));
         QCOMPARE(Get<QLabel>("Character3ExperienceLabel")->text(),
                  QString("3000 Experience Points"));
         QCOMPARE(Get<QLabel>("Character4ExperienceLabel")->text(),
                  QString("9223372036854775807 Experience Points"));
-        QCOMPARE(Get<QLabel>("Step4GoldLabel")->text(), QString("10000"));
+        QCOMPARE(Get<QLabel>("Step4GoldLabel")->text(), QString("1000"));
         QCOMPARE(HeaderBuilder::Read(FsPath(path)).size(), before.size());
     }
 

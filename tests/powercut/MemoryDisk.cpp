@@ -334,6 +334,10 @@ std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder
     return files;
 }
 
+bool IsFolder(const std::filesystem::path&) noexcept {
+    return false;
+}
+
 std::filesystem::path ResolveLinks(const std::filesystem::path& path) {
     return path;
 }
