@@ -39,7 +39,7 @@ using testing::HeaderFields;
 using testing::ScratchFolder;
 using Bytes = std::vector<std::uint8_t>;
 
-// One editor's save: the edit it makes, and what the header file holds after it alone.
+// One editor's save: its name and the edit it makes.
 struct Editor {
     const char* name;
     SaveEdit edit;
@@ -115,8 +115,8 @@ void RunAtChosenOperation(io::FaultPoint) {
 // How one save ended: nothing when it saved, else its message.
 using Ending = std::optional<std::string>;
 
-// Runs `second` in a child process and returns how it ended; a child that does not finish
-// within its time limit ends as "did not finish".
+// Runs the second save, of state with edit, in a child process and returns how it ended; a child
+// that does not finish within its time limit ends as "did not finish".
 Ending SecondSaveInChild(SavegameState& state, const SaveEdit& edit) {
     const testing::ChildOutcome child = testing::RunInChild(
         [&] {
