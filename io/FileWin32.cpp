@@ -179,49 +179,25 @@ File File::CreateExclusive(const std::filesystem::path& path) {
                 path, true);
 }
 
-// Others may read the file, and it may be replaced by a rename (sharing deletion), but nobody
-// else may write it while it is held: a program that has it open for writing makes this fail,
-// and one that tries to open it for writing fails.
+// Held for a save, the file is shared with nobody but a rename over it (sharing deletion): like
+// the write lease on Linux, this shows whether any other program has it open. Where one reads it
+// (or the file is read-only), it is opened for reading only, sharing reading: the backup can
+// still be made, and the save stops after that, as for any file it cannot write. A program that
+// writes it makes the open fail.
 File File::OpenForReplace(const std::filesystem::path& path) {
-    constexpr DWORD kShare = FILE_SHARE_READ | FILE_SHARE_DELETE;
     try {
-        return File(OpenShared(path, GENERIC_READ | GENERIC_WRITE | FILE_READ_ATTRIBUTES, kShare,
-                               OPEN_EXISTING, "Cannot open"),
+        return File(OpenShared(path, GENERIC_READ | GENERIC_WRITE | FILE_READ_ATTRIBUTES,
+                               FILE_SHARE_DELETE, OPEN_EXISTING, "Cannot open"),
                     path, true);
     } catch (const FileError& error) {
-        // Read-only for us, or read by another program that lets others read too: it can still
-        // be backed up, and the save says why it stops after that.
         if (error.kind() != FileError::Kind::AccessDenied &&
             error.kind() != FileError::Kind::SharingViolation) {
             throw;
         }
     }
-    return File(
-        OpenShared(path, GENERIC_READ | FILE_READ_ATTRIBUTES, kShare, OPEN_EXISTING, "Cannot open"),
-        path, false);
-}
-
-// Windows links by name only: the new name is checked to lead to this very file, and removed
-// again where it does not (the name was swapped for another file meanwhile).
-void File::LinkAs(const std::filesystem::path& newPath) const {
-    CheckFault(FaultPoint::Link, "link");
-    // Attributes belong to the file, not to a name: a read-only file's second name would be
-    // read-only too, and stop the next save from replacing it.
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (!::GetFileInformationByHandle(AsHandle(handle_), &info)) {
-        throw LastError("Cannot examine", path_);
-    }
-    if ((info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0) {
-        throw Win32Error(ERROR_ACCESS_DENIED, "Cannot link", newPath);
-    }
-    if (!::CreateHardLinkW(newPath.c_str(), path_.c_str(), nullptr)) {
-        throw LastError("Cannot link", newPath);
-    }
-    FileIdentity linked;
-    if (!TryIdentify(newPath, linked) || !(linked == Identity())) {
-        ::DeleteFileW(newPath.c_str());
-        throw Win32Error(ERROR_FILE_INVALID, "Cannot link", newPath);
-    }
+    return File(OpenShared(path, GENERIC_READ | FILE_READ_ATTRIBUTES,
+                           FILE_SHARE_READ | FILE_SHARE_DELETE, OPEN_EXISTING, "Cannot open"),
+                path, false);
 }
 
 void File::HoldExclusively() {

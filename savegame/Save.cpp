@@ -64,7 +64,7 @@ bool IsTemporaryName(const std::string& name) {
 }
 
 // Removes what killed saves left in folder. A live save holds its files, which keeps them.
-void RemoveStaleTemporaries(const fs::path& folder) {
+void RemoveStaleTemporariesIn(const fs::path& folder) {
     for (const fs::path& path : io::ListFiles(folder)) {
         if (IsTemporaryName(path.filename().string())) {
             io::RemoveUnlessInUse(path);
@@ -156,7 +156,8 @@ struct PendingSave::Files {
     // second name of the saved game behind.
     bool backupIsLink = false;
     fs::path backupLink;
-    bool backupDurable = false;  // its data and its name are on the disk
+    bool sharesBackupName = false;  // "vdhpromo.bak" is already another name of the header file
+    bool backupDurable = false;     // its data and its name are on the disk
     // The header file is rewritten through its own handle: a new file could not carry over
     // everything about it (its owner, an attribute, other names it has).
     bool inPlace = false;
@@ -243,6 +244,21 @@ PendingSave::~PendingSave() {
 
 namespace {
 
+// Before the header file is held: a killed save may have left a temporary second name of it,
+// which this save, once holding the file, could no longer tell from a live save's.
+void RemoveStaleTemporaries(const PendingSave::Files& f) {
+    const fs::path backupFolder = FolderOf(f.backupPath);
+    RemoveStaleTemporariesIn(backupFolder);
+    try {
+        const fs::path headerFolder = FolderOf(io::ResolveLinks(f.headerPath));
+        if (headerFolder != backupFolder) {
+            RemoveStaleTemporariesIn(headerFolder);
+        }
+    } catch (const io::FileError&) {
+        // A link that leads nowhere fails the save when the header file is opened.
+    }
+}
+
 // Holds the header file: others may read it but not write it. A program that merely has it
 // open (the game under Wine takes no POSIX locks) is seen through a write lease where the
 // system grants one.
@@ -277,18 +293,28 @@ void CheckSameVersion(const SavegameState& state, PendingSave::Files& f) {
 }
 
 // Writing the backup over the header file itself would destroy the saved game: a header file
-// that is the backup, by name or through a link, is refused before anything is written.
-void RefuseHeaderThatIsTheBackup(PendingSave::Files& f) {
-    io::FileIdentity backupIdentity;
-    bool same = false;
+// that is the backup by name, or through a symbolic link, is refused before anything is written.
+// One file with exactly the two names, the header file's and the backup's, is what a save
+// killed between its two renames leaves: the backup holds the saved game's bytes, as it should,
+// and the save goes on from there (true). The same two names made by hand cannot be told apart,
+// and come to no harm either: the backup keeps the bytes, the header file gets a new file.
+bool SharesFileWithBackup(PendingSave::Files& f) {
     try {
-        same =
-            io::TryIdentify(f.backupPath, backupIdentity) && backupIdentity == f.header.Identity();
+        io::FileIdentity backupIdentity;
+        if (!io::TryIdentify(f.backupPath, backupIdentity) ||
+            !(backupIdentity == f.header.Identity())) {
+            return false;
+        }
+        const fs::path header = io::ResolveLinks(f.headerPath);
+        const fs::path backup = io::ResolveLinks(f.backupPath);
+        const bool oneName =
+            header.filename() == backup.filename() && FolderOf(header) == FolderOf(backup);
+        if (oneName || f.header.LinkCount() != 2) {
+            FailOpening(f.backupPath);
+        }
+        return true;
     } catch (const io::FileError& error) {
         FailOpening(f.headerPath, error.reason());
-    }
-    if (same) {
-        FailOpening(f.backupPath);
     }
 }
 
@@ -300,7 +326,7 @@ void RefuseHeaderThatIsTheBackup(PendingSave::Files& f) {
 void ChooseHowToReplace(PendingSave::Files& f) {
     try {
         f.replacePath = io::ResolveLinks(f.headerPath);
-        f.inPlace = f.header.LinkCount() > 1;
+        f.inPlace = f.header.LinkCount() > (f.sharesBackupName ? 2U : 1U);
     } catch (const io::FileError& error) {
         FailOpening(f.headerPath, error.reason());
     }
@@ -308,7 +334,6 @@ void ChooseHowToReplace(PendingSave::Files& f) {
         return;
     }
     const fs::path folder = FolderOf(f.replacePath);
-    RemoveStaleTemporaries(folder);
     try {
         f.replacement = CreateTemporary(folder);
         f.inPlace = !f.replacement.CopyMetadataFrom(f.header);
@@ -399,10 +424,11 @@ void MakeBackup(PendingSave::Files& f) {
         FailOpening(f.backupPath, "Is a directory");
     }
     const fs::path folder = FolderOf(f.backupPath);
-    if (folder != FolderOf(f.replacePath) || f.inPlace) {
-        RemoveStaleTemporaries(folder);
-    }
-    if (f.inPlace || !LinkBackup(f, folder)) {
+    // A header file this save cannot replace stops it once the backup is made (as it always
+    // has); a copy leaves nothing behind then, where a link's temporary name might stay.
+    if (f.sharesBackupName && !f.inPlace && f.header.Writable()) {
+        f.backupIsLink = true;  // it already is the link a save would make
+    } else if (f.inPlace || !f.header.Writable() || !LinkBackup(f, folder)) {
         CopyBackup(f, folder);
     }
     // The backup is complete either way; a folder that cannot be flushed only risks losing the
@@ -475,9 +501,10 @@ PendingSave BeginSave(const SavegameState& state) {
     f.headerPath = state.headerPath;
     f.backupPath = BackupPathFor(state.headerPath);
     try {
+        RemoveStaleTemporaries(f);
         HoldHeader(f);
         CheckSameVersion(state, f);
-        RefuseHeaderThatIsTheBackup(f);
+        f.sharesBackupName = SharesFileWithBackup(f);
         ChooseHowToReplace(f);
         MakeBackup(f);
         CheckUnchangedSinceLoad(state, f);

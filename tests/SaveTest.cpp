@@ -526,8 +526,13 @@ TEST(Save, HeaderThatIsTheBackupIsRefused) {
     };
     const std::vector<Case> cases = {
         {"named vdhpromo.bak", "vdhpromo.bak", [](const fs::path&) {}},
-        {"hard link", "g1.HDR",
-         [](const fs::path& f) { fs::create_hard_link(f / "g1.HDR", f / "vdhpromo.bak"); }},
+        {"named vdhpromo.bak, with another name", "vdhpromo.bak",
+         [](const fs::path& f) { fs::create_hard_link(f / "vdhpromo.bak", f / "g1.HDR"); }},
+        {"hard link, and a third name", "g1.HDR",
+         [](const fs::path& f) {
+             fs::create_hard_link(f / "g1.HDR", f / "vdhpromo.bak");
+             fs::create_hard_link(f / "g1.HDR", f / "g2.HDR");
+         }},
 #ifndef _WIN32  // symbolic links need a privilege on Windows
         {"backup is a link to it", "g1.HDR",
          [](const fs::path& f) { fs::create_symlink("g1.HDR", f / "vdhpromo.bak"); }},
@@ -554,6 +559,27 @@ TEST(Save, HeaderThatIsTheBackupIsRefused) {
         }
         EXPECT_EQ(HeaderBuilder::Read(header), original);
         EXPECT_EQ(folder.Names(), namesBefore);
+    }
+}
+
+// One file under exactly the header file's name and the backup's is what a save killed between
+// its two renames leaves: the backup holds the saved game's bytes. The next save goes on from
+// there, and afterwards the two are separate files again.
+TEST(Save, HeaderAndBackupAsOneFileSaveAndPart) {
+    for (const bool promotion : {true, false}) {
+        SCOPED_TRACE(promotion ? "promotion save" : "experience save");
+        ScratchFolder folder;
+        const fs::path header = folder / "g1.HDR";
+        const Bytes original = HeaderBuilder::Build(FieldsWithKeys({127}));
+        HeaderBuilder::Write(header, original);
+        fs::create_hard_link(header, folder / "vdhpromo.bak");
+
+        SavegameState state = LoadSavegame(header);
+        SaveSmallChange(state, promotion);
+        EXPECT_EQ(HeaderBuilder::Read(folder / "vdhpromo.bak"), original);
+        EXPECT_NE(HeaderBuilder::Read(header), original);
+        EXPECT_FALSE(fs::equivalent(header, folder / "vdhpromo.bak"));
+        EXPECT_EQ(folder.Names(), (std::set<std::string>{"g1.HDR", "vdhpromo.bak"}));
     }
 }
 
