@@ -200,6 +200,29 @@ File File::OpenForReplace(const std::filesystem::path& path) {
                 path, false);
 }
 
+// Windows links by name only: the new name is checked to lead to this very file, and removed
+// again where it does not (the name was swapped for another file meanwhile).
+void File::LinkAs(const std::filesystem::path& newPath) const {
+    CheckFault(FaultPoint::Link, "link");
+    // Attributes belong to the file, not to a name: a read-only file's second name would be
+    // read-only too, and stop the next save from replacing it.
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!::GetFileInformationByHandle(AsHandle(handle_), &info)) {
+        throw LastError("Cannot examine", path_);
+    }
+    if ((info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        throw Win32Error(ERROR_ACCESS_DENIED, "Cannot link", newPath);
+    }
+    if (!::CreateHardLinkW(newPath.c_str(), path_.c_str(), nullptr)) {
+        throw LastError("Cannot link", newPath);
+    }
+    FileIdentity linked;
+    if (!TryIdentify(newPath, linked) || !(linked == Identity())) {
+        ::DeleteFileW(newPath.c_str());
+        throw Win32Error(ERROR_FILE_INVALID, "Cannot link", newPath);
+    }
+}
+
 void File::HoldExclusively() {
     if (!writable_) {
         throw Win32Error(ERROR_ACCESS_DENIED, "Cannot hold", path_);
