@@ -26,6 +26,7 @@ test: build
 	ctest --preset $(PRESET)
 
 bench: build
+	scripts/install-deps bench
 	$(BUILD)/bench/vdhpromo_bench
 	QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} $(BUILD)/bench/app/vdhpromo_app_bench
 

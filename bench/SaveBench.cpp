@@ -1,9 +1,12 @@
-// A promotion save of a large header file (backup and rewrite, both flushed to disk), timed side
-// by side with `cp A B && cp B A && sync A B` on the same file. The save runs in a child
-// process so that its peak memory can be read on its own.
+// A promotion save of a large header file, timed side by side with `cp A B && cp B A && sync A B`
+// (the backup and the rewrite as two copies) and with `cp A B && sync B` (one copy, the floor for
+// writing the new file once) on the same file, with the backup as a link (the usual way) and as
+// a copy (where no link can be made). The save runs in a child process so that its peak memory
+// can be read on its own. A further benchmark times an experience-and-gold save on a file system
+// that clones blocks (XFS with reflink, in a loop-mounted image; root only).
 //
 // VDH_SAVE_BENCH_MIB sets the file size (default 1024); VDH_SAVE_BENCH_DIR the folder
-// (default /var/tmp). The file is removed at the end.
+// (default /var/tmp). The files are removed at the end.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -18,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "FaultInjection.h"
 #include "HeaderBuilder.h"
 #include "Save.h"
 #include "SaveHelpers.h"
@@ -74,8 +78,12 @@ long StatusKiB(const char* name) {
     return -1;
 }
 
-// Loads, then saves with one character put on (or taken off) the quest, in a child process.
-SaveRun SaveInChild(const fs::path& header, bool putOn) {
+enum class Backup { Link, Copy };
+
+// Loads, then saves in a child process: one character put on (or taken off) the quest, or new
+// experience and gold.
+SaveRun SaveInChild(const fs::path& header, bool putOn, Backup backup = Backup::Link,
+                    bool experience = false) {
     int channel[2];
     if (::pipe(channel) != 0) {
         throw std::runtime_error("pipe");
@@ -87,11 +95,19 @@ SaveRun SaveInChild(const fs::path& header, bool putOn) {
         try {
             SavegameState state = LoadSavegame(header);
             testing::SelectRow(state, 1);
+            if (backup == Backup::Copy) {
+                io::InjectFault(io::FaultPoint::Link, 1, true);  // as where no link can be made
+            }
             // Restart the peak count, so that it covers the save alone.
             std::ofstream("/proc/self/clear_refs") << "5";
             const long before = StatusKiB("VmRSS");
             const auto start = Clock::now();
-            SaveSavegame(state, PromotionChoices{1, {putOn ? 1 : 0, 0, 0, 0}});
+            if (experience) {
+                SaveSavegame(state,
+                             ExperienceAndGoldTexts{{putOn ? "1" : "2", "3", "4", "5"}, "6"});
+            } else {
+                SaveSavegame(state, PromotionChoices{1, {putOn ? 1 : 0, 0, 0, 0}});
+            }
             run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
             run.peakKiB = StatusKiB("VmHWM");
             run.addedKiB = run.peakKiB - before;
@@ -130,7 +146,8 @@ std::string Quoted(const fs::path& path) {
     return "'" + path.string() + "'";
 }
 
-void BM_PromotionSaveVsCopyTwiceAndSync(benchmark::State& state) {
+void BM_PromotionSaveVsCopies(benchmark::State& state) {
+    const Backup backup = state.range(0) == 0 ? Backup::Link : Backup::Copy;
     const std::uint64_t mib = EnvNumber("VDH_SAVE_BENCH_MIB", 1024);
     const char* dir = std::getenv("VDH_SAVE_BENCH_DIR");
     testing::ScratchFolder folder(dir != nullptr && *dir != '\0' ? fs::path(dir)
@@ -138,41 +155,118 @@ void BM_PromotionSaveVsCopyTwiceAndSync(benchmark::State& state) {
     const fs::path a = folder / "g1.HDR";
     const fs::path b = folder / "copy.HDR";
     WriteLargeHeader(a, mib << 20);
-    const std::string copyCommand = "cp " + Quoted(a) + " " + Quoted(b) + " && cp " + Quoted(b) +
-                                    " " + Quoted(a) + " && sync " + Quoted(a) + " " + Quoted(b);
+    const std::string twice = "cp " + Quoted(a) + " " + Quoted(b) + " && cp " + Quoted(b) + " " +
+                              Quoted(a) + " && sync " + Quoted(a) + " " + Quoted(b);
+    const std::string once =
+        "rm -f " + Quoted(b) + " && cp " + Quoted(a) + " " + Quoted(b) + " && sync " + Quoted(b);
 
     double saveTotal = 0;
-    double copyTotal = 0;
+    double twiceTotal = 0;
+    double onceTotal = 0;
     double saveBest = 1e300;
-    double copyBest = 1e300;
+    double twiceBest = 1e300;
+    double onceBest = 1e300;
     long peakKiB = 0;
     long addedKiB = 0;
     bool putOn = true;
     for (auto _ : state) {
         ::sync();  // each side starts with nothing of the other's left to write back
-        const SaveRun run = SaveInChild(a, putOn);
+        const SaveRun run = SaveInChild(a, putOn, backup);
         putOn = !putOn;
         ::sync();
-        const double copy = TimeShell(copyCommand);
+        const double copyTwice = TimeShell(twice);
+        ::sync();
+        const double copyOnce = TimeShell(once);
         state.SetIterationTime(run.seconds);
         saveTotal += run.seconds;
-        copyTotal += copy;
+        twiceTotal += copyTwice;
+        onceTotal += copyOnce;
         saveBest = std::min(saveBest, run.seconds);
-        copyBest = std::min(copyBest, copy);
+        twiceBest = std::min(twiceBest, copyTwice);
+        onceBest = std::min(onceBest, copyOnce);
         peakKiB = std::max(peakKiB, run.peakKiB);
         addedKiB = std::max(addedKiB, run.addedKiB);
     }
     const double n = static_cast<double>(state.iterations());
+    state.SetLabel(backup == Backup::Link ? "backup linked" : "backup copied");
     state.counters["file_MiB"] = static_cast<double>(mib);
     state.counters["save_s"] = saveTotal / n;
-    state.counters["cp_cp_sync_s"] = copyTotal / n;
-    state.counters["save_per_cp"] = saveTotal / copyTotal;
+    state.counters["cp_cp_sync_s"] = twiceTotal / n;
+    state.counters["cp_sync_s"] = onceTotal / n;
+    state.counters["save_per_cp_cp"] = saveTotal / twiceTotal;
+    state.counters["save_per_cp"] = saveTotal / onceTotal;
     // On a shared machine the fastest run of each is the least disturbed.
-    state.counters["best_save_per_best_cp"] = saveBest / copyBest;
+    state.counters["best_save_per_best_cp_cp"] = saveBest / twiceBest;
+    state.counters["best_save_per_best_cp"] = saveBest / onceBest;
     state.counters["save_peak_MiB"] = static_cast<double>(peakKiB) / 1024.0;
     state.counters["save_added_MiB"] = static_cast<double>(addedKiB) / 1024.0;
 }
-BENCHMARK(BM_PromotionSaveVsCopyTwiceAndSync)
+BENCHMARK(BM_PromotionSaveVsCopies)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// An XFS image with reflink, loop-mounted for the length of the benchmark.
+class ReflinkDisk {
+  public:
+    explicit ReflinkDisk(const fs::path& base, std::uint64_t mib) : image_(base / "xfs.img") {
+        mountPoint_ = base / "mnt";
+        fs::create_directories(mountPoint_);
+        const std::string make = "truncate -s " + std::to_string(mib) + "M " + Quoted(image_) +
+                                 " && mkfs.xfs -q -m reflink=1 " + Quoted(image_) +
+                                 " >/dev/null 2>&1 && mount -o loop " + Quoted(image_) + " " +
+                                 Quoted(mountPoint_) + " >/dev/null 2>&1";
+        mounted_ = ::geteuid() == 0 && std::system(make.c_str()) == 0;
+    }
+    ~ReflinkDisk() {
+        if (mounted_) {
+            [[maybe_unused]] const int result =
+                std::system(("umount " + Quoted(mountPoint_)).c_str());
+        }
+    }
+    ReflinkDisk(const ReflinkDisk&) = delete;
+    ReflinkDisk& operator=(const ReflinkDisk&) = delete;
+
+    bool mounted() const { return mounted_; }
+    const fs::path& path() const { return mountPoint_; }
+
+  private:
+    fs::path image_;
+    fs::path mountPoint_;
+    bool mounted_ = false;
+};
+
+// The experience-and-gold save keeps the file's size, so the new file's blocks line up with the
+// old one's and a file system that clones blocks shares them instead of copying.
+void BM_ExperienceSaveOnReflinkFileSystem(benchmark::State& state) {
+    const std::uint64_t mib = EnvNumber("VDH_SAVE_BENCH_MIB", 1024);
+    const char* dir = std::getenv("VDH_SAVE_BENCH_DIR");
+    testing::ScratchFolder folder(dir != nullptr && *dir != '\0' ? fs::path(dir)
+                                                                 : fs::path("/var/tmp"));
+    ReflinkDisk disk(folder.path(), mib * 3 + 512);
+    if (!disk.mounted()) {
+        state.SkipWithError("needs root, mkfs.xfs (xfsprogs) and a loop device");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    const fs::path header = disk.path() / "g1.HDR";
+    WriteLargeHeader(header, mib << 20);
+    ::sync();
+    bool putOn = true;
+    double total = 0;
+    for (auto _ : state) {
+        const SaveRun run = SaveInChild(header, putOn, Backup::Link, true);
+        putOn = !putOn;
+        state.SetIterationTime(run.seconds);
+        total += run.seconds;
+    }
+    state.counters["file_MiB"] = static_cast<double>(mib);
+    state.counters["save_ms"] = 1000.0 * total / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ExperienceSaveOnReflinkFileSystem)
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
