@@ -152,6 +152,25 @@ void WriteRaw(HANDLE handle, const std::filesystem::path& path, std::int64_t& po
     }
 }
 
+// Virus scanners and indexers open new files for a moment: a rename they refuse is tried again
+// for a short while before it counts as failed.
+template <typename Attempt>
+void RetryWhileBriefInUse(const Attempt& attempt, const std::filesystem::path& to) {
+    constexpr int kAttempts = 10;
+    constexpr DWORD kPauseMs = 50;
+    for (int n = 1;; ++n) {
+        if (attempt()) {
+            return;
+        }
+        const DWORD error = ::GetLastError();
+        const bool passing = error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED;
+        if (!passing || n == kAttempts) {
+            throw Win32Error(error, "Cannot replace", to);
+        }
+        ::Sleep(kPauseMs);
+    }
+}
+
 FileIdentity IdentityOf(const BY_HANDLE_FILE_INFORMATION& info) {
     return FileIdentity{info.dwVolumeSerialNumber,
                         (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
@@ -237,8 +256,7 @@ LeaseResult File::TakeWriteLease() {
 
 // Renaming through the handle keeps this file held to the end. The file being replaced stays
 // held too where the system allows (POSIX semantics, Windows 10 1809 and later on NTFS);
-// elsewhere our own handle on it is let go just before the rename. Virus scanners and indexers
-// open new files for a moment, so a refusal is tried again for a short while.
+// elsewhere our own handle on it is let go just before the rename.
 void File::RenameTo(const std::filesystem::path& to, File* heldAtTarget) {
     CheckFault(FaultPoint::Rename, "rename");
     const std::wstring target = std::filesystem::absolute(to).native();
@@ -268,20 +286,8 @@ void File::RenameTo(const std::filesystem::path& to, File* heldAtTarget) {
                     sizeof(DWORD) - sizeof(BOOLEAN));
         heldAtTarget->Close();
     }
-    constexpr int kAttempts = 10;
-    constexpr DWORD kPauseMs = 50;
-    for (int attempt = 1;; ++attempt) {
-        if (rename(FileRenameInfo)) {
-            path_ = to;
-            return;
-        }
-        const DWORD error = ::GetLastError();
-        const bool passing = error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED;
-        if (!passing || attempt == kAttempts) {
-            throw Win32Error(error, "Cannot replace", to);
-        }
-        ::Sleep(kPauseMs);
-    }
+    RetryWhileBriefInUse([&] { return rename(FileRenameInfo); }, to);
+    path_ = to;
 }
 
 File::File(File&& other) noexcept
@@ -482,24 +488,15 @@ void File::Close() {
 }
 
 // Unlike rename(2), this fails while any program (this one included) holds `to` open without
-// sharing it for deletion: callers close the file they are replacing first. Virus scanners and
-// indexers open new files for a moment, so a refusal is tried again for a short while.
+// sharing it for deletion: callers close the file they are replacing first.
 void RenameReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
     CheckFault(FaultPoint::Rename, "rename");
-    constexpr int kAttempts = 10;
-    constexpr DWORD kPauseMs = 50;
-    for (int attempt = 1;; ++attempt) {
-        if (::MoveFileExW(from.c_str(), to.c_str(),
-                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-            return;
-        }
-        const DWORD error = ::GetLastError();
-        const bool passing = error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED;
-        if (!passing || attempt == kAttempts) {
-            throw Win32Error(error, "Cannot replace", to);
-        }
-        ::Sleep(kPauseMs);
-    }
+    RetryWhileBriefInUse(
+        [&] {
+            return ::MoveFileExW(from.c_str(), to.c_str(),
+                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+        },
+        to);
 }
 
 void RemoveFileQuietly(const std::filesystem::path& path) noexcept {
