@@ -2,7 +2,6 @@
 #include "MemoryDisk.h"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -212,7 +211,7 @@ std::size_t File::ReadAt(std::int64_t offset, std::span<std::byte> out) {
         return 0;
     }
     const std::size_t n = std::min(out.size(), data.size() - static_cast<std::size_t>(offset));
-    std::memcpy(out.data(), data.data() + offset, n);
+    std::copy_n(data.begin() + offset, n, out.begin());
     return n;
 }
 
@@ -359,8 +358,10 @@ void MemoryDisk::Put(const std::string& path, const DiskBytes& bytes) {
     io::Disk& disk = io::TheDisk();
     const std::uint64_t number = disk.nextInode++;
     io::Inode& inode = disk.inodes[number];
-    inode.data.resize(bytes.size());
-    std::memcpy(inode.data.data(), bytes.data(), bytes.size());
+    inode.data.clear();
+    for (const std::uint8_t b : bytes) {
+        inode.data.push_back(std::byte{b});
+    }
     inode.flushed = inode.data;
     inode.modified = ++disk.clock;
     io::Folder& folder = disk.folders[io::FolderKey(path)];
@@ -384,8 +385,11 @@ std::map<std::string, DiskBytes> Files(bool namesFlushedOnly, bool dataFlushedOn
         for (const auto& [name, number] : namesFlushedOnly ? folder.flushed : folder.names) {
             const io::Inode& inode = io::TheDisk().inodes.at(number);
             const std::vector<std::byte>& data = dataFlushedOnly ? inode.flushed : inode.data;
-            DiskBytes bytes(data.size());
-            std::memcpy(bytes.data(), data.data(), data.size());
+            DiskBytes bytes;
+            bytes.reserve(data.size());
+            for (const std::byte b : data) {
+                bytes.push_back(std::to_integer<std::uint8_t>(b));
+            }
             files[key + "/" + name] = std::move(bytes);
         }
     }
