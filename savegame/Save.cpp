@@ -351,8 +351,8 @@ void ChooseHowToReplace(PendingSave::Files& f) {
 fs::path LinkTemporary(const io::File& file, const fs::path& folder) {
     constexpr int kAttempts = 16;
     for (int attempt = 1;; ++attempt) {
-        const fs::path candidate = folder / (std::string(TemporaryNamePrefix) + RandomPart() +
-                                             std::string(TemporaryNameSuffix));
+        fs::path candidate = folder / (std::string(TemporaryNamePrefix) + RandomPart() +
+                                       std::string(TemporaryNameSuffix));
         try {
             file.LinkAs(candidate);
             return candidate;
