@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+#include "Version.h"
+
 class QWidget;
 
 namespace vdhpromo {
@@ -12,7 +14,7 @@ namespace vdhpromo {
 class Services;
 class TMainForm;
 
-inline constexpr char ApplicationTitle[] = "Vardenholm Promotion Quest Editor v1.0";
+inline constexpr char ApplicationTitle[] = "Vardenholm Promotion Quest Editor v" VDH_VERSION;
 
 // The layout was made for "MS Sans Serif" 8 pt; where that font is missing, one with the same
 // metrics stands in for it so that captions keep clear of the controls beside them.
