@@ -45,18 +45,21 @@ test-windows:
 
 # The same with the editor: Qt for MinGW-w64 is built once per machine from Debian's qt6-base
 # source into ~/.cache/vdhpromo (scripts/build-qt-mingw, an hour or more on two shared cores).
+# Wine keeps QT_* variables from Windows programs: the window tests' settings go into the prefix.
 windows-build:
 	scripts/install-deps base gui windows windows-gui
 	scripts/build-qt-mingw
 	VDH_QT_MINGW_PREFIX=$$(scripts/build-qt-mingw --print-prefix) cmake --preset windows
 	cmake --build --preset windows
 	[ -f $(WINDOWS_BUILD)/wineprefix/system.reg ] || { $(WINE_ENV) wineboot -i && $(WINE_ENV) wineserver -w; }
+	$(WINE_ENV) wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f >/dev/null
+	$(WINE_ENV) wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d 'Z:\usr\share\fonts\truetype\liberation' /f >/dev/null
 
 # Every test under Wine, the window tests included, then the real window: load from the
 # registry's SaveGames folder, select a promotion, save, and a screenshot in build/screenshots/.
 test-windows-editor: windows-build
 	ctest --preset windows
-	scripts/windows-smoke $(WINDOWS_BUILD)/app/vdhpromo.exe $(WINDOWS_BUILD)/wineprefix \
+	scripts/windows-smoke $(WINDOWS_BUILD)/app/vdhpromo.exe $(WINDOWS_BUILD)/smoke-wineprefix \
 	    $(WINDOWS_BUILD)/tests/vdhpromo_sample_header.exe
 
 # The zip a player downloads; then the unpacked zip runs the same smoke test in a fresh prefix.
