@@ -7,7 +7,7 @@ CHECK_BUILD  := build/check
 FUZZ_SECONDS ?= 60
 TIDY_DIRS    := $(wildcard savegame io app)
 
-.PHONY: all deps build run test bench test-windows package test-package clean
+.PHONY: all deps build run test bench test-windows windows-build test-windows-editor package-windows package test-package clean
 .PHONY: check check-deps check-build check-test check-tidy check-fuzz
 
 all: build
@@ -44,6 +44,8 @@ test-package: package
 # prefix inside the build folder (its first start takes a while).
 WINDOWS_BUILD := build/windows
 WINE_ENV := WINEPREFIX=$(CURDIR)/$(WINDOWS_BUILD)/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+VERSION = $(shell awk '/^project/ && $$2 == "VERSION" {print $$3}' CMakeLists.txt)
+WINDOWS_ZIP = $(WINDOWS_BUILD)/vdhpromo-$(VERSION)-windows-x64.zip
 
 test-windows:
 	scripts/install-deps base windows
@@ -51,6 +53,37 @@ test-windows:
 	cmake --build --preset windows
 	[ -f $(WINDOWS_BUILD)/wineprefix/system.reg ] || { $(WINE_ENV) wineboot -i && $(WINE_ENV) wineserver -w; }
 	ctest --preset windows
+
+# The same with the editor: Qt for MinGW-w64 is built once per machine from Debian's qt6-base
+# source into ~/.cache/vdhpromo (scripts/build-qt-mingw, an hour or more on two shared cores).
+# Wine keeps QT_* variables from Windows programs: the window tests' settings go into the prefix.
+windows-build:
+	scripts/install-deps base gui windows windows-gui
+	scripts/build-qt-mingw
+	VDH_QT_MINGW_PREFIX=$$(scripts/build-qt-mingw --print-prefix) cmake --preset windows
+	cmake --build --preset windows
+	[ -f $(WINDOWS_BUILD)/wineprefix/system.reg ] || { $(WINE_ENV) wineboot -i && $(WINE_ENV) wineserver -w; }
+	$(WINE_ENV) wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f >/dev/null
+	$(WINE_ENV) wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d 'Z:\usr\share\fonts\truetype\liberation' /f >/dev/null
+
+# Every test under Wine, the window tests included, then the real window: load from the
+# registry's SaveGames folder, select a promotion, save, and a screenshot in build/screenshots/.
+test-windows-editor: windows-build
+	ctest --preset windows
+	scripts/windows-smoke $(WINDOWS_BUILD)/app/vdhpromo.exe $(WINDOWS_BUILD)/smoke-wineprefix \
+	    $(WINDOWS_BUILD)/tests/vdhpromo_sample_header.exe
+
+# The zip a player downloads; then the unpacked zip runs the same smoke test in a fresh prefix.
+package-windows: windows-build
+	cmake --build --preset windows --target package_windows
+	rm -rf $(WINDOWS_BUILD)/unpacked $(WINDOWS_BUILD)/fresh-wineprefix
+	mkdir -p $(WINDOWS_BUILD)/unpacked
+	cd $(WINDOWS_BUILD)/unpacked && unzip -q ../$(notdir $(WINDOWS_ZIP))
+	scripts/windows-smoke $(WINDOWS_BUILD)/unpacked/vdhpromo-$(VERSION)-windows-x64/vdhpromo.exe \
+	    $(WINDOWS_BUILD)/fresh-wineprefix $(WINDOWS_BUILD)/tests/vdhpromo_sample_header.exe \
+	    build/screenshots/from-zip
+	rm -rf $(WINDOWS_BUILD)/fresh-wineprefix
+	@echo "$(WINDOWS_ZIP): $$(du -k $(WINDOWS_ZIP) | cut -f1) KiB"
 
 check: check-test check-tidy check-fuzz
 

@@ -71,7 +71,7 @@ QString FileToOpen() {
 
 int RunApplication(int& argc, char** argv, const std::function<void(TMainForm&)>& afterCreate) {
     QCoreApplication::setApplicationName(QStringLiteral("vdhpromo"));
-    QCoreApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VDH_VERSION));
     AnswerHelpAndVersion(argc, argv);
     DesktopServices services;
     try {

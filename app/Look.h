@@ -4,6 +4,7 @@
 
 #include <QIcon>
 #include <QString>
+#include "Version.h"
 
 class QLabel;
 class QWidget;
@@ -12,7 +13,7 @@ namespace vdhpromo {
 
 class Services;
 
-inline constexpr char ApplicationTitle[] = "Vardenholm Promotion Quest Editor v1.0";
+inline constexpr char ApplicationTitle[] = "Vardenholm Promotion Quest Editor v" VDH_VERSION;
 
 // The layout was made for "MS Sans Serif" 8 pt; where that font is missing, one with the same
 // metrics stands in for it so that captions keep clear of the controls beside them.

@@ -47,13 +47,14 @@ std::filesystem::path ToFilePath(const QString& path) {
 #endif
 }
 
-// The picked file's folder, up to and including its last separator; empty without one.
+// The picked file's folder, up to and including its last separator, in the platform's own
+// separators (a dropped or named file may come with '/' on Windows); empty without one.
 QString FolderOf(const QString& path) {
     qsizetype separator = path.lastIndexOf(QLatin1Char('/'));
 #ifdef _WIN32
     separator = std::max(separator, path.lastIndexOf(QLatin1Char('\\')));
 #endif
-    return separator < 0 ? QString() : path.left(separator + 1);
+    return separator < 0 ? QString() : QDir::toNativeSeparators(path.left(separator + 1));
 }
 
 QString Decimal(std::uint64_t value) {
