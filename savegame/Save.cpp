@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -86,20 +87,27 @@ std::string RandomPart() {
     return text;
 }
 
-// A new file in folder under a name nobody else uses; names taken by a leftover are skipped.
-io::File CreateTemporary(const fs::path& folder) {
+// Runs make(candidate) with fresh temporary names in folder until one is free; names taken by a
+// leftover are skipped.
+template <typename Make>
+auto UnderTemporaryName(const fs::path& folder, const Make& make) {
     constexpr int kAttempts = 16;
     for (int attempt = 1;; ++attempt) {
         const fs::path candidate = folder / (std::string(TemporaryNamePrefix) + RandomPart() +
                                              std::string(TemporaryNameSuffix));
         try {
-            return io::File::CreateExclusive(candidate);
+            return make(candidate);
         } catch (const io::FileError& error) {
             if (error.kind() != io::FileError::Kind::AlreadyExists || attempt == kAttempts) {
                 throw;
             }
         }
     }
+}
+
+// A new file in folder under a name nobody else uses.
+io::File CreateTemporary(const fs::path& folder) {
+    return UnderTemporaryName(folder, io::File::CreateExclusive);
 }
 
 template <typename F>
@@ -292,12 +300,22 @@ void CheckSameVersion(const SavegameState& state, PendingSave::Files& f) {
     }
 }
 
+bool NamedAsBackup(const fs::path& path) {
+    const std::string name = path.filename().string();
+    return std::equal(name.begin(), name.end(), BackupFileName.begin(), BackupFileName.end(),
+                      [](char a, char b) {
+                          return std::tolower(static_cast<unsigned char>(a)) ==
+                                 std::tolower(static_cast<unsigned char>(b));
+                      });
+}
+
 // Writing the backup over the header file itself would destroy the saved game: a header file
-// that is the backup by name, or through a symbolic link, is refused before anything is written.
-// One file with exactly the two names, the header file's and the backup's, is what a save
-// killed between its two renames leaves: the backup holds the saved game's bytes, as it should,
-// and the save goes on from there (true). The same two names made by hand cannot be told apart,
-// and come to no harm either: the backup keeps the bytes, the header file gets a new file.
+// that is the backup by name (in any case, as Windows compares names), or through a symbolic
+// link, is refused before anything is written. One file with exactly two names, each a name of
+// its own, the header file's and the backup's, is what a save killed between its two renames
+// leaves: the backup holds the saved game's bytes, as it should, and the save goes on from there
+// (true). The same two names made by hand cannot be told apart, and come to no harm either: the
+// backup keeps the bytes, the header file gets a new file.
 bool SharesFileWithBackup(PendingSave::Files& f) {
     try {
         io::FileIdentity backupIdentity;
@@ -305,11 +323,10 @@ bool SharesFileWithBackup(PendingSave::Files& f) {
             !(backupIdentity == f.header.Identity())) {
             return false;
         }
-        const fs::path header = io::ResolveLinks(f.headerPath);
-        const fs::path backup = io::ResolveLinks(f.backupPath);
-        const bool oneName =
-            header.filename() == backup.filename() && FolderOf(header) == FolderOf(backup);
-        if (oneName || f.header.LinkCount() != 2) {
+        const bool twoOwnNames =
+            !NamedAsBackup(f.headerPath) && io::ResolveLinks(f.headerPath) == f.headerPath &&
+            io::ResolveLinks(f.backupPath) == f.backupPath && f.header.LinkCount() == 2;
+        if (!twoOwnNames) {
             FailOpening(f.backupPath);
         }
         return true;
@@ -349,19 +366,10 @@ void ChooseHowToReplace(PendingSave::Files& f) {
 
 // A new name for the header file in folder, under a temporary name nobody else uses.
 fs::path LinkTemporary(const io::File& file, const fs::path& folder) {
-    constexpr int kAttempts = 16;
-    for (int attempt = 1;; ++attempt) {
-        fs::path candidate = folder / (std::string(TemporaryNamePrefix) + RandomPart() +
-                                       std::string(TemporaryNameSuffix));
-        try {
-            file.LinkAs(candidate);
-            return candidate;
-        } catch (const io::FileError& error) {
-            if (error.kind() != io::FileError::Kind::AlreadyExists || attempt == kAttempts) {
-                throw;
-            }
-        }
-    }
+    return UnderTemporaryName(folder, [&](const fs::path& candidate) {
+        file.LinkAs(candidate);
+        return candidate;
+    });
 }
 
 // The backup as another name of the header file: no byte is copied, and the header file is

@@ -536,6 +536,13 @@ TEST(Save, HeaderThatIsTheBackupIsRefused) {
 #ifndef _WIN32  // symbolic links need a privilege on Windows
         {"backup is a link to it", "g1.HDR",
          [](const fs::path& f) { fs::create_symlink("g1.HDR", f / "vdhpromo.bak"); }},
+        // Two names of the file, but one of them reached through the backup's symbolic link:
+        // replacing the header file would take the backup along.
+        {"backup is a link to it, and it has another name", "g1.HDR",
+         [](const fs::path& f) {
+             fs::create_hard_link(f / "g1.HDR", f / "g2.HDR");
+             fs::create_symlink("g1.HDR", f / "vdhpromo.bak");
+         }},
 #endif
     };
     for (const Case& c : cases) {
