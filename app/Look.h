@@ -31,7 +31,7 @@ QString ApplicationErrorText(const QString& message);
 // Message box captioned with the application title, stop icon, OK button.
 void ShowApplicationError(Services& services, QWidget* parent, const QString& message);
 
-// The window icon, drawn at the sizes a desktop asks for.
+// The window icon, drawn at each size when the desktop asks for it.
 QIcon ApplicationIcon();
 
 // Sets a label's text; labels size themselves to their text, growing to the right.

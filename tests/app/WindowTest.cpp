@@ -341,6 +341,17 @@ class WindowTest : public QObject {
         QCOMPARE(form_->frameGeometry().center(), form_->screen()->geometry().center());
         QCOMPARE(form_->palette().color(QPalette::Window),
                  QApplication::palette().color(QPalette::Button));
+        // The icon offers the sizes desktops use and draws each one when asked: a blue shield on
+        // a clear ground.
+        const QIcon icon = form_->windowIcon();
+        QCOMPARE(icon.availableSizes().front(), QSize(16, 16));
+        QCOMPARE(icon.availableSizes().back(), QSize(256, 256));
+        for (const int side : {16, 48, 256}) {
+            const QImage image = icon.pixmap(QSize(side, side), 1.0).toImage();
+            QCOMPARE(image.size(), QSize(side, side));
+            QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+            QCOMPARE(image.pixelColor(side / 2, side * 3 / 4), QColor(0, 0, 255));
+        }
 
         QStringList rows;
         for (const PromotionEntry& entry : PromotionCatalogue) {
