@@ -7,7 +7,7 @@ CHECK_BUILD  := build/check
 FUZZ_SECONDS ?= 60
 TIDY_DIRS    := $(wildcard savegame io app)
 
-.PHONY: all deps build run test bench test-windows windows-build test-windows-editor package-windows package test-package clean
+.PHONY: all deps build run test bench test-windows test-windows-model windows-build package-windows package test-package clean
 .PHONY: check check-deps check-build check-test check-tidy check-fuzz
 
 all: build
@@ -40,23 +40,16 @@ test-package: package
 	scripts/install-deps desktop
 	scripts/test-package $(BUILD)
 
-# The model and its tests cross-built for 64-bit Windows and run under Wine, in a throwaway Wine
-# prefix inside the build folder (its first start takes a while).
+# The editor for 64-bit Windows, built with MinGW-w64 and tested under Wine, in a throwaway Wine
+# prefix inside the build folder (its first start takes a while). Qt for MinGW-w64 is built once per
+# machine from Debian's qt6-base source into ~/.cache/vdhpromo (scripts/build-qt-mingw, about 40
+# minutes on two idle cores). Wine keeps QT_* variables from Windows programs: the window tests'
+# settings go into the prefix.
 WINDOWS_BUILD := build/windows
 WINE_ENV := WINEPREFIX=$(CURDIR)/$(WINDOWS_BUILD)/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 VERSION = $(shell awk '/^project/ && $$2 == "VERSION" {print $$3}' CMakeLists.txt)
 WINDOWS_ZIP = $(WINDOWS_BUILD)/vdhpromo-$(VERSION)-windows-x64.zip
 
-test-windows:
-	scripts/install-deps base windows
-	cmake --preset windows
-	cmake --build --preset windows
-	[ -f $(WINDOWS_BUILD)/wineprefix/system.reg ] || { $(WINE_ENV) wineboot -i && $(WINE_ENV) wineserver -w; }
-	ctest --preset windows
-
-# The same with the editor: Qt for MinGW-w64 is built once per machine from Debian's qt6-base
-# source into ~/.cache/vdhpromo (scripts/build-qt-mingw, an hour or more on two shared cores).
-# Wine keeps QT_* variables from Windows programs: the window tests' settings go into the prefix.
 windows-build:
 	scripts/install-deps base gui windows windows-gui
 	scripts/build-qt-mingw
@@ -68,10 +61,19 @@ windows-build:
 
 # Every test under Wine, the window tests included, then the real window: load from the
 # registry's SaveGames folder, select a promotion, save, and a screenshot in build/screenshots/.
-test-windows-editor: windows-build
+test-windows: windows-build
 	ctest --preset windows
 	scripts/windows-smoke $(WINDOWS_BUILD)/app/vdhpromo.exe $(WINDOWS_BUILD)/smoke-wineprefix \
 	    $(WINDOWS_BUILD)/tests/vdhpromo_sample_header.exe
+
+# Only the model and its tests for Windows, without Qt: minutes instead of an hour on a machine
+# that has not built Qt yet.
+test-windows-model:
+	scripts/install-deps base windows
+	cmake --preset windows
+	cmake --build --preset windows
+	[ -f $(WINDOWS_BUILD)/wineprefix/system.reg ] || { $(WINE_ENV) wineboot -i && $(WINE_ENV) wineserver -w; }
+	ctest --preset windows
 
 # The zip a player downloads; then the unpacked zip runs the same smoke test in a fresh prefix.
 package-windows: windows-build
