@@ -42,7 +42,7 @@ test-package: package
 
 # The editor for 64-bit Windows, built with MinGW-w64 and tested under Wine, in a throwaway Wine
 # prefix inside the build folder (its first start takes a while). Qt for MinGW-w64 is built once per
-# machine from Debian's qt6-base source into ~/.cache/vdhpromo (scripts/build-qt-mingw, about 40
+# machine from Debian's qt6-base source into ~/.cache/vdhpromo (scripts/build-qt-mingw, about 30
 # minutes on two idle cores). Wine keeps QT_* variables from Windows programs: the window tests'
 # settings go into the prefix.
 WINDOWS_BUILD := build/windows
