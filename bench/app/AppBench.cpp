@@ -3,15 +3,18 @@
 // 200 KB header file (the dialog answered at once).
 #include <benchmark/benchmark.h>
 
+#include <sched.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QApplication>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "Application.h"
 #include "FakeServices.h"
@@ -85,6 +88,36 @@ BENCHMARK_CAPTURE(StartToFirstPaint, editor, VDH_EDITOR_PROBE)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
 
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The two probes in turn, so that the machine's changes of pace hit both alike; the ratio of
+// their medians is the figure to compare. The time shown is the editor's.
+void StartToFirstPaintInTurn(benchmark::State& state) {
+    std::vector<double> bareMs;
+    std::vector<double> editorMs;
+    long peak = 0;
+    for (auto _ : state) {
+        std::int64_t bareNs = 0;
+        std::int64_t editorNs = 0;
+        if (!RunProbe(VDH_BARE_PROBE, bareNs, peak) ||
+            !RunProbe(VDH_EDITOR_PROBE, editorNs, peak)) {
+            state.SkipWithError("probe did not report a first paint");
+            return;
+        }
+        bareMs.push_back(static_cast<double>(bareNs) / 1e6);
+        editorMs.push_back(static_cast<double>(editorNs) / 1e6);
+        state.SetIterationTime(static_cast<double>(editorNs) / 1e9);
+    }
+    state.counters["bare_median_ms"] = Median(bareMs);
+    state.counters["editor_median_ms"] = Median(editorMs);
+    state.counters["editor_to_bare"] = Median(editorMs) / Median(bareMs);
+}
+BENCHMARK(StartToFirstPaintInTurn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(41);
+
 void LoadCommand(benchmark::State& state) {
     QTemporaryDir dir;
     vdhpromo::testing::HeaderFields fields;
@@ -113,6 +146,16 @@ BENCHMARK(LoadCommand)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);  // the probes inherit it
+#ifdef __linux__
+    // Every probe on the one processor this starts on: on a shared machine the processors can
+    // run at different paces, and probes landing on different ones made the ratio swing by 20 %.
+    if (const int cpu = sched_getcpu(); cpu >= 0) {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(cpu, &one);
+        sched_setaffinity(0, sizeof one, &one);
+    }
+#endif
     QApplication application(argc, argv);
     vdhpromo::PrepareApplication();
     benchmark::Initialize(&argc, argv);
