@@ -26,17 +26,9 @@ int main(int argc, char** argv) {
     const QString suffix = QString::fromLocal8Bit(argv[2]);
     QTemporaryDir folder;
 
-    testing::HeaderFields fields;
-    const char* names[] = {"Aldric", "Sylwen", "Brunhild", "Gorak"};
-    const std::uint64_t experience[] = {15000, 9223372036854775807ull, 0, 123456};
-    const std::uint32_t classes[] = {0, 1, 7, 9};
-    for (std::size_t c = 0; c < 4; ++c) {
-        fields.characters[c].name = names[c];
-        fields.characters[c].experience = experience[c];
-        fields.characters[c].classCode = classes[c];
-        fields.characters[c].raceCode = static_cast<std::uint32_t>(c);
-    }
-    fields.questKeys = {124, 401, 120};
+    // The widest numbers the window shows.
+    testing::HeaderFields fields = testing::SampleParty();
+    fields.characters[1].experience = 9223372036854775807ull;
     fields.gold = 2147483647;
     const QString path = folder.filePath("SAVE01.HDR");
     testing::HeaderBuilder::Write(QFile::encodeName(path).toStdString(),

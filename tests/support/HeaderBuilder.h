@@ -156,4 +156,22 @@ class HeaderBuilder {
     }
 };
 
+// A party for pictures and runs of the real program: a Human Fighter on the Fighter's promotion
+// quest, an Elf Mercenary, a Dwarf Initiate and a Half-Orc Healer.
+inline HeaderFields SampleParty() {
+    HeaderFields fields;
+    const char* names[] = {"Aldric", "Sylwen", "Brunhild", "Gorak"};
+    const std::uint64_t experience[] = {15000, 250000, 0, 123456};
+    const std::uint32_t classes[] = {0, 1, 7, 9};
+    for (std::size_t c = 0; c < 4; ++c) {
+        fields.characters[c].name = names[c];
+        fields.characters[c].experience = experience[c];
+        fields.characters[c].classCode = classes[c];
+        fields.characters[c].raceCode = static_cast<std::uint32_t>(c);
+    }
+    fields.questKeys = {124, 401, 120};
+    fields.gold = 31337;
+    return fields;
+}
+
 }  // namespace vdhpromo::testing

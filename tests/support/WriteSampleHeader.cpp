@@ -11,19 +11,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     using namespace vdhpromo::testing;
-    HeaderFields fields;
-    const char* names[] = {"Aldric", "Sylwen", "Brunhild", "Gorak"};
-    const std::uint64_t experience[] = {15000, 250000, 0, 123456};
-    const std::uint32_t classes[] = {0, 1, 7, 9};
-    for (std::size_t c = 0; c < 4; ++c) {
-        fields.characters[c].name = names[c];
-        fields.characters[c].experience = experience[c];
-        fields.characters[c].classCode = classes[c];
-        fields.characters[c].raceCode = static_cast<std::uint32_t>(c);
-    }
-    fields.questKeys = {124, 401, 120};
-    fields.gold = 31337;
-    const std::vector<std::uint8_t> bytes = HeaderBuilder::Build(fields);
+    const std::vector<std::uint8_t> bytes = HeaderBuilder::Build(SampleParty());
     std::ofstream file(argv[1], std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
