@@ -12,6 +12,7 @@
 #include "Main.h"
 #include "Services.h"
 #include "Version.h"
+#include "VersionOption.h"
 
 namespace vdhpromo {
 namespace {
@@ -40,12 +41,12 @@ void AnswerHelpAndVersion(int& argc, char** argv) {
     QCommandLineParser parser;
     DescribeCommandLine(parser);
     parser.parse(arguments);
-    const bool version = parser.isSet(QStringLiteral("version"));
-    if (version || parser.isSet(QStringLiteral("help"))) {
+    if (parser.isSet(QStringLiteral("version"))) {
+        PrintVersion();
+        std::exit(EXIT_SUCCESS);
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
         const QCoreApplication core(argc, argv);
-        if (version) {
-            parser.showVersion();
-        }
         parser.showHelp();
     }
 }

@@ -1,7 +1,6 @@
 #include "VersionOption.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "Version.h"
 
@@ -11,14 +10,7 @@
 
 namespace vdhpromo {
 
-const char* VersionLine() {
-    return "vdhpromo " VDH_VERSION;
-}
-
-bool PrintVersionIfAsked(int argc, char** argv) {
-    if (argc != 2 || std::strcmp(argv[1], "--version") != 0) {
-        return false;
-    }
+void PrintVersion() {
 #ifdef _WIN32
     // A window program has no console of its own; write to the one it was started from, if any.
     // Where standard output is already a file or pipe, it is used as it is.
@@ -28,9 +20,8 @@ bool PrintVersionIfAsked(int argc, char** argv) {
         freopen_s(&console, "CONOUT$", "w", stdout);
     }
 #endif
-    std::printf("%s\n", VersionLine());
+    std::printf("vdhpromo %s\n", VDH_VERSION);
     std::fflush(stdout);
-    return true;
 }
 
 }  // namespace vdhpromo

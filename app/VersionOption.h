@@ -1,12 +1,10 @@
-// The --version option: prints the program's name and version and ends the program.
+// The --version option's output.
 #pragma once
 
 namespace vdhpromo {
 
-// The version line, "vdhpromo 1.0".
-const char* VersionLine();
-
-// True when the command line asks for the version; it has then been printed to standard output.
-bool PrintVersionIfAsked(int argc, char** argv);
+// Prints "vdhpromo VERSION" to standard output; on Windows, where a window program has no
+// console of its own, to the console it was started from.
+void PrintVersion();
 
 }  // namespace vdhpromo
