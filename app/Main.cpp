@@ -140,7 +140,11 @@ void TMainForm::showEvent(QShowEvent* event) {
         return;
     }
     centred_ = true;
-    CentreOnScreen(WindowManagerFrame(*this));
+    const QMargins known = WindowManagerFrame(*this);
+    CentreOnScreen(known);
+    if (!known.isNull()) {
+        return;
+    }
     // A window manager puts its frame around the window once it is shown, without an event to
     // the window: look for it a few times and centre again with it. Without a window manager, or
     // with one that adds no frame, none comes.
@@ -327,10 +331,9 @@ void TMainForm::Step5ButtonClick() {
         pending.emplace(BeginSave(state_));
     } catch (const SavegameSaveError& e) {
         if (e.failure() == SaveFailure::BackupCopyFailed) {
-            ShowApplicationError(services_, this, FromMessageBytes(e.what()));
-        } else {
-            ShowError(WithReason(FromMessageBytes(e.what()), e.reason()));
+            throw;
         }
+        ShowError(WithReason(FromMessageBytes(e.what()), e.reason()));
         return;
     }
 
@@ -358,7 +361,10 @@ void TMainForm::Step5ButtonClick() {
         ShowError(WithReason(FromMessageBytes(e.what()), e.reason()));
         return;
     }
-    ShowStatus(QStringLiteral("Saved %1. The previous version is in \"vdhpromo.bak\" beside it."),
+    const QString backup =
+        QString::fromLatin1(BackupFileName.data(), static_cast<qsizetype>(BackupFileName.size()));
+    ShowStatus(QStringLiteral("Saved %1. The previous version is in \"") + backup +
+                   QStringLiteral("\" beside it."),
                savedPath);
 }
 
