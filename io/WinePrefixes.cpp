@@ -57,12 +57,9 @@ class LineReader {
             if (newline != nullptr && !carrying) {
                 ++pos_;
                 prev_ = '\n';
+                // Never overlong: it lies whole in the buffer of kMaxLine bytes.
                 line = std::string_view(start, length);
-                if (line.size() > kMaxLine) {
-                    line = line.substr(0, kMaxLine);
-                    overlong = true;
-                }
-                if (line.ends_with('\r') && !overlong) {
+                if (line.ends_with('\r')) {
                     line.remove_suffix(1);
                 }
                 return true;
