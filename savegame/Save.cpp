@@ -381,9 +381,15 @@ bool LinkBackup(PendingSave::Files& f, const fs::path& folder) {
     } catch (const io::FileError&) {
         return false;  // copy it instead
     }
-    f.backupIsLink = true;
     // Bytes the game wrote just before may not be on the disk yet; they are the backup's now.
-    Quietly([&] { f.header.Flush(); });
+    // Where they cannot be flushed, a copy of its own must carry them.
+    try {
+        f.header.Flush();
+    } catch (const io::FileError&) {
+        io::RemoveFileQuietly(std::exchange(f.backupLink, fs::path()));
+        return false;
+    }
+    f.backupIsLink = true;
     return true;
 }
 

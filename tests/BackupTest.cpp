@@ -84,18 +84,30 @@ TEST(Backup, IsTheOldHeaderFileUnderASecondName) {
     EXPECT_EQ(HeaderBuilder::Read(f.backup), firstSave);
 }
 
-// Where the link cannot be made (FAT, some network shares), the backup is copied instead.
-TEST(Backup, IsCopiedWhereNoLinkCanBeMade) {
-    Fixture f;
-    const io::FileIdentity old = IdentityOf(f.header);
-    io::InjectFault(io::FaultPoint::Link, 1, true);
-    const std::string message = Save(f.header);
-    io::ClearFaults();
-    ASSERT_EQ(message, "");
-    EXPECT_TRUE(f.HeaderSaved());
-    EXPECT_FALSE(IdentityOf(f.backup) == old);
-    EXPECT_EQ(HeaderBuilder::Read(f.backup), f.original);
-    EXPECT_EQ(f.folder.Names(), (std::set<std::string>{"g1.HDR", "vdhpromo.bak"}));
+// Where the link cannot be made (FAT, some network shares), or the linked file's bytes cannot be
+// flushed to the disk, the backup is copied instead.
+TEST(Backup, IsCopiedWhereALinkCannotServe) {
+    struct Case {
+        const char* name;
+        io::FaultPoint point;
+    };
+    const Case cases[] = {
+        {"no link", io::FaultPoint::Link},
+        {"the header file's flush", io::FaultPoint::Flush},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        const io::FileIdentity old = IdentityOf(f.header);
+        io::InjectFault(c.point, 1, c.point == io::FaultPoint::Link);
+        const std::string message = Save(f.header);
+        io::ClearFaults();
+        ASSERT_EQ(message, "");
+        EXPECT_TRUE(f.HeaderSaved());
+        EXPECT_FALSE(IdentityOf(f.backup) == old);
+        EXPECT_EQ(HeaderBuilder::Read(f.backup), f.original);
+        EXPECT_EQ(f.folder.Names(), (std::set<std::string>{"g1.HDR", "vdhpromo.bak"}));
+    }
 }
 
 // A header file with another name of the player's is written in place, so its backup must be a

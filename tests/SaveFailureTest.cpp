@@ -241,11 +241,15 @@ TEST(SaveFailure, EveryFailurePointLeavesTheSavedGameIntact) {
         {BackupBy::Link,
          FaultPoint::Flush,
          "flush",
-         {{saved, complete},        // the header file's data before it becomes the backup, and
-                                    // the backup's folder entry: a crash could only lose the name
+         {{saved, complete},        // the header file's data before it becomes the backup (then
+                                    // copied instead), and the backup's folder entry: a crash
+                                    // could only lose the name
           {rewriteFailed, before},  // the new header file's data
           {saved, complete}},       // its folder entry: the new file is in place
-         {{rewriteFailed, before}, {saved, complete}}},
+         // Where the copy cannot be flushed either, the save stops before the rewrite.
+         {{early(SaveFailure::BackupCopyFailed, "injected flush failure"), before},
+          {rewriteFailed, before},
+          {saved, complete}}},
         {BackupBy::Link,
          FaultPoint::Rename,
          "rename",
