@@ -551,6 +551,14 @@ void ReplaceHeader(const SavegameState& state, const SaveEdit& edit, PendingSave
         Rewrite(state, edit, f.replacement, f);
         f.replacement.CopyMetadataFrom(f.header);  // again: writing may clear set-ID bits
         f.replacement.Flush();
+        // The rename replaces whatever carries the name now: another program may have put a
+        // file of its own there since the header file was taken hold of, and that file has no
+        // backup.
+        io::FileIdentity atName;
+        if (!io::TryIdentify(f.replacePath, atName) || atName != f.header.Identity()) {
+            f.Abandon();
+            Fail(SaveFailure::ChangedSinceLoad, SaveStage::Rewrite, state.headerPath);
+        }
         if (!f.backupLink.empty()) {
             // The backup takes its name just before the header file is replaced.
             io::RenameReplacing(f.backupLink, f.backupPath);
@@ -576,19 +584,17 @@ void ReplaceHeader(const SavegameState& state, const SaveEdit& edit, PendingSave
     Quietly([&] { io::FlushFolder(FolderOf(f.replacePath)); });
 }
 
-// Puts the backup's bytes back into the header file after a failed rewrite in place.
-bool RestoreFromBackup(PendingSave::Files& f) noexcept {
+// Puts the backup's bytes back into the header file after a failed rewrite in place, as far as
+// it can: the failure's message names the backup, which holds them whatever happens here.
+void RestoreFromBackup(PendingSave::Files& f) noexcept {
     try {
         const std::int64_t size = f.backup.Size();
         f.header.Rewind();
-        if (f.header.CopyFrom(f.backup, 0, size) != size) {
-            return false;
+        if (f.header.CopyFrom(f.backup, 0, size) == size) {
+            f.header.TruncateAtWritePosition();
+            f.header.Flush();
         }
-        f.header.TruncateAtWritePosition();
-        f.header.Flush();
-        return true;
     } catch (...) {
-        return false;
     }
 }
 

@@ -106,7 +106,8 @@ PendingSave BeginSave(const SavegameState& state);
 
 // Applies the edit to state, rebuilds the header file from the backup and puts it in place of
 // the header file. Throws SavegameSaveError with stage Rewrite; the header file then holds its
-// previous bytes. Runs once: a second call fails as a rewrite.
+// previous bytes, except after a failed write in place (InPlaceRewriteFailed), when the backup
+// holds them for certain. Runs once: a second call fails as a rewrite.
 void FinishSave(PendingSave& save, SavegameState& state, const SaveEdit& edit);
 
 // BeginSave and FinishSave, for callers with nothing to do between the two.

@@ -448,6 +448,39 @@ TEST(Save, FinishSaveRunsOnce) {
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"g1.HDR", "vdhpromo.bak"}));
 }
 
+// Another program puts a file of its own in the header file's place while the save runs (a sync
+// tool saving by rename): the save must not replace that file, which has no backup.
+TEST(Save, PosixOnlyFileRenamedIntoTheHeadersPlaceIsNotReplaced) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows keeps the name of a file held open; no rename can take it";
+#else
+    ScratchFolder folder;
+    const fs::path header = folder / "g1.HDR";
+    const Bytes original = HeaderBuilder::Build(FieldsWithKeys({127}));
+    HeaderBuilder::Write(header, original);
+    const Bytes previousBackup(100, 0x5A);
+    HeaderBuilder::Write(folder / "vdhpromo.bak", previousBackup);
+    SavegameState state = LoadSavegame(header);
+    testing::SelectRow(state, 1);
+
+    PendingSave pending = BeginSave(state);
+    const Bytes theirs = HeaderBuilder::Build(FieldsWithKeys({124, 126}));
+    HeaderBuilder::Write(folder / "sync.tmp", theirs);
+    fs::rename(folder / "sync.tmp", header);
+    try {
+        FinishSave(pending, state, PromotionChoices{1, {1, 0, 0, 0}});
+        ADD_FAILURE() << "replaced the other program's file";
+    } catch (const SavegameSaveError& e) {
+        EXPECT_EQ(e.failure(), SaveFailure::ChangedSinceLoad);
+        EXPECT_EQ(e.stage(), SaveStage::Rewrite);
+        EXPECT_EQ(e.path(), header);
+    }
+    EXPECT_EQ(HeaderBuilder::Read(header), theirs);
+    EXPECT_EQ(HeaderBuilder::Read(folder / "vdhpromo.bak"), previousBackup);
+    EXPECT_EQ(folder.Names(), (std::set<std::string>{"g1.HDR", "vdhpromo.bak"}));
+#endif
+}
+
 // An edit for a row that does not exist fails as a rewrite, with nothing written or left.
 TEST(Save, PromotionEditOfNoRowFails) {
     for (const int row : {0, 13, -1}) {
