@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cstdio>
 #include <random>
+#include <string>
+#include <type_traits>
 #include <utility>
 
 #include "Endian.h"
@@ -64,10 +66,23 @@ bool IsTemporaryName(const std::string& name) {
            name.starts_with(TemporaryNamePrefix) && name.ends_with(TemporaryNameSuffix);
 }
 
+// A file's name with every character outside ASCII as '?': the names this save looks for are
+// ASCII, and unlike a conversion to UTF-8 this cannot fail on a name Windows allows but UTF-8
+// cannot hold (an unpaired surrogate).
+std::string AsciiName(const fs::path& path) {
+    const fs::path file = path.filename();
+    std::string name;
+    for (const fs::path::value_type c : file.native()) {
+        const auto code = static_cast<std::make_unsigned_t<fs::path::value_type>>(c);
+        name.push_back(code < 0x80 ? static_cast<char>(code) : '?');
+    }
+    return name;
+}
+
 // Removes what killed saves left in folder. A live save holds its files, which keeps them.
 void RemoveStaleTemporariesIn(const fs::path& folder) {
     for (const fs::path& path : io::ListFiles(folder)) {
-        if (IsTemporaryName(path.filename().string())) {
+        if (IsTemporaryName(AsciiName(path))) {
             io::RemoveUnlessInUse(path);
         }
     }
@@ -301,7 +316,7 @@ void CheckSameVersion(const SavegameState& state, PendingSave::Files& f) {
 }
 
 bool NamedAsBackup(const fs::path& path) {
-    const std::string name = path.filename().string();
+    const std::string name = AsciiName(path);
     return std::equal(name.begin(), name.end(), BackupFileName.begin(), BackupFileName.end(),
                       [](char a, char b) {
                           return std::tolower(static_cast<unsigned char>(a)) ==
