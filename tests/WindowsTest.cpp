@@ -411,6 +411,26 @@ TEST_F(WindowsOnlySharing, SaveReplacesTheHeaderFileWhole) {
 #endif
 }
 
+// Windows allows file names that UTF-8 cannot hold (an unpaired surrogate); another program's
+// file named so in the save folder must not stop a save.
+TEST_F(WindowsOnlySharing, FileNameOutsideUtf8InTheFolder) {
+#ifdef _WIN32
+    const std::wstring oddName = std::wstring(L"odd-") + wchar_t(0xD800) + L".txt";
+    const HANDLE odd = ::CreateFileW((folder_ / oddName).c_str(), GENERIC_WRITE, 0, nullptr,
+                                     CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (odd == INVALID_HANDLE_VALUE) {
+        GTEST_SKIP() << "this system refuses such a name (error " << ::GetLastError() << ")";
+    }
+    ::CloseHandle(odd);
+
+    SavegameState state = LoadSavegame(header_);
+    testing::SelectRow(state, 1);
+    SaveSavegame(state, PromotionChoices{1, {1, 0, 0, 0}});
+    EXPECT_EQ(LoadSavegame(header_).QuestKeyList, (std::vector<QuestKey>{401}));
+    EXPECT_EQ(NamesIn(folder_).size(), 3u);
+#endif
+}
+
 // Replacing a file that another program has open fails on Windows (rename(2) would not). A
 // handle that goes away within a moment, as a virus scanner's does, is waited for.
 TEST_F(WindowsOnlySharing, RenameWaitsBrieflyForAnotherProgramsHandle) {
