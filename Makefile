@@ -7,7 +7,8 @@ CHECK_BUILD  := build/check
 FUZZ_SECONDS ?= 60
 TIDY_DIRS    := $(wildcard savegame io app)
 
-.PHONY: all deps build run test bench test-windows test-windows-model windows-build package-windows package test-package clean
+.PHONY: all deps build run test bench test-windows test-windows-model windows-build package-windows package test-package
+.PHONY: package-linux test-linux-bundle clean
 .PHONY: check check-deps check-build check-test check-tidy check-fuzz
 
 all: build
@@ -39,6 +40,17 @@ package: build
 test-package: package
 	scripts/install-deps desktop
 	scripts/test-package $(BUILD)
+
+# The portable bundle for every other Linux system (build/default/vdhpromo-VERSION-linux-x86_64.tar.gz),
+# and a check that it runs, loads and saves on a clean Debian 13 root without Qt (made once per
+# machine with debootstrap into ~/.cache/vdhpromo; needs root) and that its menu step undoes cleanly.
+package-linux: build
+	scripts/install-deps bundle
+	scripts/package-linux $(BUILD)
+
+test-linux-bundle: package-linux
+	scripts/install-deps bundle-test
+	scripts/test-linux-bundle $(BUILD)
 
 # The editor for 64-bit Windows, built with MinGW-w64 and tested under Wine, in a throwaway Wine
 # prefix inside the build folder (its first start takes a while). Qt for MinGW-w64 is built once per
