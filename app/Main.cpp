@@ -333,7 +333,7 @@ void TMainForm::Step5ButtonClick() {
         if (e.failure() == SaveFailure::BackupCopyFailed) {
             throw;
         }
-        ShowError(WithReason(FromMessageBytes(e.what()), e.reason()));
+        ShowError(WithReason(FromMessageBytes(e.what()), e.detail()));
         return;
     }
 
@@ -358,7 +358,7 @@ void TMainForm::Step5ButtonClick() {
     try {
         FinishSave(*pending, state_, edit);
     } catch (const SavegameSaveError& e) {
-        ShowError(WithReason(FromMessageBytes(e.what()), e.reason()));
+        ShowError(WithReason(FromMessageBytes(e.what()), e.detail()));
         return;
     }
     const QString backup =

@@ -88,10 +88,13 @@ class File {
     const std::filesystem::path& path() const noexcept { return path_; }
     // Whether the file was opened with write access (OpenForReplace may fall back to reading).
     bool Writable() const noexcept { return writable_; }
+    // Where OpenForReplace fell back to reading: the system's words for refusing the write.
+    const std::string& WriteRefusal() const noexcept { return writeRefusal_; }
 
     // Holds the file so that nobody else reads or writes it either (a file being replaced);
-    // fails with SharingViolation while another program holds it. No-op on Windows, where the
-    // share mode chosen at opening already keeps other writers out.
+    // fails with SharingViolation while another program holds it, and with AccessDenied (the
+    // reason being WriteRefusal()) where it was opened for reading only. On Windows the share
+    // mode chosen at opening already keeps other writers out.
     void HoldExclusively();
     // Lets others read the file again while still keeping writers out.
     void HoldShared();
@@ -158,6 +161,7 @@ class File {
     std::int64_t writePosition_ = 0;
     std::filesystem::path path_;
     bool writable_ = false;
+    std::string writeRefusal_;
 };
 
 // Replaces `to` by `from` in one atomic step; `to` may be missing.

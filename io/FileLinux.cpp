@@ -164,15 +164,19 @@ File File::CreateExclusive(const std::filesystem::path& path) {
 }
 
 File File::OpenForReplace(const std::filesystem::path& path) {
+    std::string refusal;
     try {
         return File(OpenLocked(path, O_RDWR, 0, F_RDLCK, "Cannot open"), path, true);
     } catch (const FileError& error) {
         if (error.kind() != FileError::Kind::AccessDenied) {
             throw;
         }
+        refusal = error.reason();
     }
     // Read-only for us: it can still be backed up, and the save says why it stops after that.
-    return File(OpenLocked(path, O_RDONLY, 0, F_RDLCK, "Cannot open"), path, false);
+    File file(OpenLocked(path, O_RDONLY, 0, F_RDLCK, "Cannot open"), path, false);
+    file.writeRefusal_ = std::move(refusal);
+    return file;
 }
 
 // Linked through the descriptor, never by the file's name: with AT_EMPTY_PATH where the process
@@ -192,12 +196,16 @@ void File::LinkAs(const std::filesystem::path& newPath) const {
 }
 
 void File::HoldExclusively() {
+    if (!writable_) {
+        throw FileError(FileError::Kind::AccessDenied,
+                        "Cannot hold " + path_.string() + ": " + writeRefusal_, writeRefusal_);
+    }
     if (!LockWhole(handle_, F_WRLCK)) {
         const int error = errno;
         if (IsLockConflict(error)) {
             throw InUse("Cannot hold", path_);
         }
-        throw ErrnoError(error == EBADF ? EACCES : error, "Cannot hold", path_);
+        throw ErrnoError(error, "Cannot hold", path_);
     }
 }
 
@@ -230,7 +238,8 @@ File::File(File&& other) noexcept
     : handle_(std::exchange(other.handle_, kNoHandle)),
       writePosition_(other.writePosition_),
       path_(std::move(other.path_)),
-      writable_(other.writable_) {}
+      writable_(other.writable_),
+      writeRefusal_(std::move(other.writeRefusal_)) {}
 
 File& File::operator=(File&& other) noexcept {
     if (this != &other) {
@@ -241,6 +250,7 @@ File& File::operator=(File&& other) noexcept {
         writePosition_ = other.writePosition_;
         path_ = std::move(other.path_);
         writable_ = other.writable_;
+        writeRefusal_ = std::move(other.writeRefusal_);
     }
     return *this;
 }

@@ -204,6 +204,7 @@ File File::CreateExclusive(const std::filesystem::path& path) {
 // still be made, and the save stops after that, as for any file it cannot write. A program that
 // writes it makes the open fail.
 File File::OpenForReplace(const std::filesystem::path& path) {
+    std::string refusal;
     try {
         return File(OpenShared(path, GENERIC_READ | GENERIC_WRITE | FILE_READ_ATTRIBUTES,
                                FILE_SHARE_DELETE, OPEN_EXISTING, "Cannot open"),
@@ -213,10 +214,13 @@ File File::OpenForReplace(const std::filesystem::path& path) {
             error.kind() != FileError::Kind::SharingViolation) {
             throw;
         }
+        refusal = error.reason();
     }
-    return File(OpenShared(path, GENERIC_READ | FILE_READ_ATTRIBUTES,
-                           FILE_SHARE_READ | FILE_SHARE_DELETE, OPEN_EXISTING, "Cannot open"),
-                path, false);
+    File file(OpenShared(path, GENERIC_READ | FILE_READ_ATTRIBUTES,
+                         FILE_SHARE_READ | FILE_SHARE_DELETE, OPEN_EXISTING, "Cannot open"),
+              path, false);
+    file.writeRefusal_ = std::move(refusal);
+    return file;
 }
 
 // Windows links by name only: the new name is checked to lead to this very file, and removed
@@ -244,7 +248,8 @@ void File::LinkAs(const std::filesystem::path& newPath) const {
 
 void File::HoldExclusively() {
     if (!writable_) {
-        throw Win32Error(ERROR_ACCESS_DENIED, "Cannot hold", path_);
+        throw FileError(FileError::Kind::AccessDenied,
+                        "Cannot hold " + PathText(path_) + ": " + writeRefusal_, writeRefusal_);
     }
 }
 
@@ -294,7 +299,8 @@ File::File(File&& other) noexcept
     : handle_(std::exchange(other.handle_, kNoHandle)),
       writePosition_(other.writePosition_),
       path_(std::move(other.path_)),
-      writable_(other.writable_) {}
+      writable_(other.writable_),
+      writeRefusal_(std::move(other.writeRefusal_)) {}
 
 File& File::operator=(File&& other) noexcept {
     if (this != &other) {
@@ -305,6 +311,7 @@ File& File::operator=(File&& other) noexcept {
         writePosition_ = other.writePosition_;
         path_ = std::move(other.path_);
         writable_ = other.writable_;
+        writeRefusal_ = std::move(other.writeRefusal_);
     }
     return *this;
 }

@@ -39,8 +39,11 @@ std::string PathText(const fs::path& path) {
     throw SavegameSaveError(failure, stage, path, std::move(reason));
 }
 
-[[noreturn]] void FailOpening(const fs::path& path, std::string reason = {}) {
-    Fail(SaveFailure::OpeningFailed, SaveStage::BeforeRewrite, path, std::move(reason));
+[[noreturn]] void FailOpening(const fs::path& path, std::string reason = {},
+                              SaveRefusal refusal = SaveRefusal::None,
+                              const fs::path& refusedPath = {}) {
+    throw SavegameSaveError(SaveFailure::OpeningFailed, SaveStage::BeforeRewrite, path,
+                            std::move(reason), refusal, refusedPath);
 }
 
 // "Unable to open" is for a file that is missing, forbidden or held by another program; every
@@ -180,7 +183,6 @@ struct PendingSave::Files {
     bool backupIsLink = false;
     fs::path backupLink;
     bool sharesBackupName = false;  // "vdhpromo.bak" is already another name of the header file
-    bool backupDurable = false;     // its data and its name are on the disk
     // The header file is rewritten through its own handle: a new file could not carry over
     // everything about it (its owner, an attribute, other names it has).
     bool inPlace = false;
@@ -188,28 +190,40 @@ struct PendingSave::Files {
 
     io::File& BackupSource() { return backupIsLink ? header : backup; }
 
-    // Removes the unfinished replacement; the header file and the backup stay as they are.
+    // Removes the unfinished replacement and a backup that has not taken its name; the header
+    // file and the previous backup stay as they are.
     void Abandon() noexcept {
         if (!backupLink.empty()) {
             io::RemoveFileQuietly(std::exchange(backupLink, fs::path()));
         }
-        if (replacement.IsOpen()) {
-            const fs::path temporary = replacement.path();
-            Quietly([&] { replacement.Close(); });
-            io::RemoveFileQuietly(temporary);
+        CloseAndRemoveTemporary(replacement);
+        if (backup.IsOpen() && backup.path() != backupPath) {
+            CloseAndRemoveTemporary(backup);
         }
         Quietly([&] { backup.Close(); });
         Quietly([&] { header.Close(); });
     }
+
+    static void CloseAndRemoveTemporary(io::File& file) noexcept {
+        if (file.IsOpen()) {
+            const fs::path temporary = file.path();
+            Quietly([&] { file.Close(); });
+            io::RemoveFileQuietly(temporary);
+        }
+    }
 };
 
 SavegameSaveError::SavegameSaveError(SaveFailure failure, SaveStage stage, fs::path path,
-                                     std::string reason)
+                                     std::string reason, SaveRefusal refusal, fs::path refusedPath)
     : std::runtime_error(SaveMessageText(failure, path, reason)),
       failure_(failure),
       stage_(stage),
       path_(std::move(path)),
-      reason_(std::move(reason)) {}
+      reason_(std::move(reason)),
+      refusal_(refusal),
+      detail_(failure == SaveFailure::BackupCopyFailed
+                  ? std::string()
+                  : SaveDetailText(refusal, refusedPath, reason_)) {}
 
 std::string SaveMessageText(SaveFailure failure, const fs::path& path, std::string_view reason) {
     switch (failure) {
@@ -230,6 +244,24 @@ std::string SaveMessageText(SaveFailure failure, const fs::path& path, std::stri
                    std::string(BackupFileName) + "\": " + PathText(path);
     }
     return "Error trying to write to new savegame";
+}
+
+std::string SaveDetailText(SaveRefusal refusal, const fs::path& refusedPath,
+                           std::string_view reason) {
+    const std::string because = reason.empty() ? "." : ": " + std::string(reason);
+    switch (refusal) {
+        case SaveRefusal::None:
+            return std::string(reason);
+        case SaveRefusal::FolderRefusesFile:
+            return "Cannot create a file in the folder " + PathText(refusedPath) + because;
+        case SaveRefusal::BackupIsFolder:
+            return "\"" + std::string(BackupFileName) + "\" is a folder.";
+        case SaveRefusal::BackupNotDurable:
+            return "The backup could not be made durable" + because;
+        case SaveRefusal::FileInUse:
+            return "The file is in use by another program.";
+    }
+    return std::string(reason);
 }
 
 fs::path BackupPathFor(const fs::path& headerPath) {
@@ -293,7 +325,7 @@ void HoldHeader(PendingSave::Files& f) {
     }
     try {
         if (f.header.TakeWriteLease() == io::LeaseResult::InUse) {
-            FailOpening(f.headerPath, "The file is in use by another program.");
+            FailOpening(f.headerPath, {}, SaveRefusal::FileInUse);
         }
     } catch (const io::FileError& error) {
         FailOpening(f.headerPath, error.reason());
@@ -368,14 +400,16 @@ void ChooseHowToReplace(PendingSave::Files& f) {
     const fs::path folder = FolderOf(f.replacePath);
     try {
         f.replacement = CreateTemporary(folder);
+    } catch (const io::FileError& error) {
+        FailOpening(f.headerPath, error.reason(), SaveRefusal::FolderRefusesFile, folder);
+    }
+    try {
         f.inPlace = !f.replacement.CopyMetadataFrom(f.header);
     } catch (const io::FileError& error) {
         FailOpening(f.headerPath, error.reason());
     }
     if (f.inPlace) {
-        const fs::path temporary = f.replacement.path();
-        Quietly([&] { f.replacement.Close(); });
-        io::RemoveFileQuietly(temporary);
+        PendingSave::Files::CloseAndRemoveTemporary(f.replacement);
     }
 }
 
@@ -408,17 +442,20 @@ bool LinkBackup(PendingSave::Files& f, const fs::path& folder) {
     return true;
 }
 
-// Copies the header file to a new file beside the backup, flushes it and puts it in the backup's
-// place, keeping it open: the rest of the save reads this file and no other.
-void CopyBackup(PendingSave::Files& f, const fs::path& folder, io::File* heldAtBackup = nullptr) {
+// Copies the header file to a new file beside the backup and flushes it, keeping it open under
+// its temporary name: the rest of the save reads this file and no other.
+void CopyBackup(PendingSave::Files& f, const fs::path& folder) {
     std::int64_t size = 0;
     try {
         size = f.header.Size();
+    } catch (const io::FileError& error) {
+        FailOpening(f.headerPath, error.reason());
+    }
+    try {
         f.backup = CreateTemporary(folder);
     } catch (const io::FileError& error) {
-        FailOpening(f.backupPath, error.reason());
+        FailOpening(f.backupPath, error.reason(), SaveRefusal::FolderRefusesFile, folder);
     }
-    const fs::path temporary = f.backup.path();
     try {
         const std::int64_t copied = f.backup.CopyFrom(f.header, 0, size);
         if (copied != size) {
@@ -427,30 +464,53 @@ void CopyBackup(PendingSave::Files& f, const fs::path& folder, io::File* heldAtB
         f.backup.CopyAttributesFrom(f.header, io::File::WriteProtection::Drop);
         f.backup.Flush();
     } catch (const io::FileError& error) {
-        Quietly([&] { f.backup.Close(); });
-        io::RemoveFileQuietly(temporary);
+        PendingSave::Files::CloseAndRemoveTemporary(f.backup);
         Fail(SaveFailure::BackupCopyFailed, SaveStage::BeforeRewrite, {}, error.what());
     } catch (...) {
-        Quietly([&] { f.backup.Close(); });
-        io::RemoveFileQuietly(temporary);
+        PendingSave::Files::CloseAndRemoveTemporary(f.backup);
         throw;
+    }
+}
+
+// Puts the copied backup in the previous backup's place. Only a save that holds the header file
+// for writing gets here: one that stops before leaves the previous backup as it was. A header
+// file written in place needs the backup's name on the disk first, so that a crash during the
+// write still finds the saved game there.
+void NameCopiedBackup(PendingSave::Files& f, io::File* heldAtBackup = nullptr) {
+    const fs::path folder = FolderOf(f.backupPath);
+    if (f.inPlace) {
+        try {
+            io::FlushFolder(folder);  // a folder that cannot be flushed stops the save now
+        } catch (const io::FileError& error) {
+            FailOpening(f.headerPath, error.reason(), SaveRefusal::BackupNotDurable);
+        }
     }
     try {
         f.backup.RenameTo(f.backupPath, heldAtBackup);
         f.backup.HoldShared();
     } catch (const io::FileError& error) {
-        Quietly([&] { f.backup.Close(); });
-        io::RemoveFileQuietly(temporary);
+        PendingSave::Files::CloseAndRemoveTemporary(f.backup);
         FailOpening(f.backupPath, error.reason());
+    }
+    // The backup is complete either way; a folder that cannot be flushed only risks losing the
+    // new name in a crash, and the previous backup comes back then. That is too little only for
+    // a header file rewritten in place.
+    try {
+        io::FlushFolder(folder);
+    } catch (const io::FileError& error) {
+        if (f.inPlace) {
+            FailOpening(f.headerPath, error.reason(), SaveRefusal::BackupNotDurable);
+        }
     }
 }
 
-// Makes "vdhpromo.bak" hold the header file's bytes as they are. The previous backup stays until
-// the new one is complete and on disk. A header file that will be written in place gets a copy.
+// Makes a backup of the header file's bytes as they are, under a name of its own until the
+// header file is held for writing. A header file that will be written in place gets a copy.
 void MakeBackup(PendingSave::Files& f) {
-    // A linked backup takes its name only at the end: what would stop it must stop the save now.
+    // The backup takes its name only once the save can go on: what would stop that must stop
+    // the save now.
     if (io::IsFolder(f.backupPath)) {
-        FailOpening(f.backupPath, "Is a directory");
+        FailOpening(f.backupPath, {}, SaveRefusal::BackupIsFolder);
     }
     const fs::path folder = FolderOf(f.backupPath);
     // A header file this save cannot replace stops it once the backup is made (as it always
@@ -459,15 +519,9 @@ void MakeBackup(PendingSave::Files& f) {
         f.backupIsLink = true;  // it already is the link a save would make
     } else if (f.inPlace || !f.header.Writable() || !LinkBackup(f, folder)) {
         CopyBackup(f, folder);
-    }
-    // The backup is complete either way; a folder that cannot be flushed only risks losing the
-    // new name in a crash, and the previous backup comes back then. That is too little only for
-    // a header file rewritten in place (see ChooseHowToReplace).
-    try {
-        io::FlushFolder(folder);
-        f.backupDurable = true;
-    } catch (const io::FileError&) {
-        f.backupDurable = false;
+    } else {
+        // A crash before the header file is replaced would lose only the link's temporary name.
+        Quietly([&] { io::FlushFolder(folder); });
     }
 }
 
@@ -487,18 +541,15 @@ void CheckUnchangedSinceLoad(const SavegameState& state, PendingSave::Files& f) 
     }
 }
 
-// From here on nobody else may read or write the header file.
+// From here on nobody else may read or write the header file; a copied backup takes its name.
 void PrepareReplacement(PendingSave::Files& f) {
     try {
-        if (!f.header.Writable()) {
-            FailOpening(f.headerPath, "Permission denied");
-        }
         f.header.HoldExclusively();
     } catch (const io::FileError& error) {
         FailOpening(f.headerPath, error.reason());
     }
-    if (f.inPlace && !f.backupDurable) {
-        FailOpening(f.headerPath, "The backup could not be made durable.");
+    if (f.backup.IsOpen()) {
+        NameCopiedBackup(f);
     }
 }
 
@@ -552,8 +603,8 @@ namespace {
 // becomes a copy of its own where it can.
 void SeparateBackup(PendingSave::Files& f) noexcept {
     try {
-        CopyBackup(f, FolderOf(f.backupPath), &f.header);
-        io::FlushFolder(FolderOf(f.backupPath));
+        CopyBackup(f, FolderOf(f.backupPath));
+        NameCopiedBackup(f, &f.header);
     } catch (...) {
         // The saved game is intact either way; removing vdhpromo.bak then lets a save work again.
     }

@@ -38,12 +38,23 @@ enum class SaveFailure {
     InPlaceRewriteFailed,
 };
 
+// What the save found in its way where the system's reason alone would not say it, or would
+// seem to be about the file the message names. The message's second line says what it is.
+enum class SaveRefusal {
+    None,               // the system's reason, if any, about the file the message names
+    FolderRefusesFile,  // the folder takes no new file (a read-only folder): names the folder
+    BackupIsFolder,     // "vdhpromo.bak" names a folder
+    BackupNotDurable,   // the backup's name could not be flushed before a write in place
+    FileInUse,          // another program opened the header file (seen through a write lease)
+};
+
 // Every failure of a save that the user is told about. The message is the complete text to show;
 // the parts it is made of are kept for callers that say more.
 class SavegameSaveError : public std::runtime_error {
   public:
     SavegameSaveError(SaveFailure failure, SaveStage stage, std::filesystem::path path,
-                      std::string reason = {});
+                      std::string reason = {}, SaveRefusal refusal = SaveRefusal::None,
+                      std::filesystem::path refusedPath = {});
 
     SaveFailure failure() const noexcept { return failure_; }
     SaveStage stage() const noexcept { return stage_; }
@@ -52,18 +63,28 @@ class SavegameSaveError : public std::runtime_error {
     // The operating system's own words for what went wrong, where there are any
     // ("Permission denied"); empty otherwise. Not part of the message.
     const std::string& reason() const noexcept { return reason_; }
+    SaveRefusal refusal() const noexcept { return refusal_; }
+    // The message's second line: what was refused and the system's reason; empty where there is
+    // nothing to add.
+    const std::string& detail() const noexcept { return detail_; }
 
   private:
     SaveFailure failure_;
     SaveStage stage_;
     std::filesystem::path path_;
     std::string reason_;
+    SaveRefusal refusal_;
+    std::string detail_;
 };
 
 // The message of a failure: the fixed text with the path (UTF-8) where the text takes one. For
 // InPlaceRewriteFailed the path is the backup's.
 std::string SaveMessageText(SaveFailure failure, const std::filesystem::path& path,
                             std::string_view reason);
+// The second line under a failure's message: the system's reason, with what it refused where
+// that is not the file the message names (refusedPath: the folder of FolderRefusesFile).
+std::string SaveDetailText(SaveRefusal refusal, const std::filesystem::path& refusedPath,
+                           std::string_view reason);
 
 // "vdhpromo.bak" in the header file's folder (the platform's separators count).
 std::filesystem::path BackupPathFor(const std::filesystem::path& headerPath);

@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -122,6 +123,26 @@ TEST(Backup, IsACopyForAHeaderFileWrittenInPlace) {
     EXPECT_EQ(IdentityOf(f.header), old) << "not written in place";
     EXPECT_EQ(HeaderBuilder::Read(other), HeaderBuilder::Read(f.header));
     EXPECT_EQ(HeaderBuilder::Read(f.backup), f.original);
+}
+
+// A folder named "vdhpromo.bak" cannot become the backup: the save stops before anything is
+// written, and says that the name belongs to a folder.
+TEST(Backup, ANameTakenByAFolderStopsTheSave) {
+    ScratchFolder folder;
+    const fs::path header = folder / "g1.HDR";
+    const Bytes original = HeaderBuilder::Build({});
+    HeaderBuilder::Write(header, original);
+    fs::create_directory(folder / "vdhpromo.bak");
+    HeaderBuilder::Write(folder / "vdhpromo.bak" / "inside", kPreviousBackup);
+    SavegameState state = LoadSavegame(header);
+    const std::optional<SavegameSaveError> error = testing::TrySave(state, kNewValues);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->what(),
+              "Unknown error during opening of " + (folder / "vdhpromo.bak").string());
+    EXPECT_EQ(error->detail(), "\"vdhpromo.bak\" is a folder.");
+    EXPECT_EQ(HeaderBuilder::Read(header), original);
+    EXPECT_EQ(HeaderBuilder::Read(folder / "vdhpromo.bak" / "inside"), kPreviousBackup);
+    EXPECT_EQ(folder.Names(), (std::set<std::string>{"g1.HDR", "vdhpromo.bak"}));
 }
 
 // Every failure of the link and of the renames leaves the saved game as it was, the previous

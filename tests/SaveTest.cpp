@@ -149,6 +149,31 @@ TEST(SavegameSaveError, MessagesAndParts) {
         EXPECT_EQ(error.path(), path);
         EXPECT_EQ(error.reason(), c.reason);
     }
+    // The second line: the system's reason, with what it refused where that is not the file
+    // the message names.
+    struct DetailCase {
+        SaveRefusal refusal;
+        std::string reason;
+        std::string detail;
+    };
+    const DetailCase details[] = {
+        {SaveRefusal::None, "Permission denied", "Permission denied"},
+        {SaveRefusal::None, "", ""},
+        {SaveRefusal::FolderRefusesFile, "Permission denied",
+         "Cannot create a file in the folder saves: Permission denied"},
+        {SaveRefusal::BackupIsFolder, "", "\"vdhpromo.bak\" is a folder."},
+        {SaveRefusal::BackupNotDurable, "Input/output error",
+         "The backup could not be made durable: Input/output error"},
+        {SaveRefusal::FileInUse, "", "The file is in use by another program."},
+    };
+    for (const DetailCase& c : details) {
+        SCOPED_TRACE(c.detail);
+        const SavegameSaveError error(SaveFailure::OpeningFailed, SaveStage::BeforeRewrite, path,
+                                      c.reason, c.refusal, "saves");
+        EXPECT_EQ(error.what(), "Unknown error during opening of " + p);
+        EXPECT_EQ(error.reason(), c.reason);
+        EXPECT_EQ(error.detail(), c.detail);
+    }
     // A header file rewritten in place names the backup that holds the saved game.
     const fs::path backup = BackupPathFor(path);
     EXPECT_EQ(

@@ -151,7 +151,8 @@ File::File(File&& other) noexcept
     : handle_(std::exchange(other.handle_, kNoHandle)),
       writePosition_(other.writePosition_),
       path_(std::move(other.path_)),
-      writable_(other.writable_) {}
+      writable_(other.writable_),
+      writeRefusal_(std::move(other.writeRefusal_)) {}
 
 File& File::operator=(File&& other) noexcept {
     if (this != &other) {
@@ -162,6 +163,7 @@ File& File::operator=(File&& other) noexcept {
         writePosition_ = other.writePosition_;
         path_ = std::move(other.path_);
         writable_ = other.writable_;
+        writeRefusal_ = std::move(other.writeRefusal_);
     }
     return *this;
 }
