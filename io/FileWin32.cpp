@@ -262,7 +262,16 @@ LeaseResult File::TakeWriteLease() {
 // Renaming through the handle keeps this file held to the end. The file being replaced stays
 // held too where the system allows (POSIX semantics, Windows 10 1809 and later on NTFS);
 // elsewhere our own handle on it is let go just before the rename.
-void File::RenameTo(const std::filesystem::path& to, File* heldAtTarget) {
+// A file held with Windows' share modes needs no lease: nobody else has it open.
+void File::RequireUnbrokenLease() const {}
+
+// Windows cannot swap two names in one step: the file at `to` is replaced.
+bool File::SwapNamesWith(const std::filesystem::path& to, const File* leased) {
+    RenameTo(to, nullptr, leased);
+    return false;
+}
+
+void File::RenameTo(const std::filesystem::path& to, File* heldAtTarget, const File*) {
     CheckFault(FaultPoint::Rename, "rename");
     const std::wstring target = std::filesystem::absolute(to).native();
     const std::size_t nameBytes = target.size() * sizeof(wchar_t);
@@ -504,6 +513,11 @@ void RenameReplacing(const std::filesystem::path& from, const std::filesystem::p
                                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
         },
         to);
+}
+
+bool SwapNames(const std::filesystem::path& from, const std::filesystem::path& to, const File*) {
+    RenameReplacing(from, to);
+    return false;
 }
 
 void RemoveFileQuietly(const std::filesystem::path& path) noexcept {

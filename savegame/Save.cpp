@@ -186,13 +186,29 @@ struct PendingSave::Files {
     // The header file is rewritten through its own handle: a new file could not carry over
     // everything about it (its owner, an attribute, other names it has).
     bool inPlace = false;
+    // The header file's write lease was granted: until the header file is replaced (or written
+    // in place), a program that opens it shows as a broken lease.
+    bool leased = false;
+    // Where the previous backup waits, after the new backup took its name, until the header file
+    // is replaced: a save that stops before puts it back.
+    fs::path previousBackup;
     bool finished = false;
 
     io::File& BackupSource() { return backupIsLink ? header : backup; }
+    const io::File* Lease() const { return leased ? &header : nullptr; }
 
-    // Removes the unfinished replacement and a backup that has not taken its name; the header
-    // file and the previous backup stay as they are.
+    // Removes the unfinished replacement and a backup that has not taken its name, and gives the
+    // previous backup its name back; the header file stays as it is.
     void Abandon() noexcept {
+        if (!previousBackup.empty()) {
+            // The new backup takes the temporary name, which is removed below. Where the swap
+            // fails, the new backup, complete, keeps the name.
+            Quietly([&] { io::SwapNames(previousBackup, backupPath); });
+            if (!backupIsLink) {
+                Quietly([&] { backup.Close(); });
+            }
+            io::RemoveFileQuietly(std::exchange(previousBackup, fs::path()));
+        }
         if (!backupLink.empty()) {
             io::RemoveFileQuietly(std::exchange(backupLink, fs::path()));
         }
@@ -324,8 +340,14 @@ void HoldHeader(PendingSave::Files& f) {
         FailOpen(error, f.headerPath);
     }
     try {
-        if (f.header.TakeWriteLease() == io::LeaseResult::InUse) {
-            FailOpening(f.headerPath, {}, SaveRefusal::FileInUse);
+        switch (f.header.TakeWriteLease()) {
+            case io::LeaseResult::Taken:
+                f.leased = true;
+                break;
+            case io::LeaseResult::InUse:
+                FailOpening(f.headerPath, {}, SaveRefusal::FileInUse);
+            case io::LeaseResult::Unavailable:
+                break;  // the save goes on without seeing programs that take no lock
         }
     } catch (const io::FileError& error) {
         FailOpening(f.headerPath, error.reason());
@@ -472,35 +494,49 @@ void CopyBackup(PendingSave::Files& f, const fs::path& folder) {
     }
 }
 
-// Puts the copied backup in the previous backup's place. Only a save that holds the header file
-// for writing gets here: one that stops before leaves the previous backup as it was. A header
-// file written in place needs the backup's name on the disk first, so that a crash during the
-// write still finds the saved game there.
-void NameCopiedBackup(PendingSave::Files& f, io::File* heldAtBackup = nullptr) {
-    const fs::path folder = FolderOf(f.backupPath);
-    if (f.inPlace) {
-        try {
-            io::FlushFolder(folder);  // a folder that cannot be flushed stops the save now
-        } catch (const io::FileError& error) {
-            FailOpening(f.headerPath, error.reason(), SaveRefusal::BackupNotDurable);
+// Gives the new backup the name "vdhpromo.bak", just before the header file gets its new bytes.
+// Where the file system swaps names, the previous backup keeps existing under the new one's
+// temporary name until the header file is replaced, so that a save stopped now can put it back.
+// A program that opened the header file since the lease was taken stops the save here.
+void NameBackup(PendingSave::Files& f, io::File* heldAtBackup = nullptr) {
+    if (f.backupIsLink) {
+        if (!f.backupLink.empty()) {
+            if (io::SwapNames(f.backupLink, f.backupPath, f.Lease())) {
+                f.previousBackup = f.backupLink;
+            }
+            f.backupLink.clear();
         }
-    }
-    try {
-        f.backup.RenameTo(f.backupPath, heldAtBackup);
+    } else {
+        const fs::path temporary = f.backup.path();
+        if (heldAtBackup != nullptr) {
+            f.backup.RenameTo(f.backupPath, heldAtBackup);
+        } else if (f.backup.SwapNamesWith(f.backupPath, f.Lease())) {
+            f.previousBackup = temporary;
+        }
         f.backup.HoldShared();
-    } catch (const io::FileError& error) {
-        PendingSave::Files::CloseAndRemoveTemporary(f.backup);
-        FailOpening(f.backupPath, error.reason());
     }
-    // The backup is complete either way; a folder that cannot be flushed only risks losing the
-    // new name in a crash, and the previous backup comes back then. That is too little only for
-    // a header file rewritten in place.
+}
+
+// The save stops without a change: another program opened the header file and waits for it.
+[[noreturn]] void FailInUse(PendingSave::Files& f) {
+    f.Abandon();
+    throw SavegameSaveError(SaveFailure::OpeningFailed, SaveStage::Rewrite, f.headerPath, {},
+                            SaveRefusal::FileInUse);
+}
+
+bool IsLeaseBroken(const PendingSave::Files& f, const io::FileError& error) {
+    return f.leased && error.kind() == io::FileError::Kind::SharingViolation;
+}
+
+void NameBackupOrStop(PendingSave::Files& f) {
     try {
-        io::FlushFolder(folder);
+        NameBackup(f);
     } catch (const io::FileError& error) {
-        if (f.inPlace) {
-            FailOpening(f.headerPath, error.reason(), SaveRefusal::BackupNotDurable);
+        if (IsLeaseBroken(f, error)) {
+            FailInUse(f);
         }
+        f.Abandon();
+        Fail(SaveFailure::OpeningFailed, SaveStage::Rewrite, f.backupPath, error.reason());
     }
 }
 
@@ -541,15 +577,21 @@ void CheckUnchangedSinceLoad(const SavegameState& state, PendingSave::Files& f) 
     }
 }
 
-// From here on nobody else may read or write the header file; a copied backup takes its name.
+// From here on nobody else may read or write the header file. A header file written in place
+// needs the backup's name on the disk before the write: a folder that cannot be flushed stops the
+// save now.
 void PrepareReplacement(PendingSave::Files& f) {
     try {
         f.header.HoldExclusively();
     } catch (const io::FileError& error) {
         FailOpening(f.headerPath, error.reason());
     }
-    if (f.backup.IsOpen()) {
-        NameCopiedBackup(f);
+    if (f.inPlace) {
+        try {
+            io::FlushFolder(FolderOf(f.backupPath));
+        } catch (const io::FileError& error) {
+            FailOpening(f.headerPath, error.reason(), SaveRefusal::BackupNotDurable);
+        }
     }
 }
 
@@ -604,14 +646,25 @@ namespace {
 void SeparateBackup(PendingSave::Files& f) noexcept {
     try {
         CopyBackup(f, FolderOf(f.backupPath));
-        NameCopiedBackup(f, &f.header);
+        f.backup.RenameTo(f.backupPath, &f.header);
+        io::FlushFolder(FolderOf(f.backupPath));
     } catch (...) {
         // The saved game is intact either way; removing vdhpromo.bak then lets a save work again.
     }
 }
 
+// The previous backup is no longer needed once the header file has its new bytes.
+void DropPreviousBackup(PendingSave::Files& f) noexcept {
+    if (!f.previousBackup.empty()) {
+        io::RemoveFileQuietly(std::exchange(f.previousBackup, fs::path()));
+    }
+}
+
 // Builds the new file beside the header file and renames it over the header file.
 void ReplaceHeader(const SavegameState& state, const SaveEdit& edit, PendingSave::Files& f) {
+    // Where the file system cannot swap names, a linked backup that took its name is the header
+    // file's second name until the header file is replaced.
+    const bool linkToName = f.backupIsLink && !f.backupLink.empty();
     bool backupNamed = false;
     try {
         Rewrite(state, edit, f.replacement, f);
@@ -625,18 +678,17 @@ void ReplaceHeader(const SavegameState& state, const SaveEdit& edit, PendingSave
             f.Abandon();
             Fail(SaveFailure::ChangedSinceLoad, SaveStage::Rewrite, state.headerPath);
         }
-        if (!f.backupLink.empty()) {
-            // The backup takes its name just before the header file is replaced.
-            io::RenameReplacing(f.backupLink, f.backupPath);
-            f.backupLink.clear();
-            backupNamed = true;
-            if (FolderOf(f.backupPath) != FolderOf(f.replacePath)) {
-                Quietly([&] { io::FlushFolder(FolderOf(f.backupPath)); });
-            }
+        NameBackupOrStop(f);
+        backupNamed = true;
+        if (FolderOf(f.backupPath) != FolderOf(f.replacePath)) {
+            Quietly([&] { io::FlushFolder(FolderOf(f.backupPath)); });
         }
-        f.replacement.RenameTo(f.replacePath, &f.header);
+        f.replacement.RenameTo(f.replacePath, &f.header, f.Lease());
     } catch (const io::FileError& error) {
-        if (backupNamed) {
+        if (IsLeaseBroken(f, error)) {
+            FailInUse(f);
+        }
+        if (backupNamed && linkToName && f.previousBackup.empty()) {
             SeparateBackup(f);
         }
         f.Abandon();
@@ -645,9 +697,31 @@ void ReplaceHeader(const SavegameState& state, const SaveEdit& edit, PendingSave
         f.Abandon();
         Fail(SaveFailure::RewriteFailed, SaveStage::Rewrite, {});
     }
+    DropPreviousBackup(f);
     // The new file is complete and in place; should the folder not reach the disk, a crash
     // brings back the previous file, which is complete too. Nothing is lost by going on.
     Quietly([&] { io::FlushFolder(FolderOf(f.replacePath)); });
+}
+
+// Before the header file's own bytes are overwritten: the backup has its name, on the disk, and
+// no other program opened the header file since the lease was taken.
+void CommitToWriteInPlace(PendingSave::Files& f) {
+    NameBackupOrStop(f);
+    try {
+        io::FlushFolder(FolderOf(f.backupPath));
+    } catch (const io::FileError& error) {
+        f.Abandon();
+        throw SavegameSaveError(SaveFailure::OpeningFailed, SaveStage::Rewrite, f.headerPath,
+                                error.reason(), SaveRefusal::BackupNotDurable);
+    }
+    if (f.leased) {
+        try {
+            f.header.RequireUnbrokenLease();
+        } catch (const io::FileError&) {
+            FailInUse(f);
+        }
+    }
+    DropPreviousBackup(f);
 }
 
 // Puts the backup's bytes back into the header file after a failed rewrite in place, as far as
@@ -666,6 +740,7 @@ void RestoreFromBackup(PendingSave::Files& f) noexcept {
 
 // Writes the new bytes over the header file's own, through the handle that held it throughout.
 void RewriteHeaderInPlace(const SavegameState& state, const SaveEdit& edit, PendingSave::Files& f) {
+    CommitToWriteInPlace(f);
     std::string reason;
     try {
         Rewrite(state, edit, f.header, f);

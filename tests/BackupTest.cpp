@@ -152,10 +152,11 @@ TEST(Backup, EveryFailureOfTheLinkAndTheRenamesLeavesTheSavedGame) {
         const char* name;
         io::FaultPoint point;
         int nth;
+        bool backupNamed = false;  // the message names the backup, which could not be named
     };
     const Case cases[] = {
         {"the link", io::FaultPoint::Link, 1},
-        {"the backup's rename", io::FaultPoint::Rename, 1},
+        {"the backup's rename", io::FaultPoint::Rename, 1, true},
         {"the header file's rename", io::FaultPoint::Rename, 2},
         {"the new file's flush", io::FaultPoint::Flush, 2},
         {"the new file's write", io::FaultPoint::Write, 1},
@@ -170,7 +171,9 @@ TEST(Backup, EveryFailureOfTheLinkAndTheRenamesLeavesTheSavedGame) {
             EXPECT_TRUE(f.HeaderSaved());
             EXPECT_EQ(HeaderBuilder::Read(f.backup), f.original);
         } else {
-            EXPECT_EQ(message, "Error trying to write to new savegame");
+            EXPECT_EQ(message, c.backupNamed
+                                   ? "Unknown error during opening of " + f.backup.string()
+                                   : "Error trying to write to new savegame");
             EXPECT_EQ(HeaderBuilder::Read(f.header), f.original);
             const Bytes backup = HeaderBuilder::Read(f.backup);
             EXPECT_TRUE(backup == kPreviousBackup || backup == f.original);

@@ -232,6 +232,9 @@ TEST(SaveFailure, EveryFailurePointLeavesTheSavedGameIntact) {
         early(SaveFailure::OpeningFailed, "Unknown error during opening of " + b);
     const std::optional<Failed> rewriteFailed = Failed{
         SaveFailure::RewriteFailed, SaveStage::Rewrite, "Error trying to write to new savegame"};
+    // The backup could not take its name, just before the header file would be replaced.
+    const std::optional<Failed> cannotNameBackup = Failed{
+        SaveFailure::OpeningFailed, SaveStage::Rewrite, "Unknown error during opening of " + b};
     const std::optional<Failed> saved;
     const std::vector<PointCase> cases = {
         // The backup as a second name of the header file, which the save never writes: it
@@ -261,11 +264,11 @@ TEST(SaveFailure, EveryFailurePointLeavesTheSavedGameIntact) {
         {BackupBy::Link,
          FaultPoint::Rename,
          "rename",
-         {{rewriteFailed, before},     // the backup taking its name
-          {rewriteFailed, complete}},  // the new header file: the backup becomes a copy
-         // Where even that copy cannot take the name, the backup stays the header file's other
-         // name: the saved game is intact, but the next save refuses it until it is removed.
-         {{rewriteFailed, before}, {rewriteFailed, BackupIs::HeaderFileItself}}},
+         {{cannotNameBackup, before},  // the backup taking its name
+          {rewriteFailed, before}},    // the new header file: the previous backup comes back
+         // Where even that cannot be undone, the backup stays the header file's other name: the
+         // saved game is intact, and the next save goes on from there.
+         {{cannotNameBackup, before}, {rewriteFailed, BackupIs::HeaderFileItself}}},
         {BackupBy::Link, FaultPoint::Link, "link", {{saved, complete}}},  // copied instead
 
         // The backup as a copy.
@@ -279,27 +282,25 @@ TEST(SaveFailure, EveryFailurePointLeavesTheSavedGameIntact) {
          "read",
          {{early(SaveFailure::BackupCopyFailed, "injected read failure"), before},
           {cannotOpenBackup, before},  // reading the backup back: it has no name yet
-          {rewriteFailed, complete}}},
+          {rewriteFailed, before}}},
         {BackupBy::Copy,
          FaultPoint::Write,
          "write",
          {{early(SaveFailure::BackupCopyFailed, "injected write failure"), before},
-          {rewriteFailed, complete}}},
+          {rewriteFailed, before}}},
         {BackupBy::Copy,
          FaultPoint::Flush,
          "flush",
          {{early(SaveFailure::BackupCopyFailed, "injected flush failure"), before},  // its data
-          {saved, complete},          // the backup's folder entry
-          {rewriteFailed, complete},  // the new header file's data
-          {saved, complete}},         // its folder entry
-         {{early(SaveFailure::BackupCopyFailed, "injected flush failure"), before},
-          {rewriteFailed, complete},
-          {saved, complete}}},
+          {rewriteFailed, before},  // the new header file's data
+          {saved, complete}}},      // the folder entries: the new file is in place
         {BackupBy::Copy,
          FaultPoint::Rename,
          "rename",
-         {{cannotOpenBackup, before},  // the backup taking its name
-          {rewriteFailed, complete}}},
+         {{cannotNameBackup, before},  // the backup taking its name
+          {rewriteFailed, before}},    // the new header file: the previous backup comes back
+         // Where that cannot be undone, the new backup keeps the name.
+         {{cannotNameBackup, before}, {rewriteFailed, complete}}},
     };
     const Bytes original = Original();
 
@@ -581,9 +582,8 @@ TEST(SaveFailure, PosixOnlyDiskRunningFullLeavesTheSavedGameIntact) {
         for (const BackupBy by : {BackupBy::Link, BackupBy::Copy}) {
             SCOPED_TRACE(std::string(Name(kind)) +
                          (by == BackupBy::Link ? ", linked backup" : ", copied backup"));
-            // A linked backup takes no room and its name only once the new file is complete.
-            const BackupIs afterRewriteFull =
-                by == BackupBy::Link ? BackupIs::AsBefore : BackupIs::CompleteCopy;
+            // The new backup takes its name only once the new file is complete.
+            const BackupIs afterRewriteFull = BackupIs::AsBefore;
             bool saved = false;
             bool sawBackupFull = false;
             bool sawRewriteFull = false;

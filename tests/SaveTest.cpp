@@ -810,6 +810,7 @@ TEST(Save, PosixOnlyPendingSaveHoldsTheHeaderFile) {
     ScratchFolder folder;
     const fs::path header = folder / "g1.HDR";
     HeaderBuilder::Write(header, HeaderBuilder::Build(FieldsWithKeys({127})));
+    const Bytes before = HeaderBuilder::Read(header);
     SavegameState state = LoadSavegame(header);
     {
         PendingSave pending = BeginSave(state);
@@ -817,6 +818,20 @@ TEST(Save, PosixOnlyPendingSaveHoldsTheHeaderFile) {
             const std::string outcome = TryToWrite(header, how);
             EXPECT_TRUE(outcome.starts_with("kept out")) << testing::Name(how) << ": " << outcome;
         }
+        // They opened the file, though, which a save can tell only from its write lease, and
+        // not from a program that writes without a lock: it stops with nothing changed.
+        const std::optional<SavegameSaveError> error =
+            testing::TryFinish(pending, state, kSmallExperienceEdit);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->what(), "Unknown error during opening of " + header.string());
+        EXPECT_EQ(error->detail(), "The file is in use by another program.");
+    }
+    EXPECT_EQ(HeaderBuilder::Read(header), before);
+    EXPECT_EQ(folder.Names(), (std::set<std::string>{"g1.HDR"}));
+
+    state = LoadSavegame(header);
+    {
+        PendingSave pending = BeginSave(state);
         FinishSave(pending, state, kSmallExperienceEdit);
         for (const Hold how : {Hold::OfdWriteLock, Hold::Flock}) {
             EXPECT_EQ(TryToWrite(header, how), "locked")
