@@ -15,6 +15,7 @@
 #include <string_view>
 #include <variant>
 
+#include "Messages.h"
 #include "Savegame.h"
 
 namespace vdhpromo {
@@ -25,28 +26,6 @@ inline constexpr std::string_view BackupFileName = "vdhpromo.bak";
 // tried again; a failed rewrite leaves the saved game as it was too, but the edit has been
 // applied to the loaded state, so a further save needs a new load.
 enum class SaveStage { BeforeRewrite, Rewrite };
-
-enum class SaveFailure {
-    CannotOpen,        // "Unable to open " + path
-    OpeningFailed,     // "Unknown error during opening of " + path
-    BackupIncomplete,  // "Unknown error during file backup"
-    BackupCopyFailed,  // a read or write failure while copying the backup: the system's text
-    ChangedSinceLoad,  // "The saved game has changed since it was loaded: " + path
-    RewriteFailed,     // "Error trying to write to new savegame"
-    // The same, from a save that wrote the header file in place; the message adds that the
-    // backup holds the saved game.
-    InPlaceRewriteFailed,
-};
-
-// What the save found in its way where the system's reason alone would not say it, or would
-// seem to be about the file the message names. The message's second line says what it is.
-enum class SaveRefusal {
-    None,               // the system's reason, if any, about the file the message names
-    FolderRefusesFile,  // the folder takes no new file (a read-only folder): names the folder
-    BackupIsFolder,     // "vdhpromo.bak" names a folder
-    BackupNotDurable,   // the backup's name could not be flushed before a write in place
-    FileInUse,          // another program opened the header file (seen through a write lease)
-};
 
 // Every failure of a save that the user is told about. The message is the complete text to show;
 // the parts it is made of are kept for callers that say more.
@@ -77,15 +56,6 @@ class SavegameSaveError : public std::runtime_error {
     std::string detail_;
 };
 
-// The message of a failure: the fixed text with the path (UTF-8) where the text takes one. For
-// InPlaceRewriteFailed the path is the backup's.
-std::string SaveMessageText(SaveFailure failure, const std::filesystem::path& path,
-                            std::string_view reason);
-// The second line under a failure's message: the system's reason, with what it refused where
-// that is not the file the message names (refusedPath: the folder of FolderRefusesFile).
-std::string SaveDetailText(SaveRefusal refusal, const std::filesystem::path& refusedPath,
-                           std::string_view reason);
-
 // "vdhpromo.bak" in the header file's folder (the platform's separators count).
 std::filesystem::path BackupPathFor(const std::filesystem::path& headerPath);
 
@@ -111,7 +81,7 @@ class PendingSave {
     PendingSave& operator=(PendingSave&&) noexcept;
     ~PendingSave();
 
-    struct Files;  // the save's open files, internal to Save.cpp
+    struct Files;  // the save's open files (SaveState.h)
 
   private:
     friend PendingSave BeginSave(const SavegameState&);

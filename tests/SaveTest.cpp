@@ -71,6 +71,15 @@ void SaveSmallChange(SavegameState& state, bool promotion) {
     }
 }
 
+// The same, returning its failure, or nothing when it saved.
+std::optional<SavegameSaveError> TrySmallChange(SavegameState& state, bool promotion) {
+    if (promotion) {
+        testing::SelectRow(state, 1);
+        return testing::TrySave(state, PromotionChoices{1, {1, 0, 0, 0}});
+    }
+    return testing::TrySave(state, kSmallExperienceEdit);
+}
+
 // The promotion save's file: the original with only the count and keys replaced.
 Bytes WithKeyList(const Bytes& original, const Offsets& at, const std::vector<QuestKey>& keys) {
     Bytes out(original.begin(), original.begin() + at.questKeyList);
@@ -386,16 +395,13 @@ TEST(Save, RefusesWhenTheFileChangedSinceLoad) {
                 }
                 const Bytes changed = HeaderBuilder::Read(header);
 
-                try {
-                    SaveSmallChange(state, promotion);
-                    ADD_FAILURE() << "saved over a changed file";
-                } catch (const SavegameSaveError& e) {
-                    EXPECT_EQ(e.what(),
-                              "The saved game has changed since it was loaded: " + header.string());
-                    EXPECT_EQ(e.failure(), SaveFailure::ChangedSinceLoad);
-                    EXPECT_EQ(e.stage(), SaveStage::BeforeRewrite);
-                    EXPECT_EQ(e.path(), header);
-                }
+                const auto error = TrySmallChange(state, promotion);
+                ASSERT_TRUE(error) << "saved over a changed file";
+                EXPECT_EQ(error->what(),
+                          "The saved game has changed since it was loaded: " + header.string());
+                EXPECT_EQ(error->failure(), SaveFailure::ChangedSinceLoad);
+                EXPECT_EQ(error->stage(), SaveStage::BeforeRewrite);
+                EXPECT_EQ(error->path(), header);
                 EXPECT_EQ(HeaderBuilder::Read(header), changed);
                 // The backup is the previous one, or a complete copy of what the file holds now.
                 const Bytes backup = HeaderBuilder::Read(folder / "vdhpromo.bak");
@@ -461,14 +467,11 @@ TEST(Save, FinishSaveRunsOnce) {
     FinishSave(pending, state, PromotionChoices{1, {0, 0, 0, 1}});
     const Bytes saved = WithKeyList(original, at, {124, 404});
     EXPECT_EQ(HeaderBuilder::Read(header), saved);
-    try {
-        FinishSave(pending, state, PromotionChoices{1, {1, 0, 0, 0}});
-        ADD_FAILURE() << "finished twice";
-    } catch (const SavegameSaveError& e) {
-        EXPECT_STREQ(e.what(), "Error trying to write to new savegame");
-        EXPECT_EQ(e.failure(), SaveFailure::RewriteFailed);
-        EXPECT_EQ(e.stage(), SaveStage::Rewrite);
-    }
+    const auto error = testing::TryFinish(pending, state, PromotionChoices{1, {1, 0, 0, 0}});
+    ASSERT_TRUE(error) << "finished twice";
+    EXPECT_STREQ(error->what(), "Error trying to write to new savegame");
+    EXPECT_EQ(error->failure(), SaveFailure::RewriteFailed);
+    EXPECT_EQ(error->stage(), SaveStage::Rewrite);
     EXPECT_EQ(HeaderBuilder::Read(header), saved);
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"g1.HDR", "vdhpromo.bak"}));
 }
@@ -492,14 +495,11 @@ TEST(Save, PosixOnlyFileRenamedIntoTheHeadersPlaceIsNotReplaced) {
     const Bytes theirs = HeaderBuilder::Build(FieldsWithKeys({124, 126}));
     HeaderBuilder::Write(folder / "sync.tmp", theirs);
     fs::rename(folder / "sync.tmp", header);
-    try {
-        FinishSave(pending, state, PromotionChoices{1, {1, 0, 0, 0}});
-        ADD_FAILURE() << "replaced the other program's file";
-    } catch (const SavegameSaveError& e) {
-        EXPECT_EQ(e.failure(), SaveFailure::ChangedSinceLoad);
-        EXPECT_EQ(e.stage(), SaveStage::Rewrite);
-        EXPECT_EQ(e.path(), header);
-    }
+    const auto error = testing::TryFinish(pending, state, PromotionChoices{1, {1, 0, 0, 0}});
+    ASSERT_TRUE(error) << "replaced the other program's file";
+    EXPECT_EQ(error->failure(), SaveFailure::ChangedSinceLoad);
+    EXPECT_EQ(error->stage(), SaveStage::Rewrite);
+    EXPECT_EQ(error->path(), header);
     EXPECT_EQ(HeaderBuilder::Read(header), theirs);
     EXPECT_EQ(HeaderBuilder::Read(folder / "vdhpromo.bak"), previousBackup);
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"g1.HDR", "vdhpromo.bak"}));
@@ -614,14 +614,11 @@ TEST(Save, HeaderThatIsTheBackupIsRefused) {
 
         SavegameState state = LoadSavegame(header);
         testing::SelectRow(state, 1);
-        try {
-            SaveSavegame(state, PromotionChoices{1, {1, 0, 0, 0}});
-            ADD_FAILURE() << "saved";
-        } catch (const SavegameSaveError& e) {
-            EXPECT_EQ(e.what(),
-                      "Unknown error during opening of " + (folder / "vdhpromo.bak").string());
-            EXPECT_EQ(e.stage(), SaveStage::BeforeRewrite);
-        }
+        const auto error = testing::TrySave(state, PromotionChoices{1, {1, 0, 0, 0}});
+        ASSERT_TRUE(error) << "saved";
+        EXPECT_EQ(error->what(),
+                  "Unknown error during opening of " + (folder / "vdhpromo.bak").string());
+        EXPECT_EQ(error->stage(), SaveStage::BeforeRewrite);
         EXPECT_EQ(HeaderBuilder::Read(header), original);
         EXPECT_EQ(folder.Names(), namesBefore);
     }
@@ -740,18 +737,15 @@ TEST(Save, FileHeldByAnotherProgram) {
             SavegameState state = LoadSavegame(header);
             {
                 const auto held = c.hold(header);
-                try {
-                    SaveSmallChange(state, promotion);
-                    ADD_FAILURE() << "saved";
-                } catch (const SavegameSaveError& e) {
-                    bool known = false;
-                    for (const std::string& start : c.messageStarts) {
-                        known = known || e.what() == start + header.string();
-                    }
-                    EXPECT_TRUE(known) << e.what();
-                    EXPECT_EQ(e.stage(), SaveStage::BeforeRewrite);
-                    EXPECT_EQ(e.path(), header);
+                const auto error = TrySmallChange(state, promotion);
+                ASSERT_TRUE(error) << "saved";
+                bool known = false;
+                for (const std::string& start : c.messageStarts) {
+                    known = known || error->what() == start + header.string();
                 }
+                EXPECT_TRUE(known) << error->what();
+                EXPECT_EQ(error->stage(), SaveStage::BeforeRewrite);
+                EXPECT_EQ(error->path(), header);
             }
             EXPECT_EQ(HeaderBuilder::Read(header), original);
             io::FileIdentity after;

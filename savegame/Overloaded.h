@@ -1,0 +1,12 @@
+// A visitor made of lambdas, one for each alternative of a variant: std::visit with it fails to
+// compile until every alternative is handled.
+#pragma once
+
+namespace vdhpromo {
+
+template <typename... Visitors>
+struct Overloaded : Visitors... {
+    using Visitors::operator()...;
+};
+
+}  // namespace vdhpromo
