@@ -236,6 +236,13 @@ TEST(SaveFailure, EveryFailurePointLeavesTheSavedGameIntact) {
     const std::optional<Failed> cannotNameBackup = Failed{
         SaveFailure::OpeningFailed, SaveStage::Rewrite, "Unknown error during opening of " + b};
     const std::optional<Failed> saved;
+#ifdef _WIN32
+    // Windows cannot swap two names in one step: the backup that took its name stays.
+    const auto afterHeaderRename = complete;
+#else
+    // The previous backup, kept under the new one's temporary name, gets its name back.
+    const auto afterHeaderRename = before;
+#endif
     const std::vector<PointCase> cases = {
         // The backup as a second name of the header file, which the save never writes: it
         // takes the name "vdhpromo.bak" only once the new header file is complete.
@@ -264,8 +271,8 @@ TEST(SaveFailure, EveryFailurePointLeavesTheSavedGameIntact) {
         {BackupBy::Link,
          FaultPoint::Rename,
          "rename",
-         {{cannotNameBackup, before},  // the backup taking its name
-          {rewriteFailed, before}},    // the new header file: the previous backup comes back
+         {{cannotNameBackup, before},           // the backup taking its name
+          {rewriteFailed, afterHeaderRename}},  // the new header file
          // Where even that cannot be undone, the backup stays the header file's other name: the
          // saved game is intact, and the next save goes on from there.
          {{cannotNameBackup, before}, {rewriteFailed, BackupIs::HeaderFileItself}}},
@@ -297,8 +304,8 @@ TEST(SaveFailure, EveryFailurePointLeavesTheSavedGameIntact) {
         {BackupBy::Copy,
          FaultPoint::Rename,
          "rename",
-         {{cannotNameBackup, before},  // the backup taking its name
-          {rewriteFailed, before}},    // the new header file: the previous backup comes back
+         {{cannotNameBackup, before},           // the backup taking its name
+          {rewriteFailed, afterHeaderRename}},  // the new header file
          // Where that cannot be undone, the new backup keeps the name.
          {{cannotNameBackup, before}, {rewriteFailed, complete}}},
     };
