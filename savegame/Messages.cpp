@@ -43,7 +43,7 @@ std::string Utf8FromWindows1252(std::string_view bytes) {
     return text;
 }
 
-std::string WithReason(std::string message, const std::string& reason) {
+std::string WithReason(const std::string& message, const std::string& reason) {
     return reason.empty() ? message : message + "\n" + reason;
 }
 
@@ -67,7 +67,8 @@ std::string LoadFailureText(const fs::path& headerPath) {
 }
 
 SavegameSaveError::SavegameSaveError(SaveFailure failure, SaveStage stage, fs::path path,
-                                     std::string reason, SaveRefusal refusal, fs::path refusedPath)
+                                     std::string reason, SaveRefusal refusal,
+                                     const fs::path& refusedPath)
     : std::runtime_error(SaveMessageText(failure, path, reason)),
       failure_(failure),
       stage_(stage),

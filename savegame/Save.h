@@ -33,7 +33,7 @@ class SavegameSaveError : public std::runtime_error {
   public:
     SavegameSaveError(SaveFailure failure, SaveStage stage, std::filesystem::path path,
                       std::string reason = {}, SaveRefusal refusal = SaveRefusal::None,
-                      std::filesystem::path refusedPath = {});
+                      const std::filesystem::path& refusedPath = {});
 
     SaveFailure failure() const noexcept { return failure_; }
     SaveStage stage() const noexcept { return stage_; }
