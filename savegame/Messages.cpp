@@ -1,6 +1,5 @@
 #include "Messages.h"
 
-#include <new>
 #include <stdexcept>
 
 #include "Save.h"
@@ -11,6 +10,8 @@ namespace vdhpromo {
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::string_view UnableToOpen = "Unable to open ";
 
 // Paths in messages are UTF-8 on every platform (path::string() is the ANSI code page with MSVC).
 std::string PathText(const fs::path& path) {
@@ -54,14 +55,12 @@ std::string LoadFailureText(const fs::path& headerPath) {
     try {
         throw;
     } catch (const SavegameOpenError& e) {
-        return WithReason("Unable to open " + path, e.reason());
+        return WithReason(std::string(UnableToOpen) + path, e.reason());
     } catch (const SavegameFormatError& e) {
         return Utf8FromWindows1252(e.what()) + path;
-    } catch (const std::bad_alloc&) {
-        return "Unknown error during load of " + path;
     } catch (const std::runtime_error& e) {
         return e.what() + path;
-    } catch (...) {
+    } catch (...) {  // memory running out among them
         return "Unknown error during load of " + path;
     }
 }
@@ -82,7 +81,7 @@ SavegameSaveError::SavegameSaveError(SaveFailure failure, SaveStage stage, fs::p
 std::string SaveMessageText(SaveFailure failure, const fs::path& path, std::string_view reason) {
     switch (failure) {
         case SaveFailure::CannotOpen:
-            return "Unable to open " + PathText(path);
+            return std::string(UnableToOpen) + PathText(path);
         case SaveFailure::OpeningFailed:
             return "Unknown error during opening of " + PathText(path);
         case SaveFailure::BackupIncomplete:
