@@ -111,7 +111,7 @@ check-build: check-deps
 check-test: check-build
 	ctest --preset check
 
-# Every model and window source that the check build compiles; findings in their own headers
+# Every model, file layer and window source that the check build compiles; findings in their own headers
 # count too. Any finding fails.
 check-tidy: SHELL := /bin/bash
 check-tidy: check-build

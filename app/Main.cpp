@@ -242,16 +242,8 @@ void TMainForm::Load(const std::optional<QString>& droppedPath) {
         loadedPath_ = path;
         ShowStatus(QStringLiteral("Loaded %1"), path);
         return;
-    } catch (const SavegameOpenError& e) {
-        failure = WithReason(QStringLiteral("Unable to open ") + path, e.reason());
-    } catch (const SavegameFormatError& e) {
-        failure = FromWindows1252(e.what()) + path;
-    } catch (const std::bad_alloc&) {
-        failure = QStringLiteral("Unknown error during load of ") + path;
-    } catch (const std::runtime_error& e) {
-        failure = FromMessageBytes(e.what()) + path;
     } catch (...) {
-        failure = QStringLiteral("Unknown error during load of ") + path;
+        failure = FromMessageBytes(LoadFailureText(ToFilePath(path)));
     }
     state_ = SavegameState{};
     loadedPath_.clear();
@@ -333,7 +325,7 @@ void TMainForm::Step5ButtonClick() {
         if (e.failure() == SaveFailure::BackupCopyFailed) {
             throw;
         }
-        ShowError(WithReason(FromMessageBytes(e.what()), e.reason()));
+        ShowError(WithReason(FromMessageBytes(e.what()), e.detail()));
         return;
     }
 
@@ -358,7 +350,7 @@ void TMainForm::Step5ButtonClick() {
     try {
         FinishSave(*pending, state_, edit);
     } catch (const SavegameSaveError& e) {
-        ShowError(WithReason(FromMessageBytes(e.what()), e.reason()));
+        ShowError(WithReason(FromMessageBytes(e.what()), e.detail()));
         return;
     }
     const QString backup =

@@ -1,4 +1,5 @@
-// For tests only: makes the Nth file operation of a kind fail, or runs a hook before each one.
+// For tests only (the io_faults library): makes the Nth file operation of a kind fail, or runs a
+// hook before each one. The program itself links none of this.
 #pragma once
 
 namespace vdhpromo::io {

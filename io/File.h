@@ -88,10 +88,13 @@ class File {
     const std::filesystem::path& path() const noexcept { return path_; }
     // Whether the file was opened with write access (OpenForReplace may fall back to reading).
     bool Writable() const noexcept { return writable_; }
+    // Where OpenForReplace fell back to reading: the system's words for refusing the write.
+    const std::string& WriteRefusal() const noexcept { return writeRefusal_; }
 
     // Holds the file so that nobody else reads or writes it either (a file being replaced);
-    // fails with SharingViolation while another program holds it. No-op on Windows, where the
-    // share mode chosen at opening already keeps other writers out.
+    // fails with SharingViolation while another program holds it, and with AccessDenied (the
+    // reason being WriteRefusal()) where it was opened for reading only. On Windows the share
+    // mode chosen at opening already keeps other writers out.
     void HoldExclusively();
     // Lets others read the file again while still keeping writers out.
     void HoldShared();
@@ -99,11 +102,23 @@ class File {
     // has the file open, with or without a lock. The lease ends when the file is closed. A
     // program opening the file meanwhile waits until then.
     LeaseResult TakeWriteLease();
+    // Fails with SharingViolation when another program has opened the file since this handle
+    // took its write lease (the kernel is breaking the lease, and that program waits for it).
+    // For a handle with a lease only; Windows has none, and nothing to check.
+    void RequireUnbrokenLease() const;
     // Renames this open file to `to`, replacing what is there in one step; the file stays open
     // and held, and path() becomes `to`. `heldAtTarget`, where given, is this program's own
     // handle on the file being replaced: Windows (before its POSIX rename semantics) refuses to
     // replace a file that is open at all, so there it is closed first when the rename needs it.
-    void RenameTo(const std::filesystem::path& to, File* heldAtTarget = nullptr);
+    // `leased`, where given, is a handle with a write lease whose file must still be this
+    // program's alone (RequireUnbrokenLease, checked just before the rename): a program that
+    // opened it meanwhile would write to a file the rename sets aside.
+    void RenameTo(const std::filesystem::path& to, File* heldAtTarget = nullptr,
+                  const File* leased = nullptr);
+    // The same, but a file that has the name `to` keeps existing: where the file system can swap
+    // two names in one step, it takes this file's former name (true); elsewhere it is replaced
+    // (false).
+    bool SwapNamesWith(const std::filesystem::path& to, const File* leased = nullptr);
 
     // Reads up to out.size() bytes at offset; fewer only where the file ends. Throws FileError.
     std::size_t ReadAt(std::int64_t offset, std::span<std::byte> out);
@@ -158,10 +173,15 @@ class File {
     std::int64_t writePosition_ = 0;
     std::filesystem::path path_;
     bool writable_ = false;
+    std::string writeRefusal_;
 };
 
 // Replaces `to` by `from` in one atomic step; `to` may be missing.
 void RenameReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+// Gives `from` the name `to` as File::SwapNamesWith does: true where the file that had the name
+// `to` now has the name `from`.
+bool SwapNames(const std::filesystem::path& from, const std::filesystem::path& to,
+               const File* leased = nullptr);
 // Removes a file; a missing file is not an error. Never throws.
 void RemoveFileQuietly(const std::filesystem::path& path) noexcept;
 // Removes a file that nobody holds under the sharing rules above; true when it is gone. A file

@@ -1,13 +1,18 @@
 #include <fcntl.h>
 #include <signal.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -109,9 +114,32 @@ int OpenRegular(const std::filesystem::path& path, int flags, mode_t mode, const
     return fd;
 }
 
+// Whether a program holds a lease on the file, read from /proc/locks without opening the file:
+// opening it would break the lease, and tell that program (a save) that the file is in use.
+bool IsLeased(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        return false;
+    }
+    char id[64];
+    std::snprintf(id, sizeof id, " %02x:%02x:%llu ", major(st.st_dev), minor(st.st_dev),
+                  static_cast<unsigned long long>(st.st_ino));
+    std::ifstream locks("/proc/locks");
+    std::string line;
+    while (std::getline(locks, line)) {
+        if (line.find(" LEASE ") != std::string::npos && line.find(id) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 int OpenLocked(const std::filesystem::path& path, int flags, mode_t mode, short lockType,
                const char* doing) {
     CheckFault(FaultPoint::Open, "open");
+    if (IsLeased(path)) {
+        throw InUse(doing, path);  // another save holds it, and would stop if it were opened
+    }
     const int fd = OpenRegular(path, flags, mode, doing);
     if (!LockWhole(fd, lockType)) {
         const int error = errno;
@@ -164,15 +192,19 @@ File File::CreateExclusive(const std::filesystem::path& path) {
 }
 
 File File::OpenForReplace(const std::filesystem::path& path) {
+    std::string refusal;
     try {
         return File(OpenLocked(path, O_RDWR, 0, F_RDLCK, "Cannot open"), path, true);
     } catch (const FileError& error) {
         if (error.kind() != FileError::Kind::AccessDenied) {
             throw;
         }
+        refusal = error.reason();
     }
     // Read-only for us: it can still be backed up, and the save says why it stops after that.
-    return File(OpenLocked(path, O_RDONLY, 0, F_RDLCK, "Cannot open"), path, false);
+    File file(OpenLocked(path, O_RDONLY, 0, F_RDLCK, "Cannot open"), path, false);
+    file.writeRefusal_ = std::move(refusal);
+    return file;
 }
 
 // Linked through the descriptor, never by the file's name: with AT_EMPTY_PATH where the process
@@ -192,12 +224,16 @@ void File::LinkAs(const std::filesystem::path& newPath) const {
 }
 
 void File::HoldExclusively() {
+    if (!writable_) {
+        throw FileError(FileError::Kind::AccessDenied,
+                        "Cannot hold " + path_.string() + ": " + writeRefusal_, writeRefusal_);
+    }
     if (!LockWhole(handle_, F_WRLCK)) {
         const int error = errno;
         if (IsLockConflict(error)) {
             throw InUse("Cannot hold", path_);
         }
-        throw ErrnoError(error == EBADF ? EACCES : error, "Cannot hold", path_);
+        throw ErrnoError(error, "Cannot hold", path_);
     }
 }
 
@@ -218,19 +254,64 @@ LeaseResult File::TakeWriteLease() {  // NOLINT(readability-make-member-function
     return errno == EAGAIN || errno == EBUSY ? LeaseResult::InUse : LeaseResult::Unavailable;
 }
 
-void File::RenameTo(const std::filesystem::path& to, File*) {
+void File::RequireUnbrokenLease() const {
+    if (::fcntl(handle_, F_GETLEASE) != F_WRLCK) {
+        throw InUse("Cannot replace", path_);
+    }
+}
+
+namespace {
+
+// The checks every rename makes first: the failure point, then the lease.
+void BeforeRename(const File* leased) {
     CheckFault(FaultPoint::Rename, "rename");
-    if (::rename(path_.c_str(), to.c_str()) != 0) {
+    if (leased != nullptr) {
+        leased->RequireUnbrokenLease();
+    }
+}
+
+void Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) {
         throw ErrnoError(errno, "Cannot replace", to);
     }
+}
+
+// Swaps two names in one step; false, with nothing done, where `to` names nothing or the file
+// system cannot swap (network and FUSE file systems, kernels before 3.15).
+bool TrySwap(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0) {
+        return true;
+    }
+    if (errno == ENOENT || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP) {
+        return false;
+    }
+    throw ErrnoError(errno, "Cannot replace", to);
+}
+
+}  // namespace
+
+void File::RenameTo(const std::filesystem::path& to, File*, const File* leased) {
+    BeforeRename(leased);
+    Rename(path_, to);
     path_ = to;
+}
+
+bool File::SwapNamesWith(const std::filesystem::path& to, const File* leased) {
+    BeforeRename(leased);
+    const bool swapped = TrySwap(path_, to);
+    if (!swapped) {
+        Rename(path_, to);
+    }
+    path_ = to;
+    return swapped;
 }
 
 File::File(File&& other) noexcept
     : handle_(std::exchange(other.handle_, kNoHandle)),
       writePosition_(other.writePosition_),
       path_(std::move(other.path_)),
-      writable_(other.writable_) {}
+      writable_(other.writable_),
+      writeRefusal_(std::move(other.writeRefusal_)) {}
 
 File& File::operator=(File&& other) noexcept {
     if (this != &other) {
@@ -241,6 +322,7 @@ File& File::operator=(File&& other) noexcept {
         writePosition_ = other.writePosition_;
         path_ = std::move(other.path_);
         writable_ = other.writable_;
+        writeRefusal_ = std::move(other.writeRefusal_);
     }
     return *this;
 }
@@ -543,10 +625,18 @@ void File::Close() {
 }
 
 void RenameReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
-    CheckFault(FaultPoint::Rename, "rename");
-    if (::rename(from.c_str(), to.c_str()) != 0) {
-        throw ErrnoError(errno, "Cannot replace", to);
+    BeforeRename(nullptr);
+    Rename(from, to);
+}
+
+bool SwapNames(const std::filesystem::path& from, const std::filesystem::path& to,
+               const File* leased) {
+    BeforeRename(leased);
+    if (TrySwap(from, to)) {
+        return true;
     }
+    Rename(from, to);
+    return false;
 }
 
 void RemoveFileQuietly(const std::filesystem::path& path) noexcept {

@@ -204,6 +204,7 @@ File File::CreateExclusive(const std::filesystem::path& path) {
 // still be made, and the save stops after that, as for any file it cannot write. A program that
 // writes it makes the open fail.
 File File::OpenForReplace(const std::filesystem::path& path) {
+    std::string refusal;
     try {
         return File(OpenShared(path, GENERIC_READ | GENERIC_WRITE | FILE_READ_ATTRIBUTES,
                                FILE_SHARE_DELETE, OPEN_EXISTING, "Cannot open"),
@@ -213,10 +214,13 @@ File File::OpenForReplace(const std::filesystem::path& path) {
             error.kind() != FileError::Kind::SharingViolation) {
             throw;
         }
+        refusal = error.reason();
     }
-    return File(OpenShared(path, GENERIC_READ | FILE_READ_ATTRIBUTES,
-                           FILE_SHARE_READ | FILE_SHARE_DELETE, OPEN_EXISTING, "Cannot open"),
-                path, false);
+    File file(OpenShared(path, GENERIC_READ | FILE_READ_ATTRIBUTES,
+                         FILE_SHARE_READ | FILE_SHARE_DELETE, OPEN_EXISTING, "Cannot open"),
+              path, false);
+    file.writeRefusal_ = std::move(refusal);
+    return file;
 }
 
 // Windows links by name only: the new name is checked to lead to this very file, and removed
@@ -244,7 +248,8 @@ void File::LinkAs(const std::filesystem::path& newPath) const {
 
 void File::HoldExclusively() {
     if (!writable_) {
-        throw Win32Error(ERROR_ACCESS_DENIED, "Cannot hold", path_);
+        throw FileError(FileError::Kind::AccessDenied,
+                        "Cannot hold " + PathText(path_) + ": " + writeRefusal_, writeRefusal_);
     }
 }
 
@@ -257,7 +262,16 @@ LeaseResult File::TakeWriteLease() {
 // Renaming through the handle keeps this file held to the end. The file being replaced stays
 // held too where the system allows (POSIX semantics, Windows 10 1809 and later on NTFS);
 // elsewhere our own handle on it is let go just before the rename.
-void File::RenameTo(const std::filesystem::path& to, File* heldAtTarget) {
+// A file held with Windows' share modes needs no lease: nobody else has it open.
+void File::RequireUnbrokenLease() const {}
+
+// Windows cannot swap two names in one step: the file at `to` is replaced.
+bool File::SwapNamesWith(const std::filesystem::path& to, const File* leased) {
+    RenameTo(to, nullptr, leased);
+    return false;
+}
+
+void File::RenameTo(const std::filesystem::path& to, File* heldAtTarget, const File*) {
     CheckFault(FaultPoint::Rename, "rename");
     const std::wstring target = std::filesystem::absolute(to).native();
     const std::size_t nameBytes = target.size() * sizeof(wchar_t);
@@ -294,7 +308,8 @@ File::File(File&& other) noexcept
     : handle_(std::exchange(other.handle_, kNoHandle)),
       writePosition_(other.writePosition_),
       path_(std::move(other.path_)),
-      writable_(other.writable_) {}
+      writable_(other.writable_),
+      writeRefusal_(std::move(other.writeRefusal_)) {}
 
 File& File::operator=(File&& other) noexcept {
     if (this != &other) {
@@ -305,6 +320,7 @@ File& File::operator=(File&& other) noexcept {
         writePosition_ = other.writePosition_;
         path_ = std::move(other.path_);
         writable_ = other.writable_;
+        writeRefusal_ = std::move(other.writeRefusal_);
     }
     return *this;
 }
@@ -497,6 +513,11 @@ void RenameReplacing(const std::filesystem::path& from, const std::filesystem::p
                                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
         },
         to);
+}
+
+bool SwapNames(const std::filesystem::path& from, const std::filesystem::path& to, const File*) {
+    RenameReplacing(from, to);
+    return false;
 }
 
 void RemoveFileQuietly(const std::filesystem::path& path) noexcept {

@@ -1,7 +1,5 @@
 #include "ExperienceGold.h"
 
-#include "Rewriter.h"
-
 namespace vdhpromo {
 
 namespace {
@@ -47,23 +45,6 @@ void ParseExperienceAndGold(SavegameState& state, const std::array<std::string, 
             ParseClampedDecimal(experienceTexts[c], MaxExperienceText, 64));
     }
     state.gold = static_cast<std::uint32_t>(ParseClampedDecimal(goldText, MaxGoldText, 32));
-}
-
-void WriteExperienceAndGold(SavegameRewriter& rewriter, const SavegameState& state) {
-    constexpr std::int64_t kExperienceWidth = 8;
-    constexpr std::int64_t kGoldWidth = 4;
-    rewriter.SeekSource(0);
-    std::int64_t copiedTo = 0;
-    for (const CharacterSlot& slot : state.characters) {
-        rewriter.CopySegment(slot.experienceOffset - copiedTo);
-        rewriter.WriteValue(static_cast<std::uint64_t>(slot.experience), kExperienceWidth);
-        copiedTo = slot.experienceOffset + kExperienceWidth;
-        rewriter.SeekSource(copiedTo);
-    }
-    rewriter.CopySegment(state.goldOffset - copiedTo);
-    rewriter.WriteValue(state.gold, kGoldWidth);
-    rewriter.SeekSource(state.goldOffset + kGoldWidth);
-    rewriter.CopySegment(rewriter.SourceSize() - state.goldOffset - kGoldWidth);
 }
 
 }  // namespace vdhpromo

@@ -1,5 +1,5 @@
-// The experience-and-gold save: typed numbers clamped to their field, and the rewrite that
-// patches them in.
+// The experience-and-gold save: typed numbers clamped to their field (the rewrite that patches
+// them in is the rewriter's, Rewriter.cpp).
 #pragma once
 
 #include <array>

@@ -56,8 +56,6 @@ struct QuestMembership {
 };
 
 inline constexpr std::string_view NotOnAnyQuestLabel = "Not On Any Advancement Quest";
-inline constexpr std::string_view DuplicateKeysMessage = "Duplicate quest keys found in ";
-inline constexpr std::string_view MultipleQuestsMessage = " is on multiple advancement quests in ";
 
 // Throws SavegameFormatError on a repeated key or a character on two quests.
 QuestMembership CheckQuestMembership(const SavegameState& state);
@@ -75,9 +73,6 @@ struct PromotionSelection {
     std::string statusText;
     std::array<ChoiceList, 4> choices;
 };
-
-inline constexpr std::string_view InconsistentKeysMessage =
-    "Quest keys are inconsistant for this quest";
 
 // Quest keys of the row that fit no state of the quest.
 class InconsistentQuestKeysError : public std::runtime_error {

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <variant>
 
+#include "Messages.h"
 #include "Savegame.h"
 
 namespace vdhpromo {
@@ -26,24 +27,13 @@ inline constexpr std::string_view BackupFileName = "vdhpromo.bak";
 // applied to the loaded state, so a further save needs a new load.
 enum class SaveStage { BeforeRewrite, Rewrite };
 
-enum class SaveFailure {
-    CannotOpen,        // "Unable to open " + path
-    OpeningFailed,     // "Unknown error during opening of " + path
-    BackupIncomplete,  // "Unknown error during file backup"
-    BackupCopyFailed,  // a read or write failure while copying the backup: the system's text
-    ChangedSinceLoad,  // "The saved game has changed since it was loaded: " + path
-    RewriteFailed,     // "Error trying to write to new savegame"
-    // The same, from a save that wrote the header file in place; the message adds that the
-    // backup holds the saved game.
-    InPlaceRewriteFailed,
-};
-
 // Every failure of a save that the user is told about. The message is the complete text to show;
 // the parts it is made of are kept for callers that say more.
 class SavegameSaveError : public std::runtime_error {
   public:
     SavegameSaveError(SaveFailure failure, SaveStage stage, std::filesystem::path path,
-                      std::string reason = {});
+                      std::string reason = {}, SaveRefusal refusal = SaveRefusal::None,
+                      const std::filesystem::path& refusedPath = {});
 
     SaveFailure failure() const noexcept { return failure_; }
     SaveStage stage() const noexcept { return stage_; }
@@ -52,18 +42,19 @@ class SavegameSaveError : public std::runtime_error {
     // The operating system's own words for what went wrong, where there are any
     // ("Permission denied"); empty otherwise. Not part of the message.
     const std::string& reason() const noexcept { return reason_; }
+    SaveRefusal refusal() const noexcept { return refusal_; }
+    // The message's second line: what was refused and the system's reason; empty where there is
+    // nothing to add.
+    const std::string& detail() const noexcept { return detail_; }
 
   private:
     SaveFailure failure_;
     SaveStage stage_;
     std::filesystem::path path_;
     std::string reason_;
+    SaveRefusal refusal_;
+    std::string detail_;
 };
-
-// The message of a failure: the fixed text with the path (UTF-8) where the text takes one. For
-// InPlaceRewriteFailed the path is the backup's.
-std::string SaveMessageText(SaveFailure failure, const std::filesystem::path& path,
-                            std::string_view reason);
 
 // "vdhpromo.bak" in the header file's folder (the platform's separators count).
 std::filesystem::path BackupPathFor(const std::filesystem::path& headerPath);
@@ -90,7 +81,7 @@ class PendingSave {
     PendingSave& operator=(PendingSave&&) noexcept;
     ~PendingSave();
 
-    struct Files;  // the save's open files, internal to Save.cpp
+    struct Files;  // the save's open files (SaveState.h)
 
   private:
     friend PendingSave BeginSave(const SavegameState&);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "File.h"
+#include "Messages.h"
 
 namespace vdhpromo {
 
@@ -99,9 +100,6 @@ class SavegameFormatError : public std::runtime_error {
     std::int64_t offset_;
     std::string field_;
 };
-
-inline constexpr std::string_view FileTooShortMessage = "File is too short: ";
-inline constexpr std::string_view InvalidSavegameMessage = "Invalid savegame: ";
 
 // The header file cannot be opened for reading. It carries no message of its own; reason() is
 // the system's own account, where there is one, for callers that say more.

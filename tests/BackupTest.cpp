@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -124,6 +125,26 @@ TEST(Backup, IsACopyForAHeaderFileWrittenInPlace) {
     EXPECT_EQ(HeaderBuilder::Read(f.backup), f.original);
 }
 
+// A folder named "vdhpromo.bak" cannot become the backup: the save stops before anything is
+// written, and says that the name belongs to a folder.
+TEST(Backup, ANameTakenByAFolderStopsTheSave) {
+    ScratchFolder folder;
+    const fs::path header = folder / "g1.HDR";
+    const Bytes original = HeaderBuilder::Build({});
+    HeaderBuilder::Write(header, original);
+    fs::create_directory(folder / "vdhpromo.bak");
+    HeaderBuilder::Write(folder / "vdhpromo.bak" / "inside", kPreviousBackup);
+    SavegameState state = LoadSavegame(header);
+    const std::optional<SavegameSaveError> error = testing::TrySave(state, kNewValues);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->what(),
+              "Unknown error during opening of " + (folder / "vdhpromo.bak").string());
+    EXPECT_EQ(error->detail(), "\"vdhpromo.bak\" is a folder.");
+    EXPECT_EQ(HeaderBuilder::Read(header), original);
+    EXPECT_EQ(HeaderBuilder::Read(folder / "vdhpromo.bak" / "inside"), kPreviousBackup);
+    EXPECT_EQ(folder.Names(), (std::set<std::string>{"g1.HDR", "vdhpromo.bak"}));
+}
+
 // Every failure of the link and of the renames leaves the saved game as it was, the previous
 // backup or a complete new one, nothing of the save's own, and a folder the next save works in.
 TEST(Backup, EveryFailureOfTheLinkAndTheRenamesLeavesTheSavedGame) {
@@ -131,10 +152,11 @@ TEST(Backup, EveryFailureOfTheLinkAndTheRenamesLeavesTheSavedGame) {
         const char* name;
         io::FaultPoint point;
         int nth;
+        bool backupNamed = false;  // the message names the backup, which could not be named
     };
     const Case cases[] = {
         {"the link", io::FaultPoint::Link, 1},
-        {"the backup's rename", io::FaultPoint::Rename, 1},
+        {"the backup's rename", io::FaultPoint::Rename, 1, true},
         {"the header file's rename", io::FaultPoint::Rename, 2},
         {"the new file's flush", io::FaultPoint::Flush, 2},
         {"the new file's write", io::FaultPoint::Write, 1},
@@ -149,7 +171,9 @@ TEST(Backup, EveryFailureOfTheLinkAndTheRenamesLeavesTheSavedGame) {
             EXPECT_TRUE(f.HeaderSaved());
             EXPECT_EQ(HeaderBuilder::Read(f.backup), f.original);
         } else {
-            EXPECT_EQ(message, "Error trying to write to new savegame");
+            EXPECT_EQ(message, c.backupNamed
+                                   ? "Unknown error during opening of " + f.backup.string()
+                                   : "Error trying to write to new savegame");
             EXPECT_EQ(HeaderBuilder::Read(f.header), f.original);
             const Bytes backup = HeaderBuilder::Read(f.backup);
             EXPECT_TRUE(backup == kPreviousBackup || backup == f.original);

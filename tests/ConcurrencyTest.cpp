@@ -7,6 +7,15 @@
 // is left in the folder.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -25,6 +34,9 @@ namespace vdhpromo {
 namespace {
 
 #ifdef _WIN32
+TEST(LateOpener, PosixOnlyNeverLosesItsWrite) {
+    GTEST_SKIP() << "forks the other program; on Windows the share modes keep it out";
+}
 TEST(ConcurrentSaves, PosixOnlyTwoGamesInOneFolder) {
     GTEST_SKIP() << "runs the second save in a forked child; Windows has no fork";
 }
@@ -277,6 +289,146 @@ TEST(ConcurrentSaves, PosixOnlyTwoEditorsOnOneFile) {
         // The second save goes through when it runs before the first holds the file.
         EXPECT_GT(tally.secondSaved, 0);
         EXPECT_GT(tally.firstSaved, 0);
+    }
+}
+
+// Another program that opens the header file by name, waits for it if it must, and writes four
+// bytes into its tail, taking no lock (the game under Wine): a child process started at a chosen
+// moment, which tells when it is about to open the file.
+class LateOpener {
+  public:
+    static constexpr char kBytes[4] = {'W', 'X', 'Y', 'Z'};
+
+    explicit LateOpener(const fs::path& header) {
+        int ready[2];
+        if (::pipe(ready) != 0) {
+            throw std::runtime_error("pipe");
+        }
+        child_ = ::fork();
+        if (child_ == 0) {
+            // Another program has none of the save's files open: the inherited descriptors
+            // would keep the save's lease alive.
+            for (int fd = 3; fd < 1024; ++fd) {
+                if (fd != ready[1]) {
+                    ::close(fd);
+                }
+            }
+            (void)!::write(ready[1], "r", 1);
+            const int fd = ::open(header.c_str(), O_RDWR);  // waits while a lease is broken
+            struct stat st {};
+            const bool wrote = fd >= 0 && ::fstat(fd, &st) == 0 &&
+                               ::pwrite(fd, kBytes, sizeof kBytes, st.st_size - 4) == 4;
+            ::_exit(wrote && ::close(fd) == 0 ? 0 : 1);
+        }
+        ::close(ready[1]);
+        char c;
+        (void)!::read(ready[0], &c, 1);
+        ::close(ready[0]);
+        ::usleep(20'000);  // into open(), where it waits if the file is leased
+    }
+    LateOpener(const LateOpener&) = delete;
+    LateOpener& operator=(const LateOpener&) = delete;
+    ~LateOpener() { Wait(); }
+
+    // Whether it wrote; it can only finish once the save has let go of the file.
+    bool Wait() {
+        if (child_ > 0) {
+            int status = 0;
+            for (int i = 0; i < 6000 && ::waitpid(child_, &status, WNOHANG) == 0; ++i) {
+                ::usleep(10'000);
+            }
+            if (!WIFEXITED(status)) {
+                ::kill(child_, SIGKILL);
+                ::waitpid(child_, &status, 0);
+            }
+            wrote_ = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            child_ = -1;
+        }
+        return wrote_;
+    }
+
+  private:
+    pid_t child_ = -1;
+    bool wrote_ = false;
+};
+
+Bytes WithOpenersWrite(Bytes bytes) {
+    std::copy(std::begin(LateOpener::kBytes), std::end(LateOpener::kBytes), bytes.end() - 4);
+    return bytes;
+}
+
+// How the save makes its backup: a second name of the header file, a copy (where no link can be
+// made), or a copy for a header file written in place (it has another name of the player's).
+enum class BackupWay { Linked, Copied, InPlace };
+
+// A program that opens the header file at any file operation of a save never loses its write:
+// the save either finished before the open, and the write lands in the new file, or it stops with
+// the header file, the previous backup and the write as they are.
+TEST(LateOpener, PosixOnlyNeverLosesItsWrite) {
+    ScratchFolder folder(QuickBase());
+    const fs::path header = folder / "g1.HDR";
+    const Bytes old = GameBytes(1111, 500);
+    for (const BackupWay way : {BackupWay::Linked, BackupWay::Copied, BackupWay::InPlace}) {
+        for (const Editor& editor : {kPromotion, kExperience}) {
+            SCOPED_TRACE(std::string(editor.name) + (way == BackupWay::Linked ? ", linked backup"
+                                                     : way == BackupWay::Copied
+                                                         ? ", copied backup"
+                                                         : ", written in place"));
+            const Bytes saved = SavedAlone(old, editor.edit);
+            int stopped = 0;
+            int runs = 0;
+            for (int n = 1;; ++n) {
+                ASSERT_LT(n, 1000) << "the save never ran out of operations";
+                SCOPED_TRACE("opener at operation " + std::to_string(n));
+                for (const auto& name : folder.Names()) {
+                    fs::remove(folder / name);
+                }
+                HeaderBuilder::Write(header, old);
+                HeaderBuilder::Write(folder / "vdhpromo.bak", kOlderBackup);
+                std::set<std::string> names = {"g1.HDR", "vdhpromo.bak"};
+                if (way == BackupWay::InPlace) {
+                    fs::create_hard_link(header, folder / "other name.HDR");
+                    names.insert("other name.HDR");
+                }
+                SavegameState state = Loaded(header);
+
+                std::optional<LateOpener> opener;
+                operationsSeen = 0;
+                runAt = n;
+                atChosenOperation = [&] { opener.emplace(header); };
+                io::SetFaultHook(RunAtChosenOperation);
+                if (way == BackupWay::Copied) {
+                    io::InjectFault(io::FaultPoint::Link, 1, true);
+                }
+                const std::optional<SavegameSaveError> error = testing::TrySave(state, editor.edit);
+                io::ClearFaults();
+                io::SetFaultHook(nullptr);
+                atChosenOperation = nullptr;
+                if (!opener) {
+                    EXPECT_FALSE(error) << error->what();
+                    break;
+                }
+                ++runs;
+                ASSERT_TRUE(opener->Wait()) << "the other program could not write";
+                const Bytes now = HeaderBuilder::Read(header);
+                if (error) {
+                    ++stopped;
+                    EXPECT_TRUE(IsKnownMessage(error->what(), header)) << error->what();
+                    EXPECT_EQ(now, WithOpenersWrite(old)) << "the header file changed";
+                    EXPECT_EQ(HeaderBuilder::Read(folder / "vdhpromo.bak"), kOlderBackup)
+                        << "the previous backup changed";
+                } else {
+                    EXPECT_EQ(now, WithOpenersWrite(saved)) << "the other program's write is lost";
+                }
+                EXPECT_EQ(folder.Names(), names);
+                if (::testing::Test::HasFailure()) {
+                    return;  // one run's failures tell the story
+                }
+            }
+            std::printf("%d runs, the save stopped in %d\n", runs, stopped);
+            EXPECT_GT(runs, 5);
+            EXPECT_GT(stopped, 0);
+        }
     }
 }
 

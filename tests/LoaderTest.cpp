@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -369,6 +371,45 @@ TEST_F(LoaderFile, ReadersShareTheFile) {
     io::File other = io::File::OpenForSharedRead(path_);
     EXPECT_NO_THROW(LoadSavegame(path_));
     other.Close();
+}
+
+}  // namespace
+}  // namespace vdhpromo
+
+namespace vdhpromo {
+namespace {
+
+// The Load command's message for each way a load fails: the text, the path after it and the
+// system's reason on a second line; a name in the saved game's bytes (Windows-1252) reads as
+// UTF-8 like the path.
+TEST(LoadFailureText, EachFailureWithThePath) {
+    const std::filesystem::path path = std::filesystem::path("saves") / "g1.HDR";
+    const std::string p = path.string();
+    struct Case {
+        const char* name;
+        std::function<void()> fail;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"cannot open", [] { throw SavegameOpenError("No such file or directory"); },
+         "Unable to open " + p + "\nNo such file or directory"},
+        {"cannot open, no reason", [] { throw SavegameOpenError(); }, "Unable to open " + p},
+        {"too short", [] { throw SavegameFormatError(std::string(FileTooShortMessage)); },
+         "File is too short: " + p},
+        {"a name in Windows-1252",
+         [] { throw SavegameFormatError("Ren\xE9\x80" + std::string(MultipleQuestsMessage)); },
+         "Ren\xC3\xA9\xE2\x82\xAC is on multiple advancement quests in " + p},
+        {"out of memory", [] { throw std::bad_alloc(); }, "Unknown error during load of " + p},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.fail();
+            ADD_FAILURE() << "did not fail";
+        } catch (...) {
+            EXPECT_EQ(LoadFailureText(path), c.text);
+        }
+    }
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "HeaderBuilder.h"
+#include "OtherProcess.h"
 #include "Save.h"
 #include "SaveHelpers.h"
 #include "Savegame.h"
@@ -132,9 +133,7 @@ constexpr std::uint32_t kUserObj = 0x01, kUser = 0x02, kGroupObj = 0x04, kMask =
 int AsUser(uid_t uid, gid_t gid, const std::function<int()>& f) {
     const pid_t child = ::fork();
     if (child == 0) {
-        const gid_t groups[] = {gid};
-        if (::setgroups(1, groups) != 0 || ::setresgid(gid, gid, gid) != 0 ||
-            ::setresuid(uid, uid, uid) != 0) {
+        if (!testing::BecomeUser(uid, gid)) {
             ::_exit(99);
         }
         ::_exit(f());

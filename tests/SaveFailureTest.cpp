@@ -8,7 +8,11 @@
 #endif
 
 #include <cerrno>
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -18,6 +22,7 @@
 #include "FaultInjection.h"
 #include "File.h"
 #include "HeaderBuilder.h"
+#include "OtherProcess.h"
 #include "Save.h"
 #include "SaveHelpers.h"
 
@@ -191,6 +196,9 @@ std::optional<Outcome> SaveFailingAt(SaveKind kind, BackupBy by, const fs::path&
     io::SetFaultHook(nullptr);
 
     const Outcome outcome{failed, CheckFiles(folder, original, !failed)};
+    if (failed && failed->stage == SaveStage::BeforeRewrite) {
+        EXPECT_EQ(outcome.backup, BackupIs::AsBefore) << "a save that stopped replaced the backup";
+    }
     if (callsSeen[point] < nth) {
         EXPECT_FALSE(failed) << "failed with no fault injected: " << outcome;
         return std::nullopt;
@@ -224,7 +232,17 @@ TEST(SaveFailure, EveryFailurePointLeavesTheSavedGameIntact) {
         early(SaveFailure::OpeningFailed, "Unknown error during opening of " + b);
     const std::optional<Failed> rewriteFailed = Failed{
         SaveFailure::RewriteFailed, SaveStage::Rewrite, "Error trying to write to new savegame"};
+    // The backup could not take its name, just before the header file would be replaced.
+    const std::optional<Failed> cannotNameBackup = Failed{
+        SaveFailure::OpeningFailed, SaveStage::Rewrite, "Unknown error during opening of " + b};
     const std::optional<Failed> saved;
+#ifdef _WIN32
+    // Windows cannot swap two names in one step: the backup that took its name stays.
+    const auto afterHeaderRename = complete;
+#else
+    // The previous backup, kept under the new one's temporary name, gets its name back.
+    const auto afterHeaderRename = before;
+#endif
     const std::vector<PointCase> cases = {
         // The backup as a second name of the header file, which the save never writes: it
         // takes the name "vdhpromo.bak" only once the new header file is complete.
@@ -253,11 +271,11 @@ TEST(SaveFailure, EveryFailurePointLeavesTheSavedGameIntact) {
         {BackupBy::Link,
          FaultPoint::Rename,
          "rename",
-         {{rewriteFailed, before},     // the backup taking its name
-          {rewriteFailed, complete}},  // the new header file: the backup becomes a copy
-         // Where even that copy cannot take the name, the backup stays the header file's other
-         // name: the saved game is intact, but the next save refuses it until it is removed.
-         {{rewriteFailed, before}, {rewriteFailed, BackupIs::HeaderFileItself}}},
+         {{cannotNameBackup, before},           // the backup taking its name
+          {rewriteFailed, afterHeaderRename}},  // the new header file
+         // Where even that cannot be undone, the backup stays the header file's other name: the
+         // saved game is intact, and the next save goes on from there.
+         {{cannotNameBackup, before}, {rewriteFailed, BackupIs::HeaderFileItself}}},
         {BackupBy::Link, FaultPoint::Link, "link", {{saved, complete}}},  // copied instead
 
         // The backup as a copy.
@@ -270,28 +288,26 @@ TEST(SaveFailure, EveryFailurePointLeavesTheSavedGameIntact) {
          FaultPoint::Read,
          "read",
          {{early(SaveFailure::BackupCopyFailed, "injected read failure"), before},
-          {cannotOpenBackup, complete},  // reading the backup back
-          {rewriteFailed, complete}}},
+          {cannotOpenBackup, before},  // reading the backup back: it has no name yet
+          {rewriteFailed, before}}},
         {BackupBy::Copy,
          FaultPoint::Write,
          "write",
          {{early(SaveFailure::BackupCopyFailed, "injected write failure"), before},
-          {rewriteFailed, complete}}},
+          {rewriteFailed, before}}},
         {BackupBy::Copy,
          FaultPoint::Flush,
          "flush",
          {{early(SaveFailure::BackupCopyFailed, "injected flush failure"), before},  // its data
-          {saved, complete},          // the backup's folder entry
-          {rewriteFailed, complete},  // the new header file's data
-          {saved, complete}},         // its folder entry
-         {{early(SaveFailure::BackupCopyFailed, "injected flush failure"), before},
-          {rewriteFailed, complete},
-          {saved, complete}}},
+          {rewriteFailed, before},  // the new header file's data
+          {saved, complete}}},      // the folder entries: the new file is in place
         {BackupBy::Copy,
          FaultPoint::Rename,
          "rename",
-         {{cannotOpenBackup, before},  // the backup taking its name
-          {rewriteFailed, complete}}},
+         {{cannotNameBackup, before},           // the backup taking its name
+          {rewriteFailed, afterHeaderRename}},  // the new header file
+         // Where that cannot be undone, the new backup keeps the name.
+         {{cannotNameBackup, before}, {rewriteFailed, complete}}},
     };
     const Bytes original = Original();
 
@@ -319,6 +335,144 @@ TEST(SaveFailure, EveryFailurePointLeavesTheSavedGameIntact) {
             }
         }
     }
+}
+
+// A save that stops before the rewrite leaves the previous backup byte for byte, whatever stopped
+// it: the new backup takes the name "vdhpromo.bak" only once the header file is held for
+// writing. Each row is a real condition, the save run by the user it names; the message's second
+// line says what was refused.
+TEST(SaveFailure, PosixOnlyEveryStopBeforeTheRewriteKeepsThePreviousBackup) {
+#ifdef _WIN32
+    GTEST_SKIP() << "runs each save in a forked child, some as another user; Windows has no fork";
+#else
+    constexpr uid_t kPlayer = 2002;  // the files' owner in the rows run as another user
+    struct Case {
+        const char* name;
+        // Readies the loaded header file and its folder; a reason to skip, or nothing.
+        std::function<std::optional<std::string>(const fs::path& header)> prepare;
+        // The message and its second line, for the header file's path.
+        std::function<std::string(const fs::path& header)> message;
+        std::function<std::string(const fs::path& header)> detail;
+        bool asPlayer = false;                  // run as kPlayer, who owns the files
+        std::optional<testing::Hold> holder{};  // another program holding the header file
+    };
+    const auto opening = [](const fs::path& header) {
+        return "Unknown error during opening of " + header.string();
+    };
+    const auto changed = [](const fs::path& header) {
+        return "The saved game has changed since it was loaded: " + header.string();
+    };
+    const auto systemSays = [](int error) {
+        return [error](const fs::path&) { return std::string(std::strerror(error)); };
+    };
+    const auto nothing = [](const fs::path&) { return std::string(); };
+    const auto inUse = [](const fs::path&) {
+        return std::string("The file is in use by another program.");
+    };
+    const auto ownedByPlayer = [](const fs::path& header, mode_t folderMode,
+                                  mode_t fileMode) -> std::optional<std::string> {
+        if (::geteuid() != 0) {
+            return "needs root to act as another user";
+        }
+        if (::chown(header.parent_path().c_str(), kPlayer, kPlayer) != 0 ||
+            ::chown(header.c_str(), kPlayer, kPlayer) != 0 ||
+            ::chmod(header.c_str(), fileMode) != 0 ||
+            ::chmod(header.parent_path().c_str(), folderMode) != 0) {
+            return std::string("cannot give the files away: ") + std::strerror(errno);
+        }
+        return std::nullopt;
+    };
+    const std::vector<Case> cases = {
+        {"a read-only header file",
+         [&](const fs::path& header) { return ownedByPlayer(header, 0755, 0444); }, opening,
+         systemSays(EACCES), true},
+        {"a read-only folder",
+         [&](const fs::path& header) { return ownedByPlayer(header, 0555, 0644); }, opening,
+         [](const fs::path& header) {
+             return "Cannot create a file in the folder " + header.parent_path().string() + ": " +
+                    std::strerror(EACCES);
+         },
+         true},
+        {"an immutable header file",
+         [](const fs::path& header) -> std::optional<std::string> {
+             const std::string command = "chattr +i '" + header.string() + "' 2>/dev/null";
+             if (std::system(command.c_str()) != 0) {
+                 return "chattr +i does not work here";
+             }
+             return std::nullopt;
+         },
+         opening, systemSays(EPERM)},
+        {"the game writing the file under a lock", nullptr,
+         [](const fs::path& header) { return "Unable to open " + header.string(); }, inUse, false,
+         testing::Hold::OfdWriteLock},
+        {"the game having the file open, without a lock", nullptr, opening, inUse, false,
+         testing::Hold::OpenForWriting},
+        {"a file the game saved since it was loaded",
+         [](const fs::path& header) -> std::optional<std::string> {
+             fs::last_write_time(header, fs::last_write_time(header) - std::chrono::seconds(5));
+             return std::nullopt;
+         },
+         changed, nothing},
+        {"a file changed since it was loaded, its size and time put back",
+         [](const fs::path& header) -> std::optional<std::string> {
+             const auto time = fs::last_write_time(header);
+             Bytes bytes = HeaderBuilder::Read(header);
+             HeaderBuilder::Poke(bytes, static_cast<std::size_t>(LoadSavegame(header).goldOffset),
+                                 1234, 4);
+             HeaderBuilder::Write(header, bytes);
+             fs::last_write_time(header, time);
+             return std::nullopt;
+         },
+         changed, nothing},
+    };
+    const Bytes original = Original();
+    for (const BackupBy by : {BackupBy::Link, BackupBy::Copy}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) +
+                         (by == BackupBy::Link ? ", linked backup" : ", copied backup"));
+            ScratchFolder folder;
+            const fs::path header = folder / "g1.HDR";
+            Arrange(folder.path(), original);
+            SavegameState state = LoadSavegame(header);
+            if (c.prepare) {
+                if (const auto skip = c.prepare(header)) {
+                    std::cout << "[ SKIPPED  ] " << c.name << ": " << *skip << '\n';
+                    continue;
+                }
+            }
+            const Bytes before = HeaderBuilder::Read(header);
+            std::optional<testing::HoldingProcess> holder;
+            if (c.holder) {
+                holder.emplace(header, *c.holder);
+            }
+            Arm(by, FaultPoint::Link, 1, true);
+            const testing::ChildOutcome child = testing::RunInChild(
+                [&]() -> std::string {
+                    if (c.asPlayer && !testing::BecomeUser(kPlayer, kPlayer)) {
+                        return "cannot become the player";
+                    }
+                    const std::optional<SavegameSaveError> error =
+                        testing::TrySave(state, ExperienceAndGoldTexts{{"1", "2", "3", "4"}, "5"});
+                    if (!error) {
+                        return "saved";
+                    }
+                    EXPECT_EQ(error->stage(), SaveStage::BeforeRewrite);
+                    return std::string(error->what()) + "\n" + error->detail();
+                },
+                20);
+            io::ClearFaults();
+            holder.reset();
+            std::system(("chattr -i '" + header.string() + "' 2>/dev/null").c_str());
+            ::chmod(folder.path().c_str(), 0755);
+
+            EXPECT_EQ(child.answer, c.message(header) + "\n" + c.detail(header));
+            EXPECT_EQ(HeaderBuilder::Read(header), before) << "the header file changed";
+            EXPECT_EQ(HeaderBuilder::Read(folder / "vdhpromo.bak"), kPreviousBackup)
+                << "the previous backup is gone";
+            EXPECT_EQ(folder.Names(), (std::set<std::string>{"g1.HDR", "vdhpromo.bak"}));
+        }
+    }
+#endif
 }
 
 // A failure before the rewrite leaves the window as it was, and the user may simply save again
@@ -435,9 +589,8 @@ TEST(SaveFailure, PosixOnlyDiskRunningFullLeavesTheSavedGameIntact) {
         for (const BackupBy by : {BackupBy::Link, BackupBy::Copy}) {
             SCOPED_TRACE(std::string(Name(kind)) +
                          (by == BackupBy::Link ? ", linked backup" : ", copied backup"));
-            // A linked backup takes no room and its name only once the new file is complete.
-            const BackupIs afterRewriteFull =
-                by == BackupBy::Link ? BackupIs::AsBefore : BackupIs::CompleteCopy;
+            // The new backup takes its name only once the new file is complete.
+            const BackupIs afterRewriteFull = BackupIs::AsBefore;
             bool saved = false;
             bool sawBackupFull = false;
             bool sawRewriteFull = false;

@@ -71,6 +71,15 @@ void SaveSmallChange(SavegameState& state, bool promotion) {
     }
 }
 
+// The same, returning its failure, or nothing when it saved.
+std::optional<SavegameSaveError> TrySmallChange(SavegameState& state, bool promotion) {
+    if (promotion) {
+        testing::SelectRow(state, 1);
+        return testing::TrySave(state, PromotionChoices{1, {1, 0, 0, 0}});
+    }
+    return testing::TrySave(state, kSmallExperienceEdit);
+}
+
 // The promotion save's file: the original with only the count and keys replaced.
 Bytes WithKeyList(const Bytes& original, const Offsets& at, const std::vector<QuestKey>& keys) {
     Bytes out(original.begin(), original.begin() + at.questKeyList);
@@ -148,6 +157,31 @@ TEST(SavegameSaveError, MessagesAndParts) {
         EXPECT_EQ(error.stage(), SaveStage::Rewrite);
         EXPECT_EQ(error.path(), path);
         EXPECT_EQ(error.reason(), c.reason);
+    }
+    // The second line: the system's reason, with what it refused where that is not the file
+    // the message names.
+    struct DetailCase {
+        SaveRefusal refusal;
+        std::string reason;
+        std::string detail;
+    };
+    const DetailCase details[] = {
+        {SaveRefusal::None, "Permission denied", "Permission denied"},
+        {SaveRefusal::None, "", ""},
+        {SaveRefusal::FolderRefusesFile, "Permission denied",
+         "Cannot create a file in the folder saves: Permission denied"},
+        {SaveRefusal::BackupIsFolder, "", "\"vdhpromo.bak\" is a folder."},
+        {SaveRefusal::BackupNotDurable, "Input/output error",
+         "The backup could not be made durable: Input/output error"},
+        {SaveRefusal::FileInUse, "", "The file is in use by another program."},
+    };
+    for (const DetailCase& c : details) {
+        SCOPED_TRACE(c.detail);
+        const SavegameSaveError error(SaveFailure::OpeningFailed, SaveStage::BeforeRewrite, path,
+                                      c.reason, c.refusal, "saves");
+        EXPECT_EQ(error.what(), "Unknown error during opening of " + p);
+        EXPECT_EQ(error.reason(), c.reason);
+        EXPECT_EQ(error.detail(), c.detail);
     }
     // A header file rewritten in place names the backup that holds the saved game.
     const fs::path backup = BackupPathFor(path);
@@ -361,16 +395,13 @@ TEST(Save, RefusesWhenTheFileChangedSinceLoad) {
                 }
                 const Bytes changed = HeaderBuilder::Read(header);
 
-                try {
-                    SaveSmallChange(state, promotion);
-                    ADD_FAILURE() << "saved over a changed file";
-                } catch (const SavegameSaveError& e) {
-                    EXPECT_EQ(e.what(),
-                              "The saved game has changed since it was loaded: " + header.string());
-                    EXPECT_EQ(e.failure(), SaveFailure::ChangedSinceLoad);
-                    EXPECT_EQ(e.stage(), SaveStage::BeforeRewrite);
-                    EXPECT_EQ(e.path(), header);
-                }
+                const auto error = TrySmallChange(state, promotion);
+                ASSERT_TRUE(error) << "saved over a changed file";
+                EXPECT_EQ(error->what(),
+                          "The saved game has changed since it was loaded: " + header.string());
+                EXPECT_EQ(error->failure(), SaveFailure::ChangedSinceLoad);
+                EXPECT_EQ(error->stage(), SaveStage::BeforeRewrite);
+                EXPECT_EQ(error->path(), header);
                 EXPECT_EQ(HeaderBuilder::Read(header), changed);
                 // The backup is the previous one, or a complete copy of what the file holds now.
                 const Bytes backup = HeaderBuilder::Read(folder / "vdhpromo.bak");
@@ -436,14 +467,11 @@ TEST(Save, FinishSaveRunsOnce) {
     FinishSave(pending, state, PromotionChoices{1, {0, 0, 0, 1}});
     const Bytes saved = WithKeyList(original, at, {124, 404});
     EXPECT_EQ(HeaderBuilder::Read(header), saved);
-    try {
-        FinishSave(pending, state, PromotionChoices{1, {1, 0, 0, 0}});
-        ADD_FAILURE() << "finished twice";
-    } catch (const SavegameSaveError& e) {
-        EXPECT_STREQ(e.what(), "Error trying to write to new savegame");
-        EXPECT_EQ(e.failure(), SaveFailure::RewriteFailed);
-        EXPECT_EQ(e.stage(), SaveStage::Rewrite);
-    }
+    const auto error = testing::TryFinish(pending, state, PromotionChoices{1, {1, 0, 0, 0}});
+    ASSERT_TRUE(error) << "finished twice";
+    EXPECT_STREQ(error->what(), "Error trying to write to new savegame");
+    EXPECT_EQ(error->failure(), SaveFailure::RewriteFailed);
+    EXPECT_EQ(error->stage(), SaveStage::Rewrite);
     EXPECT_EQ(HeaderBuilder::Read(header), saved);
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"g1.HDR", "vdhpromo.bak"}));
 }
@@ -467,14 +495,11 @@ TEST(Save, PosixOnlyFileRenamedIntoTheHeadersPlaceIsNotReplaced) {
     const Bytes theirs = HeaderBuilder::Build(FieldsWithKeys({124, 126}));
     HeaderBuilder::Write(folder / "sync.tmp", theirs);
     fs::rename(folder / "sync.tmp", header);
-    try {
-        FinishSave(pending, state, PromotionChoices{1, {1, 0, 0, 0}});
-        ADD_FAILURE() << "replaced the other program's file";
-    } catch (const SavegameSaveError& e) {
-        EXPECT_EQ(e.failure(), SaveFailure::ChangedSinceLoad);
-        EXPECT_EQ(e.stage(), SaveStage::Rewrite);
-        EXPECT_EQ(e.path(), header);
-    }
+    const auto error = testing::TryFinish(pending, state, PromotionChoices{1, {1, 0, 0, 0}});
+    ASSERT_TRUE(error) << "replaced the other program's file";
+    EXPECT_EQ(error->failure(), SaveFailure::ChangedSinceLoad);
+    EXPECT_EQ(error->stage(), SaveStage::Rewrite);
+    EXPECT_EQ(error->path(), header);
     EXPECT_EQ(HeaderBuilder::Read(header), theirs);
     EXPECT_EQ(HeaderBuilder::Read(folder / "vdhpromo.bak"), previousBackup);
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"g1.HDR", "vdhpromo.bak"}));
@@ -589,14 +614,11 @@ TEST(Save, HeaderThatIsTheBackupIsRefused) {
 
         SavegameState state = LoadSavegame(header);
         testing::SelectRow(state, 1);
-        try {
-            SaveSavegame(state, PromotionChoices{1, {1, 0, 0, 0}});
-            ADD_FAILURE() << "saved";
-        } catch (const SavegameSaveError& e) {
-            EXPECT_EQ(e.what(),
-                      "Unknown error during opening of " + (folder / "vdhpromo.bak").string());
-            EXPECT_EQ(e.stage(), SaveStage::BeforeRewrite);
-        }
+        const auto error = testing::TrySave(state, PromotionChoices{1, {1, 0, 0, 0}});
+        ASSERT_TRUE(error) << "saved";
+        EXPECT_EQ(error->what(),
+                  "Unknown error during opening of " + (folder / "vdhpromo.bak").string());
+        EXPECT_EQ(error->stage(), SaveStage::BeforeRewrite);
         EXPECT_EQ(HeaderBuilder::Read(header), original);
         EXPECT_EQ(folder.Names(), namesBefore);
     }
@@ -715,18 +737,15 @@ TEST(Save, FileHeldByAnotherProgram) {
             SavegameState state = LoadSavegame(header);
             {
                 const auto held = c.hold(header);
-                try {
-                    SaveSmallChange(state, promotion);
-                    ADD_FAILURE() << "saved";
-                } catch (const SavegameSaveError& e) {
-                    bool known = false;
-                    for (const std::string& start : c.messageStarts) {
-                        known = known || e.what() == start + header.string();
-                    }
-                    EXPECT_TRUE(known) << e.what();
-                    EXPECT_EQ(e.stage(), SaveStage::BeforeRewrite);
-                    EXPECT_EQ(e.path(), header);
+                const auto error = TrySmallChange(state, promotion);
+                ASSERT_TRUE(error) << "saved";
+                bool known = false;
+                for (const std::string& start : c.messageStarts) {
+                    known = known || error->what() == start + header.string();
                 }
+                EXPECT_TRUE(known) << error->what();
+                EXPECT_EQ(error->stage(), SaveStage::BeforeRewrite);
+                EXPECT_EQ(error->path(), header);
             }
             EXPECT_EQ(HeaderBuilder::Read(header), original);
             io::FileIdentity after;
@@ -785,6 +804,7 @@ TEST(Save, PosixOnlyPendingSaveHoldsTheHeaderFile) {
     ScratchFolder folder;
     const fs::path header = folder / "g1.HDR";
     HeaderBuilder::Write(header, HeaderBuilder::Build(FieldsWithKeys({127})));
+    const Bytes before = HeaderBuilder::Read(header);
     SavegameState state = LoadSavegame(header);
     {
         PendingSave pending = BeginSave(state);
@@ -792,6 +812,20 @@ TEST(Save, PosixOnlyPendingSaveHoldsTheHeaderFile) {
             const std::string outcome = TryToWrite(header, how);
             EXPECT_TRUE(outcome.starts_with("kept out")) << testing::Name(how) << ": " << outcome;
         }
+        // They opened the file, though, which a save can tell only from its write lease, and
+        // not from a program that writes without a lock: it stops with nothing changed.
+        const std::optional<SavegameSaveError> error =
+            testing::TryFinish(pending, state, kSmallExperienceEdit);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->what(), "Unknown error during opening of " + header.string());
+        EXPECT_EQ(error->detail(), "The file is in use by another program.");
+    }
+    EXPECT_EQ(HeaderBuilder::Read(header), before);
+    EXPECT_EQ(folder.Names(), (std::set<std::string>{"g1.HDR"}));
+
+    state = LoadSavegame(header);
+    {
+        PendingSave pending = BeginSave(state);
         FinishSave(pending, state, kSmallExperienceEdit);
         for (const Hold how : {Hold::OfdWriteLock, Hold::Flock}) {
             EXPECT_EQ(TryToWrite(header, how), "locked")

@@ -198,27 +198,25 @@ std::set<fs::path> NamesIn(const fs::path& folder) {
 #endif
 
 // The game holding its save keeps a save out: a writer at once, before the backup; a reader with
-// the message of a header file that cannot be written, before the rewrite (the backup may have
-// been made by then). Nothing of the saved game changes either way.
+// the message of a header file that cannot be written, before the rewrite, when the backup has
+// been copied but not yet taken its name. Nothing of the saved game changes either way.
 TEST_F(WindowsOnlySharing, SaveStopsAtAnotherProgramsHandle) {
 #ifdef _WIN32
     struct Case {
         const char* name;
         DWORD access;
         DWORD share;
-        bool mayBackUp;
         const char* messageStart;
     };
     const Case cases[] = {
-        {"writer sharing nothing", GENERIC_WRITE, 0, false, "Unable to open "},
-        {"writer letting others read", GENERIC_WRITE, FILE_SHARE_READ, false, "Unable to open "},
-        {"reader", GENERIC_READ, FILE_SHARE_READ, true, "Unknown error during opening of "},
+        {"writer sharing nothing", GENERIC_WRITE, 0, "Unable to open "},
+        {"writer letting others read", GENERIC_WRITE, FILE_SHARE_READ, "Unable to open "},
+        {"reader", GENERIC_READ, FILE_SHARE_READ, "Unknown error during opening of "},
         {"reader sharing everything", GENERIC_READ,
-         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, true,
+         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
          "Unknown error during opening of "},
     };
     const std::vector<std::uint8_t> original = HeaderBuilder::Read(header_);
-    const fs::path backup = folder_ / "vdhpromo.bak";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SavegameState state = LoadSavegame(header_);
@@ -240,13 +238,7 @@ TEST_F(WindowsOnlySharing, SaveStopsAtAnotherProgramsHandle) {
         io::FileIdentity after;
         ASSERT_TRUE(io::TryIdentify(header_, after));
         EXPECT_EQ(after, before);
-        std::set<fs::path> expected{header_.filename()};
-        if (c.mayBackUp && fs::exists(backup)) {
-            expected.insert(backup.filename());
-            EXPECT_EQ(HeaderBuilder::Read(backup), original);
-        }
-        EXPECT_EQ(NamesIn(folder_), expected);
-        fs::remove(backup);
+        EXPECT_EQ(NamesIn(folder_), std::set<fs::path>{header_.filename()});
     }
 #endif
 }

@@ -151,7 +151,8 @@ File::File(File&& other) noexcept
     : handle_(std::exchange(other.handle_, kNoHandle)),
       writePosition_(other.writePosition_),
       path_(std::move(other.path_)),
-      writable_(other.writable_) {}
+      writable_(other.writable_),
+      writeRefusal_(std::move(other.writeRefusal_)) {}
 
 File& File::operator=(File&& other) noexcept {
     if (this != &other) {
@@ -162,6 +163,7 @@ File& File::operator=(File&& other) noexcept {
         writePosition_ = other.writePosition_;
         path_ = std::move(other.path_);
         writable_ = other.writable_;
+        writeRefusal_ = std::move(other.writeRefusal_);
     }
     return *this;
 }
@@ -196,12 +198,20 @@ LeaseResult File::TakeWriteLease() {
     return LeaseResult::Unavailable;
 }
 
-void File::RenameTo(const std::filesystem::path& to, File*) {
+void File::RequireUnbrokenLease() const {}
+
+void File::RenameTo(const std::filesystem::path& to, File*, const File*) {
     CheckFault(FaultPoint::Rename, "rename");
     Disk& disk = TheDisk();
     disk.folders[FolderKey(path_)].names.erase(NameKey(path_));
     disk.folders[FolderKey(to)].names[NameKey(to)] = InodeNumber(handle_);
     path_ = to;
+}
+
+bool File::SwapNamesWith(const std::filesystem::path& to, const File*) {
+    const bool swapped = SwapNames(path_, to);
+    path_ = to;
+    return swapped;
 }
 
 std::size_t File::ReadAt(std::int64_t offset, std::span<std::byte> out) {
@@ -287,6 +297,22 @@ void RenameReplacing(const std::filesystem::path& from, const std::filesystem::p
     const std::uint64_t number = *inode;
     TheDisk().folders[FolderKey(from)].names.erase(NameKey(from));
     TheDisk().folders[FolderKey(to)].names[NameKey(to)] = number;
+}
+
+// Like renameat2's exchange: both names stay, their files trade places.
+bool SwapNames(const std::filesystem::path& from, const std::filesystem::path& to, const File*) {
+    std::uint64_t* target = Lookup(to);
+    if (target == nullptr) {
+        RenameReplacing(from, to);
+        return false;
+    }
+    CheckFault(FaultPoint::Rename, "rename");
+    std::uint64_t* source = Lookup(from);
+    if (source == nullptr) {
+        throw Missing(from);
+    }
+    std::swap(*source, *target);
+    return true;
 }
 
 void RemoveFileQuietly(const std::filesystem::path& path) noexcept {

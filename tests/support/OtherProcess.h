@@ -5,6 +5,7 @@
 #ifndef _WIN32
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -116,6 +117,14 @@ class HoldingProcess {
     pid_t child_ = -1;
     int release_ = -1;
 };
+
+// Makes this process another user, with gid as its only group; false where it may not (root
+// only). For a child process: there is no way back.
+inline bool BecomeUser(uid_t uid, gid_t gid) {
+    const gid_t groups[] = {gid};
+    return ::setgroups(1, groups) == 0 && ::setresgid(gid, gid, gid) == 0 &&
+           ::setresuid(uid, uid, uid) == 0;
+}
 
 // How a function run in a child process ended.
 struct ChildOutcome {

@@ -34,6 +34,17 @@ inline std::optional<SavegameSaveError> TrySave(SavegameState& state, const Save
     return std::nullopt;
 }
 
+// The failure of the second half of a save, or nothing when it saved.
+inline std::optional<SavegameSaveError> TryFinish(PendingSave& save, SavegameState& state,
+                                                  const SaveEdit& edit) {
+    try {
+        FinishSave(save, state, edit);
+    } catch (const SavegameSaveError& error) {
+        return error;
+    }
+    return std::nullopt;
+}
+
 // A fresh folder under base, removed with everything in it at the end.
 class ScratchFolder {
   public:

@@ -1,0 +1,170 @@
+#include "Replacement.h"
+
+#include <string>
+#include <variant>
+
+#include "Backup.h"
+#include "Overloaded.h"
+#include "Rewriter.h"
+
+namespace vdhpromo {
+
+namespace {
+
+// Runs the edit's sequence of the rewriter from the backup into destination.
+void Rewrite(const SavegameState& state, const SaveEdit& edit, io::File& destination,
+             PendingSave::Files& f) {
+    SavegameRewriter rewriter(f.BackupSource(), destination);
+    std::visit(Overloaded{
+                   [&](const PromotionChoices&) { RewriteQuestKeyList(rewriter, state); },
+                   [&](const ExperienceAndGoldTexts&) { WriteExperienceAndGold(rewriter, state); },
+               },
+               edit);
+    rewriter.Finish();
+}
+
+// Builds the new file beside the header file and renames it over the header file.
+void ReplaceWithNewFile(const SavegameState& state, const SaveEdit& edit, PendingSave::Files& f) {
+    // Where the file system cannot swap names, a linked backup that took its name is the header
+    // file's second name until the header file is replaced.
+    const bool linkToName = f.backupKind == BackupKind::Linked;
+    bool backupNamed = false;
+    try {
+        Rewrite(state, edit, f.newHeader, f);
+        f.newHeader.CopyMetadataFrom(f.header);  // again: writing may clear set-ID bits
+        f.newHeader.Flush();
+        // The rename replaces whatever carries the name now: another program may have put a
+        // file of its own there since the header file was taken hold of, and that file has no
+        // backup.
+        io::FileIdentity atName;
+        if (!io::TryIdentify(f.replacePath, atName) || atName != f.header.Identity()) {
+            f.Abandon();
+            Fail(SaveFailure::ChangedSinceLoad, SaveStage::Rewrite, state.headerPath);
+        }
+        NameBackupOrStop(f);
+        backupNamed = true;
+        if (FolderOf(f.backupPath) != FolderOf(f.replacePath)) {
+            Quietly([&] { io::FlushFolder(FolderOf(f.backupPath)); });
+        }
+        f.newHeader.RenameTo(f.replacePath, &f.header, f.Lease());
+    } catch (const io::FileError& error) {
+        if (IsLeaseBroken(f, error)) {
+            FailInUse(f);
+        }
+        if (backupNamed && linkToName && f.previousBackup.empty()) {
+            SeparateBackup(f);
+        }
+        f.Abandon();
+        Fail(SaveFailure::RewriteFailed, SaveStage::Rewrite, {}, error.reason());
+    } catch (const SavegameWriteError&) {
+        f.Abandon();
+        Fail(SaveFailure::RewriteFailed, SaveStage::Rewrite, {});
+    }
+    DropPreviousBackup(f);
+    // The new file is complete and in place; should the folder not reach the disk, a crash
+    // brings back the previous file, which is complete too. Nothing is lost by going on.
+    Quietly([&] { io::FlushFolder(FolderOf(f.replacePath)); });
+}
+
+// Before the header file's own bytes are overwritten: the backup has its name, on the disk, and
+// no other program opened the header file since the lease was taken.
+void CommitToWriteInPlace(PendingSave::Files& f) {
+    NameBackupOrStop(f);
+    try {
+        io::FlushFolder(FolderOf(f.backupPath));
+    } catch (const io::FileError& error) {
+        f.Abandon();
+        throw SavegameSaveError(SaveFailure::OpeningFailed, SaveStage::Rewrite, f.headerPath,
+                                error.reason(), SaveRefusal::BackupNotDurable);
+    }
+    if (f.leased) {
+        try {
+            f.header.RequireUnbrokenLease();
+        } catch (const io::FileError&) {
+            FailInUse(f);
+        }
+    }
+    DropPreviousBackup(f);
+}
+
+// Puts the backup's bytes back into the header file after a failed rewrite in place, as far as
+// it can: the failure's message names the backup, which holds them whatever happens here.
+void RestoreFromBackup(PendingSave::Files& f) noexcept {
+    try {
+        const std::int64_t size = f.backup.Size();
+        f.header.Rewind();
+        if (f.header.CopyFrom(f.backup, 0, size) == size) {
+            f.header.TruncateAtWritePosition();
+            f.header.Flush();
+        }
+    } catch (...) {
+    }
+}
+
+// Writes the new bytes over the header file's own, through the handle that held it throughout.
+void RewriteHeaderInPlace(const SavegameState& state, const SaveEdit& edit, PendingSave::Files& f) {
+    CommitToWriteInPlace(f);
+    std::string reason;
+    try {
+        Rewrite(state, edit, f.header, f);
+        f.header.TruncateAtWritePosition();
+        f.header.Flush();
+        return;
+    } catch (const io::FileError& error) {
+        reason = error.reason();
+    } catch (const SavegameWriteError&) {
+    }
+    RestoreFromBackup(f);
+    f.Abandon();
+    Fail(SaveFailure::InPlaceRewriteFailed, SaveStage::Rewrite, f.backupPath, reason);
+}
+
+}  // namespace
+
+// Decides how the header file gets its new bytes: a new file beside it that takes over
+// everything about it but its bytes, renamed over it at the end; or, where that cannot be (an
+// owner this process may not give, an attribute it may not set, names the file has besides this
+// one and its backup), the header file itself rewritten in place, like careful editors do, from
+// a backup that is by then complete and on the disk.
+void ChooseHowToReplace(PendingSave::Files& f, bool sharesName) {
+    try {
+        f.replacePath = io::ResolveLinks(f.headerPath);
+        if (f.header.LinkCount() > (sharesName ? 2U : 1U)) {
+            f.replacement = Replacement::InPlace;
+        }
+    } catch (const io::FileError& error) {
+        FailOpening(f.headerPath, error.reason());
+    }
+    if (f.replacement == Replacement::InPlace) {
+        return;
+    }
+    const fs::path folder = FolderOf(f.replacePath);
+    try {
+        f.newHeader = CreateTemporary(folder);
+    } catch (const io::FileError& error) {
+        FailOpening(f.headerPath, error.reason(), SaveRefusal::FolderRefusesFile, folder);
+    }
+    try {
+        if (!f.newHeader.CopyMetadataFrom(f.header)) {
+            f.replacement = Replacement::InPlace;
+        }
+    } catch (const io::FileError& error) {
+        FailOpening(f.headerPath, error.reason());
+    }
+    if (f.replacement == Replacement::InPlace) {
+        CloseAndRemoveTemporary(f.newHeader);
+    }
+}
+
+void ReplaceHeader(const SavegameState& state, const SaveEdit& edit, PendingSave::Files& f) {
+    switch (f.replacement) {
+        case Replacement::NewFile:
+            ReplaceWithNewFile(state, edit, f);
+            break;
+        case Replacement::InPlace:
+            RewriteHeaderInPlace(state, edit, f);
+            break;
+    }
+}
+
+}  // namespace vdhpromo

@@ -1,0 +1,102 @@
+#include "Rewriter.h"
+
+#include <cstddef>
+
+#include "Endian.h"
+
+namespace vdhpromo {
+
+SavegameRewriter::SavegameRewriter(io::File& source, io::File& destination)
+    : source_(source), destination_(destination) {
+    pending_.reserve(std::size_t{64} << 10);
+}
+
+void SavegameRewriter::SeekSource(std::int64_t offset) {
+    if (offset < 0) {
+        throw SavegameWriteError();
+    }
+    sourcePosition_ = offset;
+}
+
+void SavegameRewriter::CopySegment(std::int64_t count) {
+    if (count < 0) {
+        throw SavegameWriteError();
+    }
+    if (count == 0) {
+        return;
+    }
+    Finish();
+    std::int64_t copied = 0;
+    try {
+        copied = destination_.CopyFrom(source_, sourcePosition_, count);
+    } catch (const io::FileError&) {
+        throw SavegameWriteError();
+    }
+    if (copied != count) {
+        throw SavegameWriteError();
+    }
+    sourcePosition_ += count;
+}
+
+void SavegameRewriter::WriteValue(std::uint64_t value, int width) {
+    if (width != 4 && width != 8) {
+        throw SavegameWriteError();
+    }
+    const auto bytes = StoreLittleEndian(value);
+    pending_.insert(pending_.end(), bytes.begin(), bytes.begin() + width);
+    if (pending_.size() >= (std::size_t{64} << 10)) {
+        Finish();
+    }
+}
+
+void SavegameRewriter::Finish() {
+    if (pending_.empty()) {
+        return;
+    }
+    try {
+        destination_.Write(pending_);
+    } catch (const io::FileError&) {
+        pending_.clear();
+        throw SavegameWriteError();
+    }
+    pending_.clear();
+}
+
+std::int64_t SavegameRewriter::SourceSize() const {
+    try {
+        return source_.Size();
+    } catch (const io::FileError&) {
+        throw SavegameWriteError();
+    }
+}
+
+void RewriteQuestKeyList(SavegameRewriter& rewriter, const SavegameState& state) {
+    const std::int64_t sourceSize = rewriter.SourceSize();
+    rewriter.SeekSource(0);
+    rewriter.CopySegment(state.questKeyListOffset);
+    rewriter.WriteValue(state.QuestKeyList.size(), 4);
+    for (const QuestKey key : state.QuestKeyList) {
+        rewriter.WriteValue(key, 4);
+    }
+    rewriter.SeekSource(state.goldOffset);
+    rewriter.CopySegment(sourceSize - state.goldOffset);
+}
+
+void WriteExperienceAndGold(SavegameRewriter& rewriter, const SavegameState& state) {
+    constexpr std::int64_t kExperienceWidth = 8;
+    constexpr std::int64_t kGoldWidth = 4;
+    rewriter.SeekSource(0);
+    std::int64_t copiedTo = 0;
+    for (const CharacterSlot& slot : state.characters) {
+        rewriter.CopySegment(slot.experienceOffset - copiedTo);
+        rewriter.WriteValue(static_cast<std::uint64_t>(slot.experience), kExperienceWidth);
+        copiedTo = slot.experienceOffset + kExperienceWidth;
+        rewriter.SeekSource(copiedTo);
+    }
+    rewriter.CopySegment(state.goldOffset - copiedTo);
+    rewriter.WriteValue(state.gold, kGoldWidth);
+    rewriter.SeekSource(state.goldOffset + kGoldWidth);
+    rewriter.CopySegment(rewriter.SourceSize() - state.goldOffset - kGoldWidth);
+}
+
+}  // namespace vdhpromo
