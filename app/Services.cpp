@@ -67,15 +67,17 @@ QMessageBox::StandardButton DesktopServices::ShowMessageBox(QWidget* parent,
 
 std::optional<QString> DesktopServices::GameSaveFolder() {
 #ifdef _WIN32
-    const std::optional<std::string> program = ReadGameProgramPath();
-    const std::string folder = StartFolderFromProgramPath(program.value_or(std::string()));
+    const std::optional<std::string> program = gamefolder::ReadGameProgramPath();
+    const std::string folder =
+        gamefolder::StartFolderFromProgramPath(program.value_or(std::string()));
     if (folder.empty()) {
         return std::nullopt;
     }
     return QString::fromStdString(folder);
 #else
     const std::optional<std::filesystem::path> folder =
-        FindGameSaveFolderInWinePrefixes(WineSearchPlaces::FromEnvironment());
+        gamefolder::FindGameSaveFolderInWinePrefixes(
+            gamefolder::WineSearchPlaces::FromEnvironment());
     if (!folder) {
         return std::nullopt;
     }

@@ -8,7 +8,7 @@
 #include <vector>
 #endif
 
-namespace vdhpromo {
+namespace vdhpromo::gamefolder {
 
 std::string StartFolderFromProgramPath(std::string_view programPath) {
     const auto slash = programPath.rfind('\\');
@@ -81,4 +81,4 @@ std::optional<std::string> ReadGameProgramPath() {
 
 #endif
 
-}  // namespace vdhpromo
+}  // namespace vdhpromo::gamefolder

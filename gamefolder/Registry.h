@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace vdhpromo {
+namespace vdhpromo::gamefolder {
 
 // The default value of HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\App
 // Paths\vdh.exe (the game's program file), as UTF-8; nothing when the key or a text value is
@@ -16,4 +16,4 @@ std::optional<std::string> ReadGameProgramPath();
 // backslash, followed by "SaveGames"; empty when there is no backslash.
 std::string StartFolderFromProgramPath(std::string_view programPath);
 
-}  // namespace vdhpromo
+}  // namespace vdhpromo::gamefolder

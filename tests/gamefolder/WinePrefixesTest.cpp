@@ -15,9 +15,10 @@
 #include <stdlib.h>
 
 #include "WinePrefixes.h"
+#include "WineRegistryFile.h"
 #endif
 
-namespace vdhpromo {
+namespace vdhpromo::gamefolder {
 namespace {
 
 #ifdef _WIN32
@@ -506,4 +507,4 @@ TEST(PosixOnlyWineSearch, ReadsAFewPrefixesTheMostRecentlyUsedFirst) {
 #endif
 
 }  // namespace
-}  // namespace vdhpromo
+}  // namespace vdhpromo::gamefolder

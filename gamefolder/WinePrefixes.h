@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vdhpromo {
+namespace vdhpromo::gamefolder {
 
 // Where the search starts: the user's home folder and $WINEPREFIX.
 struct WineSearchPlaces {
@@ -24,15 +24,6 @@ struct WineSearchPlaces {
 
 // The most registry files one search reads; the prefixes beyond it are the least recently used.
 inline constexpr std::size_t kMaxWineRegistriesRead = 8;
-
-// The game's program path from one prefix's "system.reg" (the default value of
-// Software\Microsoft\Windows\CurrentVersion\App Paths\vdh.exe), as UTF-8, with the same rules as
-// the Windows registry read: the 32-bit view (Software\Wow6432Node\...) decides wherever it has
-// the key, the 64-bit view is taken otherwise; a key without a default value reads as empty text,
-// a value that is not text gives nothing. Reads the file a line at a time and stops once the
-// 32-bit key is read. An unreadable file, or a value line that is cut off or malformed, gives
-// nothing.
-std::optional<std::string> ReadWineGameProgramPath(const std::filesystem::path& systemReg);
 
 // Where a Windows path ("D:\Games\Vdh\SaveGames") is inside a prefix: its drive letter through
 // the prefix's "dosdevices/d:" link, then each folder name matched without regard to ASCII case,
@@ -55,4 +46,4 @@ std::vector<std::filesystem::path> FindWinePrefixes(const WineSearchPlaces& plac
 std::optional<std::filesystem::path> FindGameSaveFolderInWinePrefixes(
     const WineSearchPlaces& places);
 
-}  // namespace vdhpromo
+}  // namespace vdhpromo::gamefolder
