@@ -7,9 +7,10 @@
 #include <cstdlib>
 #include <set>
 #include <system_error>
+#include <utility>
 
 #include "Ascii.h"
-#include "Registry.h"
+#include "ProgramPath.h"
 #include "SteamLibraries.h"
 #include "WineRegistryFile.h"
 
@@ -77,6 +78,32 @@ fs::path HomeFolder() {
         return user->pw_dir;
     }
     return {};
+}
+
+// The variables an expandable registry value names, as a 64-bit program in a fresh Wine prefix
+// sees them (Wine sets them alike in every prefix).
+std::optional<std::string> WineVariable(std::string_view name) {
+    static constexpr std::pair<std::string_view, std::string_view> kVariables[] = {
+        {"systemdrive", "C:"},
+        {"systemroot", "C:\\windows"},
+        {"windir", "C:\\windows"},
+        {"programfiles", "C:\\Program Files"},
+        {"programw6432", "C:\\Program Files"},
+        {"programfiles(x86)", "C:\\Program Files (x86)"},
+        {"commonprogramfiles", "C:\\Program Files\\Common Files"},
+        {"commonprogramw6432", "C:\\Program Files\\Common Files"},
+        {"commonprogramfiles(x86)", "C:\\Program Files (x86)\\Common Files"},
+        {"programdata", "C:\\ProgramData"},
+        {"allusersprofile", "C:\\ProgramData"},
+        {"public", "C:\\users\\Public"},
+    };
+    const std::string lower = AsciiLower(std::string(name));
+    for (const auto& [variable, value] : kVariables) {
+        if (variable == lower) {
+            return std::string(value);
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -209,30 +236,35 @@ std::vector<fs::path> FindWinePrefixes(const WineSearchPlaces& places) {
     return prefixes;
 }
 
+std::optional<fs::path> GameSaveFolderInPrefix(const fs::path& prefix) {
+    std::optional<RegistryText> program = ReadWineGameProgramPath(prefix / "system.reg");
+    if (!program) {
+        program = ReadWineVirtualStoreGameProgramPath(prefix / "user.reg");
+    }
+    if (!program) {
+        return std::nullopt;
+    }
+    for (const std::string& candidate : SaveFolderCandidates(*program, WineVariable)) {
+        const std::optional<fs::path> folder = LinuxPathInPrefix(prefix, candidate);
+        if (folder && IsDirectory(*folder)) {
+            return folder;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<fs::path> FindGameSaveFolderInWinePrefixes(const WineSearchPlaces& places) {
-    std::optional<fs::path> firstFound;
     std::optional<fs::path> newest;
     fs::file_time_type newestTime;
     for (const fs::path& prefix : FindWinePrefixes(places)) {
-        const std::optional<std::string> program = ReadWineGameProgramPath(prefix / "system.reg");
-        if (!program) {
-            continue;
-        }
-        const std::optional<fs::path> folder =
-            LinuxPathInPrefix(prefix, StartFolderFromProgramPath(*program));
-        if (!folder) {
-            continue;
-        }
-        if (!firstFound) {
-            firstFound = folder;
-        }
-        const auto changed = IsDirectory(*folder) ? WriteTime(*folder) : std::nullopt;
+        const std::optional<fs::path> folder = GameSaveFolderInPrefix(prefix);
+        const auto changed = folder ? WriteTime(*folder) : std::nullopt;
         if (changed && (!newest || *changed > newestTime)) {
             newest = folder;
             newestTime = *changed;
         }
     }
-    return newest ? newest : firstFound;
+    return newest;
 }
 
 }  // namespace vdhpromo::gamefolder

@@ -40,9 +40,15 @@ std::optional<std::filesystem::path> LinuxPathInPrefix(const std::filesystem::pa
 // "system.reg".
 std::vector<std::filesystem::path> FindWinePrefixes(const WineSearchPlaces& places);
 
-// The game's "SaveGames" folder in the prefixes above (its program's folder, then "SaveGames",
-// as on Windows). Where several prefixes know the game, the one whose folder exists and changed
-// most recently wins; where none of those folders exists, the first prefix that knows the game.
+// The game's "SaveGames" folder in one prefix: its program path from "system.reg" (or, where
+// that has no entry, the virtualized entry in "user.reg"), expanded with Wine's standard folders
+// where the value is expandable (%ProgramFiles%, %SystemDrive%, ...; a 32-bit installer's
+// "Program Files (x86)" next), cleaned of quotes and blanks, the program's folder followed by
+// "SaveGames", as on Windows. Nothing where no such folder exists.
+std::optional<std::filesystem::path> GameSaveFolderInPrefix(const std::filesystem::path& prefix);
+
+// The game's "SaveGames" folder in the prefixes above. Where several prefixes have one, the one
+// changed most recently wins; nothing where none has.
 std::optional<std::filesystem::path> FindGameSaveFolderInWinePrefixes(
     const WineSearchPlaces& places);
 

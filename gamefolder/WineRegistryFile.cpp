@@ -1,7 +1,9 @@
 #include "WineRegistryFile.h"
 
 #include <algorithm>
-#include <array>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "Ascii.h"
 #include "LineReader.h"
@@ -157,10 +159,11 @@ std::optional<std::u16string> DecodeHexText(std::string_view bytes) {
 }
 
 // The text after "@=": a string ("..." or str(1)/str(2):"..."), or the same types written as
-// bytes (hex(1):/hex(2):, how Wine writes text without its terminating 0). Anything else,
-// other types included, gives nothing.
-std::optional<std::string> DecodeDefaultValue(std::string_view data) {
+// bytes (hex(1):/hex(2):, how Wine writes text without its terminating 0); type 2 is
+// REG_EXPAND_SZ. Anything else, other types included, gives nothing.
+std::optional<RegistryText> DecodeDefaultValue(std::string_view data) {
     std::size_t pos = 0;
+    bool expandable = false;
     if (data.starts_with("str(")) {
         const std::size_t close = data.find("):", 4);
         if (close == std::string_view::npos) {
@@ -170,10 +173,14 @@ std::optional<std::string> DecodeDefaultValue(std::string_view data) {
         if (type != "1" && type != "2") {
             return std::nullopt;
         }
+        expandable = type == "2";
         pos = close + 2;
     } else if (data.starts_with("hex(1):") || data.starts_with("hex(2):")) {
         const std::optional<std::u16string> text = DecodeHexText(data.substr(7));
-        return text ? std::optional(Utf8FromUtf16(*text)) : std::nullopt;
+        if (!text) {
+            return std::nullopt;
+        }
+        return RegistryText{Utf8FromUtf16(*text), data.starts_with("hex(2)")};
     }
     if (pos >= data.size() || data[pos] != '"') {
         return std::nullopt;
@@ -183,20 +190,14 @@ std::optional<std::string> DecodeDefaultValue(std::string_view data) {
     if (!text || !OnlySpaceFrom(data, pos)) {
         return std::nullopt;
     }
-    return Utf8FromUtf16(*text);
+    return RegistryText{Utf8FromUtf16(*text), expandable};
 }
 
-constexpr std::u16string_view kKeys[] = {
-    u"software\\wow6432node\\microsoft\\windows\\currentversion\\app paths\\vdh.exe",
-    u"software\\microsoft\\windows\\currentversion\\app paths\\vdh.exe",
-};
 constexpr int kNoKey = -1;
-constexpr int k32BitView = 0;
-constexpr int k64BitView = 1;
 
-// Which of the two keys a "[...] timestamp" line opens.
-int MatchKey(std::string_view line) {
-    // Both names end in "vdh.exe" and hold no "]": other keys are passed over undecoded.
+// Which of `keys` a "[...] timestamp" line opens.
+int MatchKey(std::string_view line, std::span<const std::u16string_view> keys) {
+    // Every name ends in "vdh.exe" and holds no "]": other keys are passed over undecoded.
     constexpr std::string_view kEnd = "vdh.exe";
     const std::size_t close = line.find(']');
     if (close == std::string_view::npos || close < kEnd.size() + 1 ||
@@ -212,9 +213,9 @@ int MatchKey(std::string_view line) {
     for (char16_t& c : *name) {
         c = AsciiLower(c);
     }
-    for (int view = k32BitView; view <= k64BitView; ++view) {
-        if (*name == kKeys[view]) {
-            return view;
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        if (*name == keys[k]) {
+            return static_cast<int>(k);
         }
     }
     return kNoKey;
@@ -222,14 +223,15 @@ int MatchKey(std::string_view line) {
 
 }  // namespace
 
-std::optional<std::string> ReadWineGameProgramPath(const std::filesystem::path& systemReg) {
-    LineReader reader(systemReg);
+std::optional<RegistryText> ReadDefaultValue(const std::filesystem::path& file,
+                                             std::span<const std::u16string_view> keys) {
+    LineReader reader(file);
     if (!reader.IsOpen()) {
         return std::nullopt;
     }
-    // Per view: whether the key was seen, and its default value (empty text without one).
-    std::array<bool, 2> seen{};
-    std::array<std::optional<std::string>, 2> value;
+    // Per key: whether it was seen, and its default value (empty text without one).
+    std::vector<bool> seen(keys.size());
+    std::vector<std::optional<RegistryText>> value(keys.size());
     int current = kNoKey;
     std::string_view line;
     bool overlong = false;
@@ -242,13 +244,13 @@ std::optional<std::string> ReadWineGameProgramPath(const std::filesystem::path& 
         }
         pending = false;
         if (line.starts_with('[')) {
-            if (current == k32BitView) {
-                break;  // the 32-bit key decides; nothing after it matters
+            if (current == 0) {
+                break;  // the first key decides; nothing after it matters
             }
-            current = overlong ? kNoKey : MatchKey(line);
+            current = overlong ? kNoKey : MatchKey(line, keys);
             if (current != kNoKey) {
                 seen[current] = true;
-                value[current] = std::string();
+                value[current] = RegistryText{};
             }
             continue;
         }
@@ -278,13 +280,31 @@ std::optional<std::string> ReadWineGameProgramPath(const std::filesystem::path& 
     if (reader.Failed()) {
         return std::nullopt;
     }
-    if (seen[k32BitView]) {
-        return value[k32BitView];
-    }
-    if (seen[k64BitView]) {
-        return value[k64BitView];
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        if (seen[k]) {
+            return value[k];
+        }
     }
     return std::nullopt;
+}
+
+std::optional<RegistryText> ReadWineGameProgramPath(const std::filesystem::path& systemReg) {
+    static constexpr std::u16string_view kKeys[] = {
+        u"software\\wow6432node\\microsoft\\windows\\currentversion\\app paths\\vdh.exe",
+        u"software\\microsoft\\windows\\currentversion\\app paths\\vdh.exe",
+    };
+    return ReadDefaultValue(systemReg, kKeys);
+}
+
+std::optional<RegistryText> ReadWineVirtualStoreGameProgramPath(
+    const std::filesystem::path& userReg) {
+    static constexpr std::u16string_view kKeys[] = {
+        u"software\\classes\\virtualstore\\machine\\software\\wow6432node\\microsoft\\windows\\"
+        u"currentversion\\app paths\\vdh.exe",
+        u"software\\classes\\virtualstore\\machine\\software\\microsoft\\windows\\currentversion\\"
+        u"app paths\\vdh.exe",
+    };
+    return ReadDefaultValue(userReg, kKeys);
 }
 
 }  // namespace vdhpromo::gamefolder

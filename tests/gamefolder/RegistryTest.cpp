@@ -58,9 +58,26 @@ class WindowsOnlyRegistry : public ::testing::Test {
         ::RegCloseKey(key);
     }
 
+    // Where registry virtualization keeps a 32-bit installer's HKLM\SOFTWARE writes.
+    static constexpr wchar_t kVirtualKey[] =
+        L"Software\\Classes\\VirtualStore\\MACHINE\\SOFTWARE\\Wow6432Node\\Microsoft\\Windows\\"
+        L"CurrentVersion\\App Paths\\vdh.exe";
+
+    void WriteVirtualized(const std::wstring& text) {
+        HKEY key = nullptr;
+        ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, kVirtualKey, 0, nullptr, 0, KEY_WRITE,
+                                    nullptr, &key, nullptr),
+                  ERROR_SUCCESS);
+        created_ = true;
+        ::RegSetValueExW(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                         static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
+        ::RegCloseKey(key);
+    }
+
     void RemoveKeys() {
         ::RegDeleteKeyExW(HKEY_LOCAL_MACHINE, kKey, KEY_WOW64_32KEY, 0);
         ::RegDeleteKeyExW(HKEY_LOCAL_MACHINE, kKey, KEY_WOW64_64KEY, 0);
+        ::RegDeleteKeyW(HKEY_CURRENT_USER, kVirtualKey);
     }
 #endif
 
@@ -68,6 +85,12 @@ class WindowsOnlyRegistry : public ::testing::Test {
 #ifndef _WIN32
         GTEST_SKIP() << "Windows registry: make test-windows";
 #else
+        HKEY virtualized = nullptr;
+        if (::RegOpenKeyExW(HKEY_CURRENT_USER, kVirtualKey, 0, KEY_READ, &virtualized) ==
+            ERROR_SUCCESS) {
+            ::RegCloseKey(virtualized);
+            GTEST_SKIP() << "the game's virtualized entry is here; it is left alone";
+        }
         if (KeyExists(KEY_WOW64_32KEY) || KeyExists(KEY_WOW64_64KEY)) {
             GTEST_SKIP() << "the game is installed here; its registry entry is left alone";
         }
@@ -113,7 +136,7 @@ TEST_F(WindowsOnlyRegistry, ProgramPathGivesTheStartFolder) {
          ""},
         {"the key without a default value", KEY_WOW64_32KEY, REG_NONE, L"", "", ""},
         {"a number, no text", KEY_WOW64_32KEY, REG_DWORD, L"", std::nullopt, ""},
-        {"expandable text, taken as it stands", KEY_WOW64_32KEY, REG_EXPAND_SZ,
+        {"expandable text, read as it stands", KEY_WOW64_32KEY, REG_EXPAND_SZ,
          L"%ProgramFiles%\\Game\\vdh.exe", "%ProgramFiles%\\Game\\vdh.exe",
          "%ProgramFiles%\\Game\\SaveGames"},
         {"letters beyond ASCII", KEY_WOW64_32KEY, REG_SZ, L"C:\\Spiele\\H\u00f6hle\\vdh.exe",
@@ -126,9 +149,10 @@ TEST_F(WindowsOnlyRegistry, ProgramPathGivesTheStartFolder) {
         if (c.view != 0) {
             Write(c.view, c.type, c.value, c.terminated);
         }
-        const std::optional<std::string> read = ReadGameProgramPath();
-        EXPECT_EQ(read, c.read);
-        EXPECT_EQ(StartFolderFromProgramPath(read.value_or("")), c.startFolder);
+        const std::optional<RegistryText> read = ReadGameProgramPath();
+        EXPECT_EQ(read ? std::optional(read->text) : std::nullopt, c.read);
+        EXPECT_EQ(read && read->expandable, c.type == REG_EXPAND_SZ);
+        EXPECT_EQ(StartFolderFromProgramPath(read ? read->text : ""), c.startFolder);
         RemoveKeys();
     }
 #endif
@@ -143,12 +167,37 @@ TEST_F(WindowsOnlyRegistry, The32BitViewComesFirst) {
                         "does), so there is no order to see";
     }
     Write(KEY_WOW64_32KEY, REG_SZ, L"D:\\Thirty\\vdh.exe");
-    EXPECT_EQ(ReadGameProgramPath(), "D:\\Thirty\\vdh.exe");
+    EXPECT_EQ(ReadGameProgramPath(), RegistryText{"D:\\Thirty\\vdh.exe"});
     RemoveKeys();
     Write(KEY_WOW64_64KEY, REG_SZ, L"E:\\Sixty\\vdh.exe");
     Write(KEY_WOW64_32KEY, REG_DWORD, L"");
     EXPECT_EQ(ReadGameProgramPath(), std::nullopt)
         << "a 32-bit key without text is not passed over for the other view";
+#endif
+}
+
+// An installer that ran virtualized left its entry in the player's VirtualStore: read there
+// when the machine has none.
+TEST_F(WindowsOnlyRegistry, TheVirtualizedEntryAfterTheRealOne) {
+#ifdef _WIN32
+    WriteVirtualized(L"C:\\Program Files (x86)\\Virtual\\vdh.exe");
+    EXPECT_EQ(ReadGameProgramPath(), RegistryText{"C:\\Program Files (x86)\\Virtual\\vdh.exe"});
+    Write(KEY_WOW64_32KEY, REG_SZ, L"D:\\Real\\vdh.exe");
+    EXPECT_EQ(ReadGameProgramPath(), RegistryText{"D:\\Real\\vdh.exe"});
+#endif
+}
+
+// Expandable values are expanded with this process's environment, as Windows expands them.
+TEST(WindowsOnlyEnvironment, VariablesAsExpandEnvironmentStringsGivesThem) {
+#ifndef _WIN32
+    GTEST_SKIP() << "Windows environment: make test-windows";
+#else
+    ASSERT_TRUE(::SetEnvironmentVariableW(L"VDH_TEST_FOLDER", L"E:\\H\u00f6hle"));
+    EXPECT_EQ(WindowsVariable("VDH_TEST_FOLDER"), "E:\\H\xc3\xb6hle");
+    EXPECT_EQ(WindowsVariable("vdh_test_folder"), "E:\\H\xc3\xb6hle");
+    ::SetEnvironmentVariableW(L"VDH_TEST_FOLDER", nullptr);
+    EXPECT_EQ(WindowsVariable("VDH_TEST_FOLDER"), std::nullopt);
+    EXPECT_EQ(WindowsVariable("SystemDrive").value_or("").size(), 2u);
 #endif
 }
 
