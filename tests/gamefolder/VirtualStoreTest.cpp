@@ -44,7 +44,7 @@ VirtualizedFolders Windows10() {
 TEST(VirtualStore, VirtualizedFoldersAndWhereTheirCopiesAre) {
     const std::string store = kStore;
     const struct {
-        const char* path;
+        std::string path;
         std::optional<std::string> copy;
     } cases[] = {
         {"C:\\Program Files (x86)\\Vdh\\SaveGames\\GAME.HDR",
@@ -69,7 +69,7 @@ TEST(VirtualStore, VirtualizedFoldersAndWhereTheirCopiesAre) {
         {"C:\\Program Files Extra\\Vdh\\GAME.HDR", std::nullopt},
         {"C:\\Program Files (x86)Vdh\\GAME.HDR", std::nullopt},
         {"C:\\Users\\Ada\\Documents\\GAME.HDR", std::nullopt},
-        {(store + "\\Program Files (x86)\\Vdh\\SaveGames\\GAME.HDR").c_str(), std::nullopt},
+        {store + "\\Program Files (x86)\\Vdh\\SaveGames\\GAME.HDR", std::nullopt},
         {"\\\\server\\share\\Program Files\\GAME.HDR", std::nullopt},
         {"Program Files\\Vdh\\GAME.HDR", std::nullopt},
         {"", std::nullopt},
