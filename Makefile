@@ -49,6 +49,7 @@ WINDOWS_BUILD := build/windows
 WINE_ENV := WINEPREFIX=$(CURDIR)/$(WINDOWS_BUILD)/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 VERSION = $(shell awk '/^project/ && $$2 == "VERSION" {print $$3}' CMakeLists.txt)
 WINDOWS_ZIP = $(WINDOWS_BUILD)/vdhpromo-$(VERSION)-windows-x64.zip
+WINDOWS_MSI = $(WINDOWS_BUILD)/vdhpromo-$(VERSION)-windows-x64.msi
 
 windows-build:
 	scripts/install-deps base gui windows windows-gui
@@ -76,6 +77,7 @@ test-windows-model:
 	ctest --preset windows
 
 # The zip a player downloads; then the unpacked zip runs the same smoke test in a fresh prefix.
+# Then the installer (per user, wixl): silent install, upgrade and removal under Wine.
 package-windows: windows-build
 	cmake --build --preset windows --target package_windows
 	rm -rf $(WINDOWS_BUILD)/unpacked $(WINDOWS_BUILD)/fresh-wineprefix
@@ -86,6 +88,11 @@ package-windows: windows-build
 	    build/screenshots/from-zip
 	rm -rf $(WINDOWS_BUILD)/fresh-wineprefix
 	@echo "$(WINDOWS_ZIP): $$(du -k $(WINDOWS_ZIP) | cut -f1) KiB"
+	cmake --build --preset windows --target package_windows_msi
+	scripts/test-windows-msi $(WINDOWS_MSI) $(WINDOWS_BUILD)/upgrade-test/*.msi $(VERSION) \
+	    $(WINDOWS_BUILD)/msi-wineprefix
+	rm -rf $(WINDOWS_BUILD)/msi-wineprefix
+	@echo "$(WINDOWS_MSI): $$(du -k $(WINDOWS_MSI) | cut -f1) KiB"
 
 check: check-test check-tidy check-fuzz
 
