@@ -101,7 +101,8 @@ BENCHMARK(BM_WineRegistryWithoutTheGame)->Unit(benchmark::kMillisecond);
 void BM_WineRegistryWithTheGame(benchmark::State& state) {
     const RegistryFile& file = File(true);
     for (auto _ : state) {
-        if (vdhpromo::gamefolder::ReadWineGameProgramPath(file.path) != "D:\\Thirty\\vdh.exe") {
+        if (vdhpromo::gamefolder::ReadWineGameProgramPath(file.path) !=
+            vdhpromo::gamefolder::RegistryText{"D:\\Thirty\\vdh.exe"}) {
             state.SkipWithError("the 32-bit view's path was not read");
         }
     }
