@@ -5,7 +5,7 @@ BUILD  := build/$(PRESET)
 # make check: sanitizer build, every test, each fuzz target for FUZZ_SECONDS, clang-tidy.
 CHECK_BUILD  := build/check
 FUZZ_SECONDS ?= 60
-TIDY_DIRS    := $(wildcard savegame io app)
+TIDY_DIRS    := $(wildcard savegame io gamefolder app)
 
 .PHONY: all deps build run test bench test-windows test-windows-model windows-build package-windows package test-package clean
 .PHONY: check check-deps check-build check-test check-tidy check-fuzz

@@ -245,7 +245,7 @@ std::optional<fs::path> GameSaveFolderInPrefix(const fs::path& prefix) {
         return std::nullopt;
     }
     for (const std::string& candidate : SaveFolderCandidates(*program, WineVariable)) {
-        const std::optional<fs::path> folder = LinuxPathInPrefix(prefix, candidate);
+        std::optional<fs::path> folder = LinuxPathInPrefix(prefix, candidate);
         if (folder && IsDirectory(*folder)) {
             return folder;
         }
