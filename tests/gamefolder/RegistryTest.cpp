@@ -12,10 +12,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
+#include "GameSaveFolder.h"
 #include "Registry.h"
+#include "Utf8Path.h"
 
 namespace vdhpromo::gamefolder {
 namespace {
@@ -184,6 +189,47 @@ TEST_F(WindowsOnlyRegistry, TheVirtualizedEntryAfterTheRealOne) {
     EXPECT_EQ(ReadGameProgramPath(), RegistryText{"C:\\Program Files (x86)\\Virtual\\vdh.exe"});
     Write(KEY_WOW64_32KEY, REG_SZ, L"D:\\Real\\vdh.exe");
     EXPECT_EQ(ReadGameProgramPath(), RegistryText{"D:\\Real\\vdh.exe"});
+#endif
+}
+
+// The whole search as the window asks it: an installer's quoted, expandable entry for a game
+// under Program Files (x86), its SaveGames folder and the player's VirtualStore copy of it.
+TEST_F(WindowsOnlyRegistry, TheGamesFolderAndFileAsTheGameSeesThem) {
+#ifdef _WIN32
+    namespace fs = std::filesystem;
+    const std::string name = "VdhTest" + std::to_string(::GetCurrentProcessId());
+    const fs::path original =
+        FromUtf8(WindowsVariable("ProgramFiles(x86)").value_or("C:\\Program Files (x86)")) / name /
+        "SaveGames";
+    const fs::path copy = FromUtf8(WindowsVariable("LOCALAPPDATA").value_or("")) /
+                          "VirtualStore/Program Files (x86)" / name / "SaveGames";
+    struct Cleanup {
+        fs::path a, b;
+        ~Cleanup() {
+            std::error_code ignored;
+            fs::remove_all(a.parent_path(), ignored);
+            fs::remove_all(b.parent_path(), ignored);
+        }
+    } cleanup{original, copy};
+    Write(KEY_WOW64_32KEY, REG_EXPAND_SZ,
+          L"\"%ProgramFiles(x86)%\\" + FromUtf8(name).wstring() + L"\\vdh.exe\" ");
+    const auto write = [](const fs::path& file, std::chrono::hours age) {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << "header";
+        fs::last_write_time(file, fs::file_time_type::clock::now() - age);
+    };
+
+    EXPECT_EQ(FindGameSaveFolder(), std::nullopt) << "no folder: the dialog starts in Documents";
+    write(original / "GAME.HDR", std::chrono::hours(2));
+    EXPECT_EQ(FindGameSaveFolder(), original);
+    EXPECT_EQ(GameViewOfHeaderFile(original / "GAME.HDR").source, HeaderSource::Original)
+        << "Wine lets every user write Program Files";
+    write(copy / "GAME.HDR", std::chrono::hours(1));
+    EXPECT_EQ(FindGameSaveFolder(), copy);
+    const GameView view = GameViewOfHeaderFile(original / "GAME.HDR");
+    EXPECT_EQ(view.source, HeaderSource::VirtualStoreCopy);
+    EXPECT_EQ(FromUtf8(view.load), copy / "GAME.HDR");
+    EXPECT_EQ(FromUtf8(view.save), copy / "GAME.HDR");
 #endif
 }
 
