@@ -328,8 +328,6 @@ void TMainForm::Step5ButtonClick() {
         QMessageBox::Ok) {
         return;
     }
-    // A failure before the rewrite leaves the window as it is; a read or write failure inside
-    // the backup copy goes to the application's error display.
     // Where the game reads a protected file, its VirtualStore copy is made first and saved.
     if (loadedView_.save != loadedView_.load && state_.loadedFile) {
         if (const auto copy = services_.MakeSaveTarget(loadedView_, *state_.loadedFile)) {
@@ -338,6 +336,8 @@ void TMainForm::Step5ButtonClick() {
             loadedPath_ = loadedView_.load = loadedView_.save;
         }
     }
+    // A failure before the rewrite leaves the window as it is; a read or write failure inside
+    // the backup copy goes to the application's error display.
     std::optional<PendingSave> pending;
     try {
         pending.emplace(BeginSave(state_));
