@@ -113,6 +113,12 @@ std::optional<io::FileStamp> MakeVirtualStoreCopy(const fs::path& original, cons
     if (source.Stamp() != loaded) {
         return std::nullopt;
     }
+    // The game may have made its copy since the load: that copy is never overwritten.
+    if (std::error_code ignored; fs::exists(copy, ignored)) {
+        throw io::FileError(
+            io::FileError::Kind::AlreadyExists,
+            "The game's copy " + copy.string() + " appeared after the load; load it to edit it.");
+    }
     std::error_code error;
     fs::create_directories(copy.parent_path(), error);
     if (error) {

@@ -65,7 +65,8 @@ std::filesystem::path PreferredSaveFolder(const std::filesystem::path& original,
 // Makes the copy Windows makes when a virtualized program first writes a protected file: the
 // folders above it as needed, then the original's bytes, complete and flushed before it gets
 // its name. Only while the original is still the version `loaded`; nothing is made otherwise
-// (the save of the original then says why). Returns the copy's stamp; throws io::FileError.
+// (the save of the original then says why), and never over a copy that the game made since
+// (AlreadyExists). Returns the copy's stamp; throws io::FileError.
 std::optional<io::FileStamp> MakeVirtualStoreCopy(const std::filesystem::path& original,
                                                   const std::filesystem::path& copy,
                                                   const io::FileStamp& loaded);

@@ -236,6 +236,16 @@ TEST_F(Folders, ASaveOfAProtectedFileMakesTheGamesCopyWithItsFolders) {
               1)
         << "no temporary file is left beside the copy";
 
+    // A copy the game made since the load is never overwritten.
+    Write(copy, "the game's newer save");
+    try {
+        MakeVirtualStoreCopy(original_ / "GAME.HDR", copy, loaded);
+        ADD_FAILURE() << "a copy was made over the game's";
+    } catch (const io::FileError& e) {
+        EXPECT_EQ(e.kind(), io::FileError::Kind::AlreadyExists);
+    }
+    EXPECT_EQ(Read(copy), "the game's newer save");
+
     // The original changed since it was loaded: nothing is made, the save of it says why.
     fs::remove(copy);
     Write(original_ / "GAME.HDR", "changed by the game");
