@@ -5,7 +5,7 @@ BUILD  := build/$(PRESET)
 # make check: sanitizer build, every test, each fuzz target for FUZZ_SECONDS, clang-tidy.
 CHECK_BUILD  := build/check
 FUZZ_SECONDS ?= 60
-TIDY_DIRS    := $(wildcard savegame io app)
+TIDY_DIRS    := $(wildcard savegame io gamefolder app)
 
 .PHONY: all deps build run test bench test-windows test-windows-model windows-build package-windows package test-package
 .PHONY: package-linux test-linux-bundle clean
@@ -61,6 +61,7 @@ WINDOWS_BUILD := build/windows
 WINE_ENV := WINEPREFIX=$(CURDIR)/$(WINDOWS_BUILD)/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 VERSION = $(shell awk '/^project/ && $$2 == "VERSION" {print $$3}' CMakeLists.txt)
 WINDOWS_ZIP = $(WINDOWS_BUILD)/vdhpromo-$(VERSION)-windows-x64.zip
+WINDOWS_MSI = $(WINDOWS_BUILD)/vdhpromo-$(VERSION)-windows-x64.msi
 
 windows-build:
 	scripts/install-deps base gui windows windows-gui
@@ -88,6 +89,7 @@ test-windows-model:
 	ctest --preset windows
 
 # The zip a player downloads; then the unpacked zip runs the same smoke test in a fresh prefix.
+# Then the installer (per user, wixl): silent install, upgrade and removal under Wine.
 package-windows: windows-build
 	cmake --build --preset windows --target package_windows
 	rm -rf $(WINDOWS_BUILD)/unpacked $(WINDOWS_BUILD)/fresh-wineprefix
@@ -98,6 +100,11 @@ package-windows: windows-build
 	    build/screenshots/from-zip
 	rm -rf $(WINDOWS_BUILD)/fresh-wineprefix
 	@echo "$(WINDOWS_ZIP): $$(du -k $(WINDOWS_ZIP) | cut -f1) KiB"
+	cmake --build --preset windows --target package_windows_msi
+	scripts/test-windows-msi $(WINDOWS_MSI) $(WINDOWS_BUILD)/upgrade-test/*.msi $(VERSION) \
+	    $(WINDOWS_BUILD)/msi-wineprefix
+	rm -rf $(WINDOWS_BUILD)/msi-wineprefix
+	@echo "$(WINDOWS_MSI): $$(du -k $(WINDOWS_MSI) | cut -f1) KiB"
 
 check: check-test check-tidy check-fuzz
 

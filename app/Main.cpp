@@ -232,6 +232,9 @@ void TMainForm::Load(const std::optional<QString>& droppedPath) {
     }
     // The next dialog starts in this file's folder, whatever the outcome.
     openDialogInitialDir_ = FolderOf(path);
+    // The file the game itself reads: on Windows a VirtualStore copy may stand in for it.
+    loadedView_ = services_.ViewOfHeaderFile(path);
+    path = loadedView_.load;
 
     QString failure;
     try {
@@ -240,7 +243,8 @@ void TMainForm::Load(const std::optional<QString>& droppedPath) {
         ShowLoaded(loaded, membership);
         state_ = std::move(loaded);
         loadedPath_ = path;
-        ShowStatus(QStringLiteral("Loaded %1"), path);
+        ShowStatus(loadedView_.status.isEmpty() ? QStringLiteral("Loaded %1") : loadedView_.status,
+                   path);
         return;
     } catch (...) {
         failure = FromMessageBytes(LoadFailureText(ToFilePath(path)));
@@ -315,6 +319,14 @@ void TMainForm::Step5ButtonClick() {
                                         QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok}) !=
         QMessageBox::Ok) {
         return;
+    }
+    // Where the game reads a protected file, its VirtualStore copy is made first and saved.
+    if (loadedView_.save != loadedView_.load && state_.loadedFile) {
+        if (const auto copy = services_.MakeSaveTarget(loadedView_, *state_.loadedFile)) {
+            state_.headerPath = ToFilePath(loadedView_.save);
+            state_.loadedFile = copy;
+            loadedPath_ = loadedView_.load = loadedView_.save;
+        }
     }
     // A failure before the rewrite leaves the window as it is; a read or write failure inside
     // the backup copy goes to the application's error display.

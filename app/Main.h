@@ -9,6 +9,7 @@
 
 #include "Promotion.h"
 #include "Savegame.h"
+#include "Services.h"
 
 namespace Ui {
 class TMainForm;
@@ -17,7 +18,6 @@ class TMainForm;
 namespace vdhpromo {
 
 class CharacterBox;
-class Services;
 
 class TMainForm : public QWidget {
     Q_OBJECT
@@ -62,7 +62,8 @@ class TMainForm : public QWidget {
     std::array<CharacterBox*, 4> characters_{};
     Services& services_;
     SavegameState state_;
-    QString loadedPath_;  // the header file as the player named it
+    QString loadedPath_;         // the header file as the player named it
+    HeaderFileView loadedView_;  // the file the game reads for it, and where a save goes
     QString openDialogInitialDir_;
     bool centred_ = false;
 };

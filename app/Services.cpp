@@ -4,16 +4,30 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <filesystem>
 #include <string>
 
-#include "Registry.h"
-#ifndef _WIN32
-#include "WinePrefixes.h"
-#endif
+#include "GameSaveFolder.h"
 
 namespace vdhpromo {
 namespace {
+
+std::filesystem::path ToPath(const QString& path) {
+#ifdef _WIN32
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+QString FromPath(const std::filesystem::path& path) {
+#ifdef _WIN32
+    return QString::fromStdWString(path.native());
+#else
+    return QFile::decodeName(QByteArray::fromStdString(path.native()));
+#endif
+}
 
 // The game rewrites the file it loads: a read-only file, or one in a write-protected folder,
 // is refused in the dialog and the user picks again.
@@ -66,21 +80,38 @@ QMessageBox::StandardButton DesktopServices::ShowMessageBox(QWidget* parent,
 }
 
 std::optional<QString> DesktopServices::GameSaveFolder() {
+    if (const std::optional<std::filesystem::path> folder = gamefolder::FindGameSaveFolder()) {
+        return FromPath(*folder);
+    }
+    // Not the folder the program was started from, which means nothing to the player.
 #ifdef _WIN32
-    const std::optional<std::string> program = ReadGameProgramPath();
-    const std::string folder = StartFolderFromProgramPath(program.value_or(std::string()));
-    if (folder.empty()) {
-        return std::nullopt;
-    }
-    return QString::fromStdString(folder);
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 #else
-    const std::optional<std::filesystem::path> folder =
-        FindGameSaveFolderInWinePrefixes(WineSearchPlaces::FromEnvironment());
-    if (!folder) {
-        return std::nullopt;
-    }
-    return QFile::decodeName(QByteArray::fromStdString(folder->native()));
+    return QDir::homePath();
 #endif
+}
+
+HeaderFileView DesktopServices::ViewOfHeaderFile(const QString& picked) {
+    const gamefolder::GameView view = gamefolder::GameViewOfHeaderFile(ToPath(picked));
+    const QString load = QDir::toNativeSeparators(QString::fromStdString(view.load));
+    const QString save = QDir::toNativeSeparators(QString::fromStdString(view.save));
+    switch (view.source) {
+        case gamefolder::HeaderSource::VirtualStoreCopy:
+            return {load, save,
+                    QStringLiteral("Loaded %1 from VirtualStore: the copy the game reads.")};
+        case gamefolder::HeaderSource::NewVirtualStoreCopy:
+            return {load, save,
+                    QStringLiteral("Loaded %1. A save goes to the game's copy in VirtualStore.")};
+        case gamefolder::HeaderSource::AsPicked:
+        case gamefolder::HeaderSource::Original:
+            break;
+    }
+    return {picked, picked, {}};
+}
+
+std::optional<io::FileStamp> DesktopServices::MakeSaveTarget(const HeaderFileView& view,
+                                                             const io::FileStamp& loaded) {
+    return gamefolder::MakeVirtualStoreCopy(ToPath(view.load), ToPath(view.save), loaded);
 }
 
 }  // namespace vdhpromo

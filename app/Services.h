@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "File.h"
+
 class QWidget;
 
 namespace vdhpromo {
@@ -18,6 +20,15 @@ struct OpenDialogRequest {
     QString defaultSuffix;
     QString initialDir;  // empty: wherever the dialog opens by itself
     QString fileName;
+};
+
+// The header file the game itself reads for a file the player picked, and where a save of it
+// goes: on Windows a copy in the player's VirtualStore may stand in for a file under Program
+// Files (UAC file virtualization).
+struct HeaderFileView {
+    QString load;
+    QString save;    // differs from load where the save makes the game's copy first
+    QString status;  // the Step 3 line after loading ("%1": the file's name); empty: the usual
 };
 
 struct MessageBoxRequest {
@@ -37,9 +48,20 @@ class Services {
     // Modal; returns the button pressed (Escape and closing give the escape button).
     virtual QMessageBox::StandardButton ShowMessageBox(QWidget* parent,
                                                        const MessageBoxRequest& request) = 0;
-    // The game's "SaveGames" folder, where the first file-open dialog starts; nothing where the
-    // game is not found. Windows: from the registry; elsewhere: from the Wine prefixes.
+    // Where the first file-open dialog starts: the game's "SaveGames" folder (Windows: from the
+    // registry; elsewhere: from the Wine prefixes), or where that is not found the player's
+    // Documents folder (Windows) or home folder.
     virtual std::optional<QString> GameSaveFolder() = 0;
+    // The game's view of a picked header file; the file itself unless told otherwise.
+    virtual HeaderFileView ViewOfHeaderFile(const QString& picked) { return {picked, picked, {}}; }
+    // Gives `view.save` the bytes of `view.load` where they differ, while `view.load` is still
+    // the version `loaded`; returns the new file's stamp, nothing where the file has changed.
+    virtual std::optional<io::FileStamp> MakeSaveTarget(const HeaderFileView& view,
+                                                        const io::FileStamp& loaded) {
+        static_cast<void>(view);
+        static_cast<void>(loaded);
+        return std::nullopt;
+    }
 };
 
 // The real dialog, message boxes and game search.
@@ -50,6 +72,9 @@ class DesktopServices final : public Services {
     QMessageBox::StandardButton ShowMessageBox(QWidget* parent,
                                                const MessageBoxRequest& request) override;
     std::optional<QString> GameSaveFolder() override;
+    HeaderFileView ViewOfHeaderFile(const QString& picked) override;
+    std::optional<io::FileStamp> MakeSaveTarget(const HeaderFileView& view,
+                                                const io::FileStamp& loaded) override;
 };
 
 }  // namespace vdhpromo

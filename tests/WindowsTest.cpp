@@ -1,5 +1,5 @@
-// What only Windows has: share modes as other programs (the game) see them, and the registry
-// entry of the game's install folder. Run by make test-windows under Wine; skipped elsewhere.
+// What only Windows has: share modes as other programs (the game) see them. Run by make
+// test-windows under Wine; skipped elsewhere.
 #ifdef _WIN32
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -25,7 +25,6 @@
 
 #include "File.h"
 #include "HeaderBuilder.h"
-#include "Registry.h"
 #include "Save.h"
 #include "SaveHelpers.h"
 #include "Savegame.h"
@@ -40,7 +39,7 @@ using testing::HeaderFields;
 #ifdef _WIN32
 #define SKIP_UNLESS_WINDOWS() static_cast<void>(0)
 #else
-#define SKIP_UNLESS_WINDOWS() GTEST_SKIP() << "Windows share modes and registry: make test-windows"
+#define SKIP_UNLESS_WINDOWS() GTEST_SKIP() << "Windows share modes: make test-windows"
 #endif
 
 #ifdef _WIN32
@@ -454,137 +453,6 @@ TEST_F(WindowsOnlySharing, RenameWaitsBrieflyForAnotherProgramsHandle) {
     release.join();
     EXPECT_EQ(HeaderBuilder::Read(header_), (std::vector<std::uint8_t>{1, 2, 3}));
     EXPECT_FALSE(fs::exists(finished));
-#endif
-}
-
-// The game's installer records its program path under HKEY_LOCAL_MACHINE. Each case writes it
-// into this machine's registry (under Wine: the test's own throwaway prefix) and removes it.
-class WindowsOnlyRegistry : public ::testing::Test {
-  protected:
-#ifdef _WIN32
-    static constexpr wchar_t kKey[] =
-        L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\vdh.exe";
-
-    static bool KeyExists(REGSAM view) {
-        HKEY key = nullptr;
-        if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, kKey, 0, KEY_READ | view, &key) != ERROR_SUCCESS) {
-            return false;
-        }
-        ::RegCloseKey(key);
-        return true;
-    }
-
-    // Writes the key in one view, and its default value when `type` is not REG_NONE; text is
-    // stored with its terminating 0 unless told otherwise.
-    void Write(REGSAM view, DWORD type, const std::wstring& text, bool terminated = true) {
-        HKEY key = nullptr;
-        const LONG status = ::RegCreateKeyExW(HKEY_LOCAL_MACHINE, kKey, 0, nullptr, 0,
-                                              KEY_WRITE | view, nullptr, &key, nullptr);
-        ASSERT_EQ(status, ERROR_SUCCESS);
-        created_ = true;
-        if (type == REG_DWORD) {
-            const DWORD number = 42;
-            ::RegSetValueExW(key, nullptr, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number),
-                             sizeof number);
-        } else if (type != REG_NONE) {
-            const DWORD size =
-                static_cast<DWORD>((text.size() + (terminated ? 1 : 0)) * sizeof(wchar_t));
-            ::RegSetValueExW(key, nullptr, 0, type, reinterpret_cast<const BYTE*>(text.c_str()),
-                             size);
-        }
-        ::RegCloseKey(key);
-    }
-
-    void RemoveKeys() {
-        ::RegDeleteKeyExW(HKEY_LOCAL_MACHINE, kKey, KEY_WOW64_32KEY, 0);
-        ::RegDeleteKeyExW(HKEY_LOCAL_MACHINE, kKey, KEY_WOW64_64KEY, 0);
-    }
-#endif
-
-    void SetUp() override {
-        SKIP_UNLESS_WINDOWS();
-#ifdef _WIN32
-        if (KeyExists(KEY_WOW64_32KEY) || KeyExists(KEY_WOW64_64KEY)) {
-            GTEST_SKIP() << "the game is installed here; its registry entry is left alone";
-        }
-        // Writing to HKEY_LOCAL_MACHINE needs an administrator (Wine's user is one).
-        HKEY probe = nullptr;
-        if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE", 0, KEY_CREATE_SUB_KEY, &probe) !=
-            ERROR_SUCCESS) {
-            GTEST_SKIP() << "HKEY_LOCAL_MACHINE is not writable for this user";
-        }
-        ::RegCloseKey(probe);
-#endif
-    }
-    void TearDown() override {
-#ifdef _WIN32
-        if (created_) {
-            RemoveKeys();
-        }
-#endif
-    }
-
-    bool created_ = false;
-};
-
-TEST_F(WindowsOnlyRegistry, ProgramPathGivesTheStartFolder) {
-#ifdef _WIN32
-    struct Case {
-        const char* name;
-        REGSAM view;  // 0: no key at all
-        DWORD type;
-        std::wstring value;
-        std::optional<std::string> read;
-        std::string startFolder;
-        bool terminated = true;
-    };
-    const Case cases[] = {
-        {"no key", 0, REG_NONE, L"", std::nullopt, ""},
-        {"a program path", KEY_WOW64_32KEY, REG_SZ, L"D:\\Apps\\Game\\vdh.exe",
-         "D:\\Apps\\Game\\vdh.exe", "D:\\Apps\\Game\\SaveGames"},
-        {"a path stored without its terminating 0", KEY_WOW64_32KEY, REG_SZ, L"C:\\G\\vdh.exe",
-         "C:\\G\\vdh.exe", "C:\\G\\SaveGames", false},
-        {"no backslash", KEY_WOW64_32KEY, REG_SZ, L"vdh.exe", "vdh.exe", ""},
-        {"forward slashes only", KEY_WOW64_32KEY, REG_SZ, L"D:/Apps/vdh.exe", "D:/Apps/vdh.exe",
-         ""},
-        {"the key without a default value", KEY_WOW64_32KEY, REG_NONE, L"", "", ""},
-        {"a number, no text", KEY_WOW64_32KEY, REG_DWORD, L"", std::nullopt, ""},
-        {"expandable text, taken as it stands", KEY_WOW64_32KEY, REG_EXPAND_SZ,
-         L"%ProgramFiles%\\Game\\vdh.exe", "%ProgramFiles%\\Game\\vdh.exe",
-         "%ProgramFiles%\\Game\\SaveGames"},
-        {"letters beyond ASCII", KEY_WOW64_32KEY, REG_SZ, L"C:\\Spiele\\H\u00f6hle\\vdh.exe",
-         "C:\\Spiele\\H\xc3\xb6hle\\vdh.exe", "C:\\Spiele\\H\xc3\xb6hle\\SaveGames"},
-        {"only in the 64-bit view", KEY_WOW64_64KEY, REG_SZ, L"E:\\Sixty\\vdh.exe",
-         "E:\\Sixty\\vdh.exe", "E:\\Sixty\\SaveGames"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (c.view != 0) {
-            Write(c.view, c.type, c.value, c.terminated);
-        }
-        const std::optional<std::string> read = ReadGameProgramPath();
-        EXPECT_EQ(read, c.read);
-        EXPECT_EQ(StartFolderFromProgramPath(read.value_or("")), c.startFolder);
-        RemoveKeys();
-    }
-#endif
-}
-
-// A 32-bit installer writes the 32-bit view; that view decides wherever it has the key.
-TEST_F(WindowsOnlyRegistry, The32BitViewComesFirst) {
-#ifdef _WIN32
-    Write(KEY_WOW64_64KEY, REG_SZ, L"E:\\Sixty\\vdh.exe");
-    if (KeyExists(KEY_WOW64_32KEY)) {
-        GTEST_SKIP() << "this system shares the key between its 32- and 64-bit views (Wine "
-                        "does), so there is no order to see";
-    }
-    Write(KEY_WOW64_32KEY, REG_SZ, L"D:\\Thirty\\vdh.exe");
-    EXPECT_EQ(ReadGameProgramPath(), "D:\\Thirty\\vdh.exe");
-    RemoveKeys();
-    Write(KEY_WOW64_64KEY, REG_SZ, L"E:\\Sixty\\vdh.exe");
-    Write(KEY_WOW64_32KEY, REG_DWORD, L"");
-    EXPECT_EQ(ReadGameProgramPath(), std::nullopt)
-        << "a 32-bit key without text is not passed over for the other view";
 #endif
 }
 

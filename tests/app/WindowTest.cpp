@@ -1094,7 +1094,7 @@ class WindowTest : public QObject {
             none = DesktopServices().GameSaveFolder();
         }
         QCOMPARE(found, std::optional<QString>(saves));
-        QCOMPARE(none, std::optional<QString>());
+        QCOMPARE(none, std::optional<QString>(dir_->filePath("home")));  // no game: home
 
         services_->saveFolder = found;
         Click("Step1Button");

@@ -15,9 +15,10 @@
 #include <stdlib.h>
 
 #include "WinePrefixes.h"
+#include "WineRegistryFile.h"
 #endif
 
-namespace vdhpromo {
+namespace vdhpromo::gamefolder {
 namespace {
 
 #ifdef _WIN32
@@ -93,6 +94,10 @@ std::string At(std::size_t at, const std::string& tail) {
         text += line == 1 ? std::string("\n") : ";" + std::string(line - 2, '-') + "\n";
     }
     return text + tail;
+}
+
+std::optional<std::string> TextOf(const std::optional<RegistryText>& value) {
+    return value ? std::optional(value->text) : std::nullopt;
 }
 
 TEST(PosixOnlyWineRegistry, ReadsTheProgramPathAsTheWindowsRegistryDoes) {
@@ -182,7 +187,7 @@ TEST(PosixOnlyWineRegistry, ReadsTheProgramPathAsTheWindowsRegistryDoes) {
              R"(@="C:\\G\\vdh.exe")"
              "\n",
          "C:\\G\\vdh.exe"},
-        {"expandable text, taken as it stands",
+        {"expandable text, read as it stands",
          kHead + k64BitKey +
              R"(@=str(2):"%ProgramFiles%\\Game\\vdh.exe")"
              "\n",
@@ -266,11 +271,11 @@ TEST(PosixOnlyWineRegistry, ReadsTheProgramPathAsTheWindowsRegistryDoes) {
         if (c.file) {
             WriteText(reg, *c.file);
         }
-        EXPECT_EQ(ReadWineGameProgramPath(reg), c.read);
+        EXPECT_EQ(TextOf(ReadWineGameProgramPath(reg)), c.read);
     }
     Scratch scratch;
     fs::create_directories(scratch.Root() / "system.reg");
-    EXPECT_EQ(ReadWineGameProgramPath(scratch.Root() / "system.reg"), std::nullopt)
+    EXPECT_EQ(TextOf(ReadWineGameProgramPath(scratch.Root() / "system.reg")), std::nullopt)
         << "a folder named system.reg cannot be read";
 }
 
@@ -311,6 +316,78 @@ TEST(PosixOnlyWineDrives, WindowsPathsBecomeLinuxPathsThroughTheDriveLinks) {
     }
 }
 
+// Values as installers write them, in one prefix: expandable, quoted, with a trailing blank, or
+// only in the registry's VirtualStore; a folder that no longer exists gives nothing.
+TEST(PosixOnlyWineSearch, ValuesAsInstallersWriteThem) {
+    const std::string k32BitVirtualStoreKey =
+        R"([Software\\Classes\\VirtualStore\\MACHINE\\SOFTWARE\\Wow6432Node\\Microsoft\\Windows\\)"
+        R"(CurrentVersion\\App Paths\\vdh.exe] 1702652347)"
+        "\n";
+    struct Case {
+        const char* name;
+        std::string systemReg;
+        std::string userReg;
+        std::optional<std::string> folder;  // below drive_c; nothing: none found
+    };
+    const Case cases[] = {
+        {"expandable, %ProgramFiles%: the 64-bit folder",
+         kHead + k64BitKey +
+             R"(@=str(2):"%ProgramFiles%\\Vdh\\vdh.exe")"
+             "\n",
+         "", "Program Files/Vdh/SaveGames"},
+        {"expandable, %ProgramFiles% of a 32-bit installer",
+         kHead + k32BitKey +
+             R"(@=str(2):"%ProgramFiles%\\Old\\vdh.exe")"
+             "\n",
+         "", "Program Files (x86)/Old/SaveGames"},
+        {"expandable as bytes, %SystemDrive%",
+         kHead + k64BitKey +
+             "@=hex(2):25,00,53,00,79,00,73,00,74,00,65,00,6d,00,44,00,72,00,69,00,76,00,65,00,"
+             "25,00,5c,00,47,00,5c,00,76,00,64,00,68,00,2e,00,65,00,78,00,65,00,00,00\n",
+         "", "G/SaveGames"},
+        {"quoted, with a trailing blank",
+         kHead + k32BitKey +
+             R"(@="\"C:\\Program Files (x86)\\Vdh\\vdh.exe\" ")"
+             "\n",
+         "", "Program Files (x86)/Vdh/SaveGames"},
+        {"a folder that no longer exists",
+         kHead + k64BitKey +
+             R"(@="C:\\Gone\\vdh.exe")"
+             "\n",
+         "", std::nullopt},
+        {"only in the registry's VirtualStore", kHead + kOtherKey,
+         "WINE REGISTRY Version 2\n\n" + k32BitVirtualStoreKey +
+             R"(@="C:\\Program Files (x86)\\Vdh\\vdh.exe")"
+             "\n",
+         "Program Files (x86)/Vdh/SaveGames"},
+        {"the real entry before the VirtualStore's",
+         kHead + k64BitKey +
+             R"(@="C:\\G\\vdh.exe")"
+             "\n",
+         "WINE REGISTRY Version 2\n\n" + k32BitVirtualStoreKey +
+             R"(@="C:\\Program Files (x86)\\Vdh\\vdh.exe")"
+             "\n",
+         "G/SaveGames"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scratch scratch;
+        const fs::path prefix = scratch.Root() / "pfx";
+        WriteText(prefix / "system.reg", c.systemReg);
+        WriteText(prefix / "user.reg", c.userReg);
+        for (const char* folder :
+             {"Program Files/Vdh/SaveGames", "Program Files (x86)/Vdh/SaveGames",
+              "Program Files (x86)/Old/SaveGames", "G/SaveGames"}) {
+            fs::create_directories(prefix / "drive_c" / folder);
+        }
+        fs::create_directories(prefix / "dosdevices");
+        fs::create_directory_symlink("../drive_c", prefix / "dosdevices/c:");
+        const std::optional<fs::path> expected =
+            c.folder ? std::optional(prefix / "drive_c" / *c.folder) : std::nullopt;
+        EXPECT_EQ(GameSaveFolderInPrefix(prefix), expected);
+    }
+}
+
 // A home folder with prefixes in the places the players' tools keep them.
 class Home {
   public:
@@ -334,8 +411,9 @@ class Home {
         Age(saves, age);
         return saves;
     }
+    // The SaveGames folder in a prefix made by Prefix, created.
     static fs::path SavesPath(const fs::path& prefix) {
-        return prefix / "drive_c/Games/Vdh/SaveGames";
+        return Saves(prefix, fs::file_time_type::duration::zero());
     }
 
     const fs::path& Root() const { return root_; }
@@ -429,10 +507,11 @@ TEST(PosixOnlyWineSearch, FindsTheSaveFolderInThePlayersPrefixes) {
              Home::Saves(h.Prefix(h.HomePath("Games/old"), "Old\\Vdh"), 3h, "Old/Vdh");
              return Home::Saves(h.Prefix(h.HomePath("Games/new"), "New\\Vdh"), 1min, "New/Vdh");
          }},
-        {"several without SaveGames: the first read",
-         [](Home& h) {
+        {"several, none with its SaveGames folder: none (the dialog starts at home)",
+         [](Home& h) -> std::optional<fs::path> {
              h.Prefix(h.HomePath("Games/vardenholm"));
-             return Home::SavesPath(h.Prefix(h.HomePath(".wine")));
+             h.Prefix(h.HomePath(".wine"));
+             return std::nullopt;
          }},
         {"a prefix without the game's drive is passed over",
          [](Home& h) {
@@ -506,4 +585,4 @@ TEST(PosixOnlyWineSearch, ReadsAFewPrefixesTheMostRecentlyUsedFirst) {
 #endif
 
 }  // namespace
-}  // namespace vdhpromo
+}  // namespace vdhpromo::gamefolder

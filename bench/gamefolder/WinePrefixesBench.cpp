@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "WinePrefixes.h"
+#include "WineRegistryFile.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ BENCHMARK(BM_ReadRegistryBytesIn64KiBReads)->Unit(benchmark::kMillisecond);
 void BM_WineRegistryWithoutTheGame(benchmark::State& state) {
     const RegistryFile& file = File(false);
     for (auto _ : state) {
-        if (vdhpromo::ReadWineGameProgramPath(file.path)) {
+        if (vdhpromo::gamefolder::ReadWineGameProgramPath(file.path)) {
             state.SkipWithError("found a game that is not there");
         }
     }
@@ -101,7 +101,8 @@ BENCHMARK(BM_WineRegistryWithoutTheGame)->Unit(benchmark::kMillisecond);
 void BM_WineRegistryWithTheGame(benchmark::State& state) {
     const RegistryFile& file = File(true);
     for (auto _ : state) {
-        if (vdhpromo::ReadWineGameProgramPath(file.path) != "D:\\Thirty\\vdh.exe") {
+        if (vdhpromo::gamefolder::ReadWineGameProgramPath(file.path) !=
+            vdhpromo::gamefolder::RegistryText{"D:\\Thirty\\vdh.exe"}) {
             state.SkipWithError("the 32-bit view's path was not read");
         }
     }

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vdhpromo {
+namespace vdhpromo::gamefolder {
 
 // Where the search starts: the user's home folder and $WINEPREFIX.
 struct WineSearchPlaces {
@@ -24,15 +24,6 @@ struct WineSearchPlaces {
 
 // The most registry files one search reads; the prefixes beyond it are the least recently used.
 inline constexpr std::size_t kMaxWineRegistriesRead = 8;
-
-// The game's program path from one prefix's "system.reg" (the default value of
-// Software\Microsoft\Windows\CurrentVersion\App Paths\vdh.exe), as UTF-8, with the same rules as
-// the Windows registry read: the 32-bit view (Software\Wow6432Node\...) decides wherever it has
-// the key, the 64-bit view is taken otherwise; a key without a default value reads as empty text,
-// a value that is not text gives nothing. Reads the file a line at a time and stops once the
-// 32-bit key is read. An unreadable file, or a value line that is cut off or malformed, gives
-// nothing.
-std::optional<std::string> ReadWineGameProgramPath(const std::filesystem::path& systemReg);
 
 // Where a Windows path ("D:\Games\Vdh\SaveGames") is inside a prefix: its drive letter through
 // the prefix's "dosdevices/d:" link, then each folder name matched without regard to ASCII case,
@@ -49,10 +40,16 @@ std::optional<std::filesystem::path> LinuxPathInPrefix(const std::filesystem::pa
 // "system.reg".
 std::vector<std::filesystem::path> FindWinePrefixes(const WineSearchPlaces& places);
 
-// The game's "SaveGames" folder in the prefixes above (its program's folder, then "SaveGames",
-// as on Windows). Where several prefixes know the game, the one whose folder exists and changed
-// most recently wins; where none of those folders exists, the first prefix that knows the game.
+// The game's "SaveGames" folder in one prefix: its program path from "system.reg" (or, where
+// that has no entry, the virtualized entry in "user.reg"), expanded with Wine's standard folders
+// where the value is expandable (%ProgramFiles%, %SystemDrive%, ...; a 32-bit installer's
+// "Program Files (x86)" next), cleaned of quotes and blanks, the program's folder followed by
+// "SaveGames", as on Windows. Nothing where no such folder exists.
+std::optional<std::filesystem::path> GameSaveFolderInPrefix(const std::filesystem::path& prefix);
+
+// The game's "SaveGames" folder in the prefixes above. Where several prefixes have one, the one
+// changed most recently wins; nothing where none has.
 std::optional<std::filesystem::path> FindGameSaveFolderInWinePrefixes(
     const WineSearchPlaces& places);
 
-}  // namespace vdhpromo
+}  // namespace vdhpromo::gamefolder
