@@ -11,7 +11,7 @@
 
 #include "Codepage.h"
 #include "DigitsValidator.h"
-#include "Look.h"
+#include "Style.h"
 
 namespace vdhpromo {
 namespace {

@@ -14,12 +14,14 @@
 #include <new>
 #include <string>
 
+#include "AppIcon.h"
 #include "CharacterBox.h"
 #include "Codepage.h"
 #include "DigitsValidator.h"
-#include "Look.h"
+#include "ErrorDisplay.h"
 #include "Save.h"
 #include "Services.h"
+#include "Style.h"
 #include "WindowFrame.h"
 #include "ui_Main.h"
 
