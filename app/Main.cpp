@@ -20,6 +20,7 @@
 #include "DigitsValidator.h"
 #include "ErrorDisplay.h"
 #include "Save.h"
+#include "SaveChanges.h"
 #include "Services.h"
 #include "Style.h"
 #include "WindowFrame.h"
@@ -67,6 +68,18 @@ QString Decimal(std::uint64_t value) {
 // failure where there is one.
 QString WithReason(const QString& message, const std::string& reason) {
     return reason.empty() ? message : message + QLatin1Char('\n') + FromMessageBytes(reason);
+}
+
+// The confirmation's list of what the save will change, one line each, below its fixed text.
+QString ChangeList(const SavegameState& state, const std::vector<SaveChange>& changes) {
+    if (changes.empty()) {
+        return QStringLiteral("\n\nNothing will change: the saved game is written back as it is.");
+    }
+    QString list = QStringLiteral("\n\nThis save will change:");
+    for (const SaveChange& change : changes) {
+        list += QStringLiteral("\n\u2022 ") + FromWindows1252(DescribeChange(state, change));
+    }
+    return list;
 }
 
 // Drop-down list items are 20 pixels high, whatever the style would make them.
@@ -320,8 +333,29 @@ void TMainForm::Step2ButtonClick() {
     ui->Step5Button->setEnabled(true);
 }
 
+SaveEdit TMainForm::EditInWindow() const {
+    if (const int row = ui->Step2ComboBox->currentIndex(); row != 0) {
+        PromotionChoices choices{row, {}};
+        for (std::size_t c = 0; c < characters_.size(); ++c) {
+            choices.choices[c] = characters_[c]->QuestChoice();
+        }
+        return choices;
+    }
+    ExperienceAndGoldTexts texts;
+    for (std::size_t c = 0; c < characters_.size(); ++c) {
+        texts.experience[c] = ToWindows1252(characters_[c]->ExperienceText());
+    }
+    texts.gold = ToWindows1252(ui->Step4Edit->text());
+    return texts;
+}
+
 void TMainForm::Step5ButtonClick() {
-    if (services_.ShowMessageBox(this, {QMessageBox::Warning, ConfirmSaveCaption, ConfirmSaveText,
+    // Everything the save needs is read before the window resets; the confirmation lists what it
+    // will change.
+    const SaveEdit edit = EditInWindow();
+    const std::vector<SaveChange> changes = ChangesOfSave(state_, edit);
+    if (services_.ShowMessageBox(this, {QMessageBox::Warning, ConfirmSaveCaption,
+                                        ConfirmSaveText + ChangeList(state_, changes),
                                         QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok}) !=
         QMessageBox::Ok) {
         return;
@@ -339,22 +373,6 @@ void TMainForm::Step5ButtonClick() {
         return;
     }
 
-    // Everything the save needs is read before the window resets.
-    SaveEdit edit;
-    if (const int row = ui->Step2ComboBox->currentIndex(); row == 0) {
-        ExperienceAndGoldTexts texts;
-        for (std::size_t c = 0; c < characters_.size(); ++c) {
-            texts.experience[c] = ToWindows1252(characters_[c]->ExperienceText());
-        }
-        texts.gold = ToWindows1252(ui->Step4Edit->text());
-        edit = std::move(texts);
-    } else {
-        PromotionChoices choices{row, {}};
-        for (std::size_t c = 0; c < characters_.size(); ++c) {
-            choices.choices[c] = characters_[c]->QuestChoice();
-        }
-        edit = choices;
-    }
     const QString savedPath = loadedPath_;
     ResetToEmpty();
     try {
@@ -365,7 +383,8 @@ void TMainForm::Step5ButtonClick() {
     }
     const QString backup =
         QString::fromLatin1(BackupFileName.data(), static_cast<qsizetype>(BackupFileName.size()));
-    ShowStatus(QStringLiteral("Saved %1. The previous version is in \"") + backup +
+    ShowStatus(QStringLiteral("Saved %1 (") + QString::fromStdString(SummarizeChanges(changes)) +
+                   QStringLiteral("). The previous version is in \"") + backup +
                    QStringLiteral("\" beside it."),
                savedPath);
 }

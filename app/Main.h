@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "Promotion.h"
+#include "Save.h"
 #include "Savegame.h"
 
 namespace Ui {
@@ -53,6 +54,8 @@ class TMainForm : public QWidget {
     void ShowLoaded(const SavegameState& loaded, const QuestMembership& membership);
     void ResetToEmpty();
     void ShowError(const QString& text);
+    // The edit the window holds now, as the save applies it.
+    SaveEdit EditInWindow() const;
     // The line in Step 3 that says what the last command did; empty hides it.
     void ShowStatus(const QString& text, const QString& path = QString());
     // Moves the window so that it is centred on its screen together with the given frame.

@@ -157,7 +157,7 @@ class KeyboardTest : public WindowFixture {
         QCOMPARE(services_->dialogs.size(), dialogsBefore + std::size_t(dialogs));
         QCOMPARE(services_->boxes.size(), std::size_t(boxes));
         if (boxes > 0) {
-            QCOMPARE(services_->boxes.back().text, ConfirmText);
+            QVERIFY(services_->boxes.back().text.startsWith(ConfirmText));
         }
     }
 

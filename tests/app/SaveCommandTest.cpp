@@ -12,10 +12,91 @@
 using namespace vdhpromo;
 using namespace vdhpromo::testing;
 
+const QString NothingToChange = "\n\nNothing will change: the saved game is written back as it is.";
+
 class SaveCommandTest : public WindowFixture {
     Q_OBJECT
 
   private slots:
+    // The confirmation keeps its fixed text and lists below it every change the save will make,
+    // the removals the quest rules make included; after the save the line in Step 3 says it in
+    // short. Each row: the saved game's quest keys, the Step 2 row, then the choice set in each
+    // character's list (-1: left as offered) or the five texts typed (four experience, gold).
+    void confirmationListsChanges_data() {
+        QTest::addColumn<std::vector<std::uint32_t>>("keys");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QList<int>>("choices");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("quest removals the rules make")
+            << std::vector<std::uint32_t>{128, 401, 415} << 4 << QList<int>{1, -1, -1, -1}
+            << QStringList()
+            << QStringList{"Aldric leaves the Fighter->Mercenary quest: a character is on one "
+                           "promotion quest at a time.",
+                           "Aldric goes onto the Fighter->Crusader quest.",
+                           "Brunhild comes off the Fighter->Crusader quest: not eligible for it."}
+            << "3 quest changes";
+        QTest::newRow("turned-in quest")
+            << std::vector<std::uint32_t>{124, 126, 127} << 1 << QList<int>{1, -1, -1, -1}
+            << QStringList()
+            << QStringList{"Aldric goes onto the Fighter->Mercenary quest.",
+                           "The Fighter->Mercenary quest no longer counts as turned in."}
+            << "1 quest change, 1 quest mark cleared";
+        QTest::newRow("experience and gold")
+            << std::vector<std::uint32_t>{} << 0 << QList<int>()
+            << QStringList{"12", "2000", "99999999999999999999", "", "1000"}
+            << QStringList{"Aldric's experience: 1000 -> 12.",
+                           "Brunhild's experience: 3000 -> 9223372036854775807 (the largest it "
+                           "holds: the number typed is larger).",
+                           "Gorak's experience: 4000 -> 0 (the field is empty).",
+                           "Party gold: 777 -> 1000."}
+            << "experience of 3 characters, gold";
+        QTest::newRow("nothing") << std::vector<std::uint32_t>{} << 1 << QList<int>()
+                                 << QStringList() << QStringList() << "nothing changed";
+    }
+
+    void confirmationListsChanges() {
+        QFETCH(std::vector<std::uint32_t>, keys);
+        QFETCH(int, row);
+        QFETCH(QList<int>, choices);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, summary);
+        HeaderFields fields = Party();
+        fields.questKeys = keys;
+        const QString path = Write(fields);
+        Load(path);
+        Select(row);
+        for (int c = 0; c < choices.size(); ++c) {
+            if (choices[c] >= 0) {
+                Get<QComboBox>(QString("Character%1ComboBox").arg(c + 1))
+                    ->setCurrentIndex(choices[c]);
+            }
+        }
+        const QStringList edits = {"Character1Edit", "Character2Edit", "Character3Edit",
+                                   "Character4Edit", "Step4Edit"};
+        for (int i = 0; i < typed.size(); ++i) {
+            Type(edits[i], typed[i]);
+            if (typed[i].isEmpty()) {
+                Get<QLineEdit>(edits[i])->clear();
+            }
+        }
+        Click("Step5Button");
+        QCOMPARE(services_->boxes.size(), std::size_t{1});
+        QString expected = ConfirmText + NothingToChange;
+        if (!lines.isEmpty()) {
+            expected = ConfirmText + "\n\nThis save will change:";
+            for (const QString& line : lines) {
+                expected += QString::fromUtf8("\n\u2022 ") + line;
+            }
+        }
+        QCOMPARE(services_->boxes.front().text, expected);
+        QCOMPARE(Get<QLabel>("StatusLabel")->text(),
+                 "Saved GAME.HDR (" + summary +
+                     "). The previous version is in \"vdhpromo.bak\" beside it.");
+    }
+
     void saveConfirmCancelled() {
         const QString path = Write(Party());
         const auto before = HeaderBuilder::Read(FsPath(path));
@@ -26,7 +107,7 @@ class SaveCommandTest : public WindowFixture {
         Click("Step5Button");  // asked again, never remembered
         QCOMPARE(services_->boxes.size(), std::size_t{2});
         for (const MessageBoxRequest& box : services_->boxes) {
-            QCOMPARE(box.text, ConfirmText);
+            QCOMPARE(box.text, ConfirmText + NothingToChange);
             QCOMPARE(box.caption, QString("Confirm Save"));
             QCOMPARE(box.icon, QMessageBox::Warning);
             QCOMPARE(box.buttons, QMessageBox::Ok | QMessageBox::Cancel);
@@ -60,7 +141,7 @@ class SaveCommandTest : public WindowFixture {
         Click("Step5Button");
         QCOMPARE(services_->boxes.size(), std::size_t{3});  // only the confirmation
         QCOMPARE(Usable(), Sorted(EmptyState));
-        QVERIFY(Get<QLabel>("StatusLabel")->text().startsWith("Saved GAME.HDR."));
+        QVERIFY(Get<QLabel>("StatusLabel")->text().startsWith("Saved GAME.HDR (nothing changed)."));
         QCOMPARE(HeaderBuilder::Read(FsPath(dir_->filePath("vdhpromo.bak"))), before);
     }
 
@@ -133,7 +214,8 @@ class SaveCommandTest : public WindowFixture {
         QVERIFY(status->isHidden());
         const QString path = Write(Party(), "SAVE07.HDR");
         const QString saved =
-            "Saved SAVE07.HDR. The previous version is in \"vdhpromo.bak\" beside it.";
+            "Saved SAVE07.HDR (nothing changed). The previous version is in \"vdhpromo.bak\" "
+            "beside it.";
         Load(path);
         QVERIFY(status->isVisible());
         QCOMPARE(status->text(), QString("Loaded SAVE07.HDR"));
