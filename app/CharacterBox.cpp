@@ -125,6 +125,14 @@ void CharacterBox::ShowQuestChoices(const ChoiceList& choices) {
     choiceList_->setVisible(true);
 }
 
+void CharacterBox::FocusInput() {
+    if (choiceList_->isVisibleTo(this)) {
+        choiceList_->setFocus(Qt::OtherFocusReason);
+    } else if (experienceEdit_->isVisibleTo(this)) {
+        experienceEdit_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 std::int32_t CharacterBox::QuestChoice() const {
     return choiceList_->currentIndex();
 }

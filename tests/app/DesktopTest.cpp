@@ -1,13 +1,23 @@
 // The real desktop behind the Services seam (file dialog, message box, game search) and the
 // application's error display.
 #include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QtTest>
 #include <filesystem>
 #include <optional>
 
 #include "ErrorDisplay.h"
+#include "Savegame.h"
 #include "Services.h"
 #include "WindowFixture.h"
 
@@ -60,7 +70,7 @@ class DesktopTest : public WindowFixture {
     void desktopMessageBox() {
         DesktopServices desktop;
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-        QString caption, text;
+        QString caption, text, okText;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -69,11 +79,17 @@ class DesktopTest : public WindowFixture {
             text = box->text();
             icon = box->icon();
             defaultButton = box->standardButton(box->defaultButton());
+            okText = box->button(QMessageBox::Ok)->text();
             QTest::keyClick(box, Qt::Key_Escape);
         });
-        const QMessageBox::StandardButton answer = desktop.ShowMessageBox(
-            form_.get(), {QMessageBox::Warning, "Confirm Save", ConfirmText,
-                          QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok});
+        const QMessageBox::StandardButton answer =
+            desktop.ShowMessageBox(form_.get(), {QMessageBox::Warning,
+                                                 "Confirm Save",
+                                                 ConfirmText,
+                                                 QMessageBox::Ok | QMessageBox::Cancel,
+                                                 QMessageBox::Ok,
+                                                 {{QMessageBox::Ok, "Save Now"}}});
+        QCOMPARE(okText, QString("Save Now"));  // a button's own caption
         QCOMPARE(answer, QMessageBox::Cancel);
         QCOMPARE(caption, QString("Confirm Save"));
         QCOMPARE(text, ConfirmText);
@@ -133,6 +149,88 @@ class DesktopTest : public WindowFixture {
         Click("Step1Button");
         QCOMPARE(services_->dialogs.front().initialDir, saves);
 #endif
+    }
+
+    // A player's round on a real X server with a window manager: the real confirmation box
+    // lists what the save will change, and Return (real key input) confirms it. With
+    // VDH_SCREENSHOT_DIR set, a picture of the screen with the box goes there.
+    void confirmationOnTheDesktop() {
+        if (QGuiApplication::platformName() != "xcb") {
+            QSKIP(
+                "needs an X server with a window manager; CTest runs this under Xvfb with "
+                "openbox as window_confirmation_with_frame");
+        }
+        const QString xdotool = QStandardPaths::findExecutable("xdotool");
+        if (xdotool.isEmpty()) {
+            QSKIP("xdotool is not installed (Debian package xdotool)");
+        }
+        HeaderFields fields = Party();
+        fields.questKeys = {128, 401, 415};  // Aldric on Mercenary, Brunhild on Crusader
+        const QString path = Write(fields);
+        DesktopServices desktop;
+        TMainForm window(desktop);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.OpenFile(path);
+        window.findChild<QComboBox*>("Step2ComboBox")->setCurrentIndex(4);  // Fighter->Crusader
+        QTest::mouseClick(window.findChild<QPushButton*>("Step2Button"), Qt::LeftButton);
+        window.findChild<QComboBox*>("Character1ComboBox")->setCurrentIndex(1);
+
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            QMessageBox* box = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) &&
+                    box->isActiveWindow(),
+                5000);
+            shown = box->text();
+            QTest::qWait(300);  // the window manager's frame is drawn
+            if (const QByteArray folder = qgetenv("VDH_SCREENSHOT_DIR"); !folder.isEmpty()) {
+                box->screen()->grabWindow(0).save(QString::fromLocal8Bit(folder) +
+                                                  "/confirmation.png");
+            }
+            QProcess::execute(xdotool, {"key", "Return"});
+        });
+        QTest::mouseClick(window.findChild<QPushButton*>("Step5Button"), Qt::LeftButton);
+        QCOMPARE(shown, ConfirmText +
+                            "\n\nThis save will change:"
+                            "\n\u2022 Aldric leaves the Fighter->Mercenary quest: a character is "
+                            "on one promotion quest at a time."
+                            "\n\u2022 Aldric goes onto the Fighter->Crusader quest."
+                            "\n\u2022 Brunhild comes off the Fighter->Crusader quest: not "
+                            "eligible for it.");
+        QCOMPARE(LoadSavegame(FsPath(path)).QuestKeyList, (std::vector<QuestKey>{128, 413}));
+        QVERIFY(window.findChild<QLabel*>("StatusLabel")->text().contains("(3 quest changes)"));
+    }
+
+    // The About box, from F1 and from the window's context menu: version, Qt, licences and
+    // where the backups are.
+    void about() {
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        Load(Write(Party()));
+        QTest::keyClick(form_.get(), Qt::Key_F1);
+        QTimer::singleShot(0, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QCOMPARE(menu->actions().size(), 1);
+            menu->actions().front()->trigger();
+            menu->close();
+        });
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(400, 470),
+                                     form_->mapToGlobal(QPoint(400, 470)));
+        QApplication::sendEvent(form_.get(), &rightClick);
+        QCOMPARE(services_->boxes.size(), std::size_t{2});
+        for (const MessageBoxRequest& box : services_->boxes) {
+            QCOMPARE(box.caption, QString("About vdhpromo"));
+            QCOMPARE(box.icon, QMessageBox::Information);
+            QVERIFY2(box.text.contains("Version 1.0"), qPrintable(box.text));
+            QVERIFY(box.text.contains(QString("running on Qt ") + qVersion()));
+            QVERIFY(box.text.contains("GNU Lesser General Public License version 3"));
+            QVERIFY(box.text.contains("\"vdhpromo.bak\" in the saved game's own folder"));
+            QVERIFY(box.text.endsWith("For the loaded saved game: " +
+                                      QDir::toNativeSeparators(dir_->path()) + QDir::separator()));
+        }
     }
 
     void applicationErrorText_data() {

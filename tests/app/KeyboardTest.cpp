@@ -2,9 +2,12 @@
 // code page of typed and shown texts.
 #include <QApplication>
 #include <QClipboard>
+#include <QToolTip>
 #include <QtTest>
+#include <cstdlib>
 
 #include "Codepage.h"
+#include "Savegame.h"
 #include "WindowFixture.h"
 
 using namespace vdhpromo;
@@ -16,9 +19,9 @@ class KeyboardTest : public WindowFixture {
   private slots:
     void tabOrder() {
         const QStringList expected = {
-            "Step1Button",    "Step2ComboBox",      "Step2Button",    "Character4ComboBox",
-            "Character4Edit", "Character3ComboBox", "Character3Edit", "Character2ComboBox",
-            "Character2Edit", "Character1ComboBox", "Character1Edit", "Step4Edit",
+            "Step1Button",    "Step2ComboBox",      "Step2Button",    "Character1ComboBox",
+            "Character1Edit", "Character2ComboBox", "Character2Edit", "Character3ComboBox",
+            "Character3Edit", "Character4ComboBox", "Character4Edit", "Step4Edit",
             "Step5Button"};
         QStringList chain;
         QWidget* w = Get<QWidget>("Step1Button");
@@ -29,6 +32,100 @@ class KeyboardTest : public WindowFixture {
             w = w->nextInFocusChain();
         } while (w != Get<QWidget>("Step1Button"));
         QCOMPARE(chain, expected);
+        // Top to bottom; on one row, left to right.
+        for (qsizetype i = 1; i < chain.size(); ++i) {
+            const QPoint before = Get<QWidget>(chain[i - 1])->mapTo(form_.get(), QPoint());
+            const QPoint after = Get<QWidget>(chain[i])->mapTo(form_.get(), QPoint());
+            const bool sameRow = std::abs(after.y() - before.y()) < 20;
+            QVERIFY2(sameRow ? after.x() > before.x() : after.y() > before.y(),
+                     qPrintable(chain[i]));
+        }
+    }
+
+    // After Select Promotion the focus is on the first character's list or edit, and Tab walks
+    // on through what is shown.
+    void focusAfterSelect_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("tabs");  // the focus after Select, then after each Tab
+        QTest::newRow("experience")
+            << 0
+            << QStringList{"Character1Edit", "Character2Edit", "Character3Edit", "Character4Edit",
+                           "Step4Edit",      "Step5Button",    "Step1Button"};
+        QTest::newRow("quest") << 1 << QStringList{"Character1ComboBox", "Character2ComboBox",
+                                                   "Character3ComboBox", "Character4ComboBox",
+                                                   "Step5Button",        "Step1Button"};
+    }
+
+    void focusAfterSelect() {
+        QFETCH(int, row);
+        QFETCH(QStringList, tabs);
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        Load(Write(Party()));
+        Select(row);
+        QStringList walked = {QApplication::focusWidget()->objectName()};
+        for (qsizetype i = 1; i < tabs.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(walked, tabs);
+    }
+
+    // Ctrl+O loads and Ctrl+S saves, by the same commands as the buttons, and only while the
+    // button is usable.
+    void shortcuts() {
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        const QString path = Write(Party());
+        services_->dialogAnswers.push_back(path);
+        QTest::keyClick(form_.get(), Qt::Key_S, Qt::ControlModifier);  // nothing to save yet
+        QVERIFY(services_->boxes.empty());
+        QTest::keyClick(form_.get(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(services_->dialogs.size(), std::size_t{1});
+        QCOMPARE(Usable(), Sorted(LoadedState));
+        Select(1);
+        Get<QComboBox>("Character1ComboBox")->setCurrentIndex(1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(services_->boxes.size(), std::size_t{1});
+        QVERIFY(services_->boxes.front().text.startsWith(ConfirmText));
+        QVERIFY(services_->boxes.front().text.contains("Aldric goes onto"));
+        QCOMPARE(Usable(), Sorted(EmptyState));
+        QCOMPARE(LoadSavegame(FsPath(path)).QuestKeyList, (std::vector<QuestKey>{401}));
+    }
+
+    // What an edit refuses, typed or pasted, brings a note at the edit; what it takes does not.
+    void refusedInputIsNoted_data() {
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<bool>("noted");
+        QTest::newRow("pasted with a comma") << true << "1,000" << true;
+        QTest::newRow("typed letter") << false << "x" << true;
+        QTest::newRow("pasted digits") << true << " 42 " << false;
+        QTest::newRow("typed digits") << false << "42" << false;
+    }
+
+    void refusedInputIsNoted() {
+        QFETCH(bool, pasted);
+        QFETCH(QString, input);
+        QFETCH(bool, noted);
+        Load(Write(Party()));
+        Select(0);
+        for (const char* name : {"Character1Edit", "Step4Edit"}) {
+            QToolTip::hideText();
+            QTRY_VERIFY(!QToolTip::isVisible());
+            QLineEdit* edit = Get<QLineEdit>(name);
+            edit->setFocus();
+            if (pasted) {
+                QApplication::clipboard()->setText(input);
+                QTest::keySequence(edit, QKeySequence::Paste);
+            } else {
+                QTest::keyClicks(edit, input);
+            }
+            QCOMPARE(QToolTip::isVisible(), noted);
+            if (noted) {
+                QCOMPARE(QToolTip::text(), QString("Only the digits 0-9 can be entered here."));
+            }
+        }
     }
 
     // The experience and gold edits take only the digits 0-9. A typed non-digit is not

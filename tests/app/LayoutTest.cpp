@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QtTest>
+#include <cmath>
 
 #include "Promotion.h"
 #include "WindowFixture.h"
@@ -133,10 +134,7 @@ class LayoutTest : public WindowFixture {
 
     void windowAndInitialState() {
         QCOMPARE(form_->objectName(), QString("MainForm"));
-        QCOMPARE(
-            form_->windowTitle(),
-            QString("VDH Promotion Quest Editor v1.0 by Quorveth http://vdhpromo.example.org/") +
-                QString(20, QLatin1Char(' ')));
+        QCOMPARE(form_->windowTitle(), QString("VDH Promotion Quest Editor v1.0 by Quorveth"));
         QCOMPARE(form_->size(), QSize(785, 523));
         QCOMPARE(form_->minimumSize(), QSize(785, 523));
         QCOMPARE(form_->maximumSize(), QSize(785, 523));
@@ -145,6 +143,7 @@ class LayoutTest : public WindowFixture {
         QVERIFY(flags & Qt::WindowSystemMenuHint);
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
+        QVERIFY(flags & Qt::MSWindowsFixedSizeDialogHint);  // Windows: a fixed, single border
         QCOMPARE(form_->frameGeometry().center(), form_->screen()->geometry().center());
         QCOMPARE(form_->palette().color(QPalette::Window),
                  QApplication::palette().color(QPalette::Button));
@@ -229,6 +228,67 @@ class LayoutTest : public WindowFixture {
         QCOMPARE(frame().center(), centre);
     }
 
+    // The window manager offers no maximise, as the window cannot grow. Needs an X server with a
+    // window manager: CTest runs it so as window_no_maximise_with_frame.
+    void noMaximiseUnderWindowManager() {
+        if (QGuiApplication::platformName() != "xcb") {
+            QSKIP(
+                "needs an X server with a window manager; CTest runs this under Xvfb with "
+                "openbox as window_no_maximise_with_frame");
+        }
+        const QString window = QString::number(form_->winId());
+        auto property = [&](const char* name) {
+            QProcess process;
+            process.start("xprop", {"-id", window, name});
+            process.waitForFinished();
+            return QString::fromLocal8Bit(process.readAllStandardOutput());
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(
+            property("_NET_WM_ALLOWED_ACTIONS").contains("_NET_WM_ACTION_CLOSE"), 5000);
+        const QString allowed = property("_NET_WM_ALLOWED_ACTIONS");
+        QVERIFY2(!allowed.contains("MAXIMIZE"), qPrintable(allowed));
+        QVERIFY2(!allowed.contains("_NET_WM_ACTION_RESIZE"), qPrintable(allowed));
+        QVERIFY2(allowed.contains("_NET_WM_ACTION_MINIMIZE"), qPrintable(allowed));
+    }
+
+    // The window and its frame fit the screen's work area: where the form is larger, it is drawn
+    // smaller as a whole (its layout kept) and centred. CTest runs this on a 1280 x 1024 screen
+    // at 100 % and 200 % (window_fits_screen_*).
+    void fitsScreen() {
+        const QRect area = form_->screen()->availableGeometry();
+        const QRect outer = form_->frameGeometry(), inner = form_->geometry();
+        const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                             outer.right() - inner.right(), outer.bottom() - inner.bottom());
+        const QSize stored(785, 523);
+        const bool fits = stored.grownBy(frame).width() <= area.width() &&
+                          stored.grownBy(frame).height() <= area.height();
+        QTRY_VERIFY(area.contains(form_->frameGeometry()));
+        QCOMPARE(form_->frameGeometry().center(), area.center());
+        QLabel* label = Get<QLabel>("Step1Label");
+        if (fits) {
+            QCOMPARE(form_->size(), stored);
+            QCOMPARE(label->font().pointSizeF(), 8.0);
+            return;
+        }
+        // Drawn smaller by one factor: the shape, the places and the fonts.
+        const qreal factor = qreal(form_->width()) / stored.width();
+        QVERIFY(factor < 1);
+        QVERIFY(std::abs(form_->height() - stored.height() * factor) <= 1);
+        QVERIFY(std::abs(label->font().pointSizeF() - 8 * factor) < 0.01);
+        QWidget* save = Get<QWidget>("Step5Button");
+        QVERIFY(std::abs(save->mapTo(form_.get(), QPoint()).x() - (552 + 136) * factor) <= 2);
+        QVERIFY(form_->rect().contains(QRect(save->mapTo(form_.get(), QPoint()), save->size())));
+        // The captions still fit beside their controls when the window is loaded.
+        Load(Write(Party()));
+        Select(1);
+        for (QLabel* caption : form_->findChildren<QLabel*>()) {
+            if (caption->isVisibleTo(form_.get()) && !caption->text().isEmpty()) {
+                QVERIFY2(caption->parentWidget()->rect().contains(caption->geometry()),
+                         qPrintable(caption->objectName()));
+            }
+        }
+    }
+
     // Captions keep clear of the controls beside them in every state, and show all their text;
     // run again at 150 % and 200 % scaling.
     void captionsClearOfControls() {
@@ -258,8 +318,14 @@ class LayoutTest : public WindowFixture {
             for (QGroupBox* box : form_->findChildren<QGroupBox*>()) {
                 const QFontMetrics metrics(box->font());
                 QVERIFY(metrics.horizontalAdvance(box->title()) < box->width() - 16);
+                // Below the title, or (the status line) on the frame line beside it.
+                const QRect title(0, 0, metrics.horizontalAdvance(box->title()) + 24,
+                                  metrics.height());
                 for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                    QVERIFY2(child->y() >= metrics.height() - 1, qPrintable(child->objectName()));
+                    QVERIFY2(child->y() >= metrics.height() - 1 ||
+                                 (child->isVisibleTo(form_.get()) &&
+                                  !child->geometry().intersects(title)),
+                             qPrintable(child->objectName()));
                 }
             }
         };

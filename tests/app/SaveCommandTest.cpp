@@ -134,7 +134,8 @@ class SaveCommandTest : public WindowFixture {
         QCOMPARE(box.icon, QMessageBox::Warning);
         QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(Usable(), Sorted(QuestModeState));
-        QVERIFY(Get<QLabel>("StatusLabel")->isHidden());  // no word of a save
+        QCOMPARE(Get<QLabel>("StatusLabel")->text(),
+                 QString("Loaded GAME.HDR"));  // no word of a save
 
         holder.reset();  // on Windows the holder keeps even readers out
         QCOMPARE(HeaderBuilder::Read(FsPath(path)), before);
@@ -145,20 +146,39 @@ class SaveCommandTest : public WindowFixture {
         QCOMPARE(HeaderBuilder::Read(FsPath(dir_->filePath("vdhpromo.bak"))), before);
     }
 
+    // A file changed since it was loaded is refused, and the box offers to load it again: its
+    // loaded values no longer describe it.
+    void saveRefusesFileChangedSinceLoad_data() {
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<QStringList>("usableAfter");
+        QTest::addColumn<QString>("goldShown");
+        QTest::newRow("OK") << QMessageBox::Ok << ExperienceState << "777";
+        QTest::newRow("Load Again") << QMessageBox::Open << LoadedState << "5";
+    }
+
     void saveRefusesFileChangedSinceLoad() {
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(QStringList, usableAfter);
+        QFETCH(QString, goldShown);
         HeaderFields fields = Party();
         const QString path = Write(fields);
         Load(path);
         Select(0);
         fields.gold = 5;  // the game saved meanwhile
         Write(fields);
+        services_->boxAnswers = {QMessageBox::Ok, answer};
         Click("Step5Button");
         QCOMPARE(services_->boxes.size(), std::size_t{2});
-        QCOMPARE(
-            services_->boxes.back().text,
-            QString("The saved game has changed since it was loaded: ") + ModelPath(FsPath(path)));
-        QCOMPARE(services_->boxes.back().caption, ErrorCaption);
-        QCOMPARE(Usable(), Sorted(ExperienceState));
+        const MessageBoxRequest& box = services_->boxes.back();
+        QCOMPARE(box.text, QString("The saved game has changed since it was loaded: ") +
+                               ModelPath(FsPath(path)));
+        QCOMPARE(box.caption, ErrorCaption);
+        QCOMPARE(box.buttons, QMessageBox::Ok | QMessageBox::Open);
+        QCOMPARE(box.defaultButton, QMessageBox::Ok);
+        QCOMPARE(box.buttonTexts.value(QMessageBox::Open), QString("Load Again"));
+        QCOMPARE(Usable(), Sorted(usableAfter));
+        QCOMPARE(Get<QLabel>("Step4GoldLabel")->text(), goldShown);
+        QCOMPARE(services_->dialogs.size(), std::size_t{1});  // loaded again without a dialog
         QCOMPARE(HeaderBuilder::Read(FsPath(path)), HeaderBuilder::Build(fields));
     }
 
@@ -207,8 +227,8 @@ class SaveCommandTest : public WindowFixture {
         QCOMPARE(Usable(), Sorted(LoadedState));
     }
 
-    // The line in Step 3 says what was loaded and what was saved, until the next command, and
-    // says nothing after a failed save or load.
+    // The line on Step 3's frame says what was loaded (also once a promotion is selected) and
+    // what was saved, and says nothing after a failed save or load.
     void statusLine() {
         QLabel* status = Get<QLabel>("StatusLabel");
         QVERIFY(status->isHidden());
@@ -220,8 +240,9 @@ class SaveCommandTest : public WindowFixture {
         QVERIFY(status->isVisible());
         QCOMPARE(status->text(), QString("Loaded SAVE07.HDR"));
         QCOMPARE(status->toolTip(), QDir::toNativeSeparators(path));
-        Select(0);
-        QVERIFY(status->isHidden());
+        Select(0);  // the line naming the file stays
+        QVERIFY(status->isVisible());
+        QCOMPARE(status->text(), QString("Loaded SAVE07.HDR"));
         Click("Step5Button");
         QCOMPARE(services_->boxes.size(), std::size_t{1});  // the confirmation only
         QVERIFY(status->isVisible());
