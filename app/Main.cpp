@@ -155,8 +155,8 @@ TMainForm::TMainForm(Services& services, QWidget* parent)
 
 TMainForm::~TMainForm() = default;
 
-QAction* TMainForm::BindCommand(QPushButton* button, const QKeySequence& shortcut,
-                                void (TMainForm::*handler)()) {
+void TMainForm::BindCommand(QPushButton* button, const QKeySequence& shortcut,
+                            void (TMainForm::*handler)()) {
     const auto run = [this, button, handler] {
         if (button->isEnabled()) {
             RunCommand([this, handler] { (this->*handler)(); });
@@ -167,7 +167,6 @@ QAction* TMainForm::BindCommand(QPushButton* button, const QKeySequence& shortcu
     action->setShortcut(shortcut);
     addAction(action);
     connect(action, &QAction::triggered, this, run);
-    return action;
 }
 
 void TMainForm::FitAndCentre(const QMargins& frame) {

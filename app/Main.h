@@ -61,8 +61,8 @@ class TMainForm : public QWidget {
     // Runs a command; whatever escapes it goes to the application's error display.
     void RunCommand(const std::function<void()>& command);
     // A command's button and its shortcut run the one handler, while the button is usable.
-    QAction* BindCommand(QPushButton* button, const QKeySequence& shortcut,
-                         void (TMainForm::*handler)());
+    void BindCommand(QPushButton* button, const QKeySequence& shortcut,
+                     void (TMainForm::*handler)());
     // The Load command: asks before unsaved changes are lost, then loads the dropped file or,
     // without one, the file picked in the dialog.
     void Load(const std::optional<QString>& droppedPath);

@@ -176,6 +176,15 @@ class LayoutTest : public WindowFixture {
             QCOMPARE(Get<QComboBox>(c + "ComboBox")->count(), 0);
         }
         QCOMPARE(Usable(), Sorted(EmptyState));
+        // The form stores the character boxes in their order, first to fourth.
+        QStringList stored;
+        for (const QObject* child : Get<QWidget>("Step3GroupBox")->children()) {
+            if (child->objectName().startsWith("Character")) {
+                stored << child->objectName();
+            }
+        }
+        QCOMPARE(stored, QStringList({"Character1GroupBox", "Character2GroupBox",
+                                      "Character3GroupBox", "Character4GroupBox"}));
 
         // Clicking what is disabled does nothing.
         for (const char* button : {"Step2Button", "Step5Button"}) {
