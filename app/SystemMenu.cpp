@@ -1,5 +1,6 @@
 #include "SystemMenu.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 
 #ifdef _WIN32
@@ -15,6 +16,10 @@ constexpr UINT AboutCommand = 0x0010;
 }  // namespace
 
 void AddAboutToSystemMenu(QWidget& window) {
+    // Only the native platform's windows have a system menu (not the tests' offscreen ones).
+    if (QGuiApplication::platformName() != QLatin1String("windows")) {
+        return;
+    }
     HMENU menu = GetSystemMenu(reinterpret_cast<HWND>(window.winId()), FALSE);
     if (menu != nullptr) {
         AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
