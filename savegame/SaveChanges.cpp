@@ -227,7 +227,7 @@ std::string SummarizeChanges(const std::vector<SaveChange>& changes) {
         parts.push_back("experience of " + Counted(experience, "character", "characters"));
     }
     if (gold > 0) {
-        parts.push_back("gold");
+        parts.emplace_back("gold");
     }
     if (parts.empty()) {
         return "nothing changed";
