@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <exception>
 
+#include "AppIcon.h"
 #include "Codepage.h"
+#include "ErrorDisplay.h"
 #include "Main.h"
 #include "Services.h"
 #include "Version.h"

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "Look.h"
+#include "Style.h"
 
 namespace vdhpromo {
 

@@ -11,7 +11,7 @@
 
 #include "Codepage.h"
 #include "DigitsValidator.h"
-#include "Look.h"
+#include "Style.h"
 
 namespace vdhpromo {
 namespace {
@@ -123,6 +123,14 @@ void CharacterBox::ShowQuestChoices(const ChoiceList& choices) {
     }
     choiceList_->setCurrentIndex(choices.selected);
     choiceList_->setVisible(true);
+}
+
+void CharacterBox::FocusInput() {
+    if (choiceList_->isVisibleTo(this)) {
+        choiceList_->setFocus(Qt::OtherFocusReason);
+    } else if (experienceEdit_->isVisibleTo(this)) {
+        experienceEdit_->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 std::int32_t CharacterBox::QuestChoice() const {

@@ -38,6 +38,9 @@ class CharacterBox final : public QGroupBox {
     // The choices of the selected promotion row, with its selection.
     void ShowQuestChoices(const ChoiceList& choices);
 
+    // Puts the keyboard focus on the list or the edit, whichever is shown.
+    void FocusInput();
+
     // The selected choice: 0 off the quest, 1 on it.
     std::int32_t QuestChoice() const;
     // The experience as typed.

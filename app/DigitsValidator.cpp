@@ -1,6 +1,7 @@
 #include "DigitsValidator.h"
 
 #include <QLineEdit>
+#include <QToolTip>
 #include <algorithm>
 
 namespace vdhpromo {
@@ -19,6 +20,10 @@ DigitsValidator::DigitsValidator(QLineEdit* edit) : QValidator(edit), before_(ed
 
 void DigitsValidator::Install(QLineEdit* edit) {
     edit->setValidator(new DigitsValidator(edit));
+    // A refused key or paste is not silent: a note at the edit says why nothing happened.
+    QObject::connect(edit, &QLineEdit::inputRejected, edit, [edit] {
+        QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), RefusedInputNote, edit);
+    });
 }
 
 QValidator::State DigitsValidator::validate(QString& input, int& pos) const {

@@ -1,25 +1,36 @@
 #include "Main.h"
 
+#include <QAction>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QItemDelegate>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <filesystem>
 #include <new>
 #include <string>
 
+#include "About.h"
+#include "AppIcon.h"
 #include "CharacterBox.h"
 #include "Codepage.h"
 #include "DigitsValidator.h"
-#include "Look.h"
+#include "ErrorDisplay.h"
 #include "Save.h"
+#include "SaveChanges.h"
 #include "Services.h"
+#include "Style.h"
+#include "SystemMenu.h"
 #include "WindowFrame.h"
 #include "ui_Main.h"
 
@@ -67,6 +78,18 @@ QString WithReason(const QString& message, const std::string& reason) {
     return reason.empty() ? message : message + QLatin1Char('\n') + FromMessageBytes(reason);
 }
 
+// The confirmation's list of what the save will change, one line each, below its fixed text.
+QString ChangeList(const SavegameState& state, const std::vector<SaveChange>& changes) {
+    if (changes.empty()) {
+        return QStringLiteral("\n\nNothing will change: the saved game is written back as it is.");
+    }
+    QString list = QStringLiteral("\n\nThis save will change:");
+    for (const SaveChange& change : changes) {
+        list += QStringLiteral("\n\u2022 ") + FromWindows1252(DescribeChange(state, change));
+    }
+    return list;
+}
+
 // Drop-down list items are 20 pixels high, whatever the style would make them.
 class ItemHeightDelegate final : public QItemDelegate {
   public:
@@ -81,7 +104,7 @@ class ItemHeightDelegate final : public QItemDelegate {
 TMainForm::TMainForm(Services& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       ui(std::make_unique<Ui::TMainForm>()),
       services_(services) {
     ui->setupUi(this);
@@ -115,23 +138,57 @@ TMainForm::TMainForm(Services& services, QWidget* parent)
     for (QPushButton* button : {ui->Step1Button, ui->Step2Button, ui->Step5Button}) {
         button->installEventFilter(this);
     }
-    connect(ui->Step1Button, &QPushButton::clicked, this,
-            [this] { RunCommand([this] { Step1ButtonClick(); }); });
-    connect(ui->Step2Button, &QPushButton::clicked, this,
-            [this] { RunCommand([this] { Step2ButtonClick(); }); });
-    connect(ui->Step5Button, &QPushButton::clicked, this,
-            [this] { RunCommand([this] { Step5ButtonClick(); }); });
+    BindCommand(ui->Step1Button, QKeySequence::Open, &TMainForm::Step1ButtonClick);
+    BindCommand(ui->Step2Button, QKeySequence(), &TMainForm::Step2ButtonClick);
+    BindCommand(ui->Step5Button, QKeySequence::Save, &TMainForm::Step5ButtonClick);
+    aboutAction_ = new QAction(QStringLiteral("About vdhpromo..."), this);
+    aboutAction_->setShortcut(QKeySequence::HelpContents);
+    addAction(aboutAction_);
+    connect(aboutAction_, &QAction::triggered, this,
+            [this] { RunCommand([this] { ShowAbout(); }); });
+    // The line sits on Step 3's frame, which its background hides behind it.
+    ui->StatusLabel->setAutoFillBackground(true);
+    ui->StatusLabel->setContentsMargins(3, 0, 3, 0);
     ui->Step2ComboBox->setCurrentIndex(0);
+    scale_.emplace(*this);
 }
 
 TMainForm::~TMainForm() = default;
 
-void TMainForm::CentreOnScreen(const QMargins& frame) {
-    if (const QScreen* s = screen()) {
-        QRect whole = QRect(QPoint(), size()).marginsAdded(frame);
-        whole.moveCenter(s->geometry().center());
-        setGeometry(QRect(whole.topLeft() + QPoint(frame.left(), frame.top()), size()));
+void TMainForm::BindCommand(QPushButton* button, const QKeySequence& shortcut,
+                            void (TMainForm::*handler)()) {
+    const auto run = [this, button, handler] {
+        if (button->isEnabled()) {
+            RunCommand([this, handler] { (this->*handler)(); });
+        }
+    };
+    connect(button, &QPushButton::clicked, this, run);
+    auto* action = new QAction(button->text(), this);
+    action->setShortcut(shortcut);
+    addAction(action);
+    connect(action, &QAction::triggered, this, run);
+}
+
+void TMainForm::FitAndCentre(const QMargins& frame) {
+    const QScreen* s = screen();
+    if (s == nullptr) {
+        return;
     }
+    const QRect area = s->availableGeometry();
+    const QSize stored = scale_->StoredSize();
+    const qreal fit =
+        std::min({1.0, qreal(area.width() - frame.left() - frame.right()) / stored.width(),
+                  qreal(area.height() - frame.top() - frame.bottom()) / stored.height()});
+    if (fit > 0 && fit != scale_->Factor()) {
+        scale_->Apply(fit);
+        for (QLabel* label : findChildren<QLabel*>()) {
+            SetCaption(label, label->text());
+        }
+        ShowStatus(statusText_, statusPath_);
+    }
+    QRect whole = QRect(QPoint(), size()).marginsAdded(frame);
+    whole.moveCenter(area.center());
+    setGeometry(QRect(whole.topLeft() + QPoint(frame.left(), frame.top()), size()));
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
@@ -140,8 +197,9 @@ void TMainForm::showEvent(QShowEvent* event) {
         return;
     }
     centred_ = true;
+    AddAboutToSystemMenu(*this);
     const QMargins known = WindowManagerFrame(*this);
-    CentreOnScreen(known);
+    FitAndCentre(known);
     if (!known.isNull()) {
         return;
     }
@@ -153,7 +211,7 @@ void TMainForm::showEvent(QShowEvent* event) {
     connect(frameWatch, &QTimer::timeout, this, [this, frameWatch, looks = 0]() mutable {
         const QMargins frame = WindowManagerFrame(*this);
         if (!frame.isNull()) {
-            CentreOnScreen(frame);
+            FitAndCentre(frame);
         }
         if (!frame.isNull() || ++looks == 40) {
             frameWatch->stop();
@@ -195,17 +253,26 @@ void TMainForm::ShowError(const QString& text) {
 }
 
 void TMainForm::ShowStatus(const QString& text, const QString& path) {
+    statusText_ = text;
+    statusPath_ = path;
+    QLabel* status = ui->StatusLabel;
+    QGroupBox* step3 = ui->Step3GroupBox;
+    const QFontMetrics metrics(status->font());
+    const QMargins margins = status->contentsMargins();
+    // Right-aligned on the frame line, clear of the box's title.
+    const int titleEnd = QFontMetrics(step3->font()).horizontalAdvance(step3->title()) + 24;
+    const int room = step3->width() - titleEnd - 8 - margins.left() - margins.right();
     QString shown = text;
     if (text.contains(QLatin1String("%1"))) {
         // A long file name gives way in its middle, so that the line stays inside its box.
-        const QFontMetrics metrics(ui->StatusLabel->font());
-        const int room = ui->Step3GroupBox->width() - ui->StatusLabel->x() - 8 -
-                         metrics.horizontalAdvance(text.arg(QString()));
-        shown = text.arg(metrics.elidedText(QFileInfo(path).fileName(), Qt::ElideMiddle, room));
+        shown = text.arg(metrics.elidedText(QFileInfo(path).fileName(), Qt::ElideMiddle,
+                                            room - metrics.horizontalAdvance(text.arg(QString()))));
     }
-    SetCaption(ui->StatusLabel, shown);
-    ui->StatusLabel->setToolTip(QDir::toNativeSeparators(path));
-    ui->StatusLabel->setVisible(!shown.isEmpty());
+    SetCaption(status, shown);
+    const int titleHeight = QFontMetrics(step3->font()).height();
+    status->move(step3->width() - 8 - status->width(), (titleHeight - status->height()) / 2);
+    status->setToolTip(QDir::toNativeSeparators(path));
+    status->setVisible(!shown.isEmpty());
 }
 
 void TMainForm::Step1ButtonClick() {
@@ -213,6 +280,9 @@ void TMainForm::Step1ButtonClick() {
 }
 
 void TMainForm::Load(const std::optional<QString>& droppedPath) {
+    if (!MayLeaveEdit(QStringLiteral("loading another file"))) {
+        return;
+    }
     // The dialog starts in the game's save folder until a file was picked; only a dialog needs it.
     if (openDialogInitialDir_.isEmpty() && !droppedPath) {
         openDialogInitialDir_ = services_.GameSaveFolder().value_or(QString());
@@ -230,6 +300,10 @@ void TMainForm::Load(const std::optional<QString>& droppedPath) {
         }
         path = *picked;
     }
+    LoadFromPath(path);
+}
+
+void TMainForm::LoadFromPath(QString path) {
     // The next dialog starts in this file's folder, whatever the outcome.
     openDialogInitialDir_ = FolderOf(path);
     // The file the game itself reads: on Windows a VirtualStore copy may stand in for it.
@@ -286,6 +360,7 @@ void TMainForm::ResetToEmpty() {
     SetCaption(ui->Step4GoldLabel, QString());
     ui->Step4Edit->setText(QString());
     ShowStatus(QString());
+    selectedInputs_.clear();
 }
 
 void TMainForm::Step2ButtonClick() {
@@ -308,14 +383,99 @@ void TMainForm::Step2ButtonClick() {
         }
         SetCaption(ui->Step3WarningLabel, FromWindows1252(selection.statusText));
     }
-    ShowStatus(QString());
     ui->Step2ComboBox->setEnabled(false);
     ui->Step2Button->setEnabled(false);
     ui->Step5Button->setEnabled(true);
+    characters_.front()->FocusInput();
+    selectedInputs_ = Inputs();
+}
+
+QStringList TMainForm::Inputs() const {
+    QStringList inputs;
+    for (const CharacterBox* box : characters_) {
+        inputs << QString::number(box->QuestChoice()) << box->ExperienceText();
+    }
+    inputs << ui->Step4Edit->text();
+    return inputs;
+}
+
+bool TMainForm::HasUnsavedChanges() const {
+    return !selectedInputs_.isEmpty() && Inputs() != selectedInputs_;
+}
+
+bool TMainForm::MayLeaveEdit(const QString& before) {
+    if (!HasUnsavedChanges()) {
+        return true;
+    }
+    const QString question = QStringLiteral("Do you want to save the changes to ") +
+                             QFileInfo(loadedPath_).fileName() + QStringLiteral(" before ") +
+                             before + QStringLiteral("?");
+    switch (services_.ShowMessageBox(
+        this,
+        {QMessageBox::Warning, QString::fromLatin1(ApplicationTitle), question,
+         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save})) {
+        case QMessageBox::Save:
+            RunCommand([this] { Step5ButtonClick(); });
+            return !HasUnsavedChanges();
+        case QMessageBox::Discard:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (MayLeaveEdit(QStringLiteral("closing"))) {
+        QWidget::closeEvent(event);
+    } else {
+        event->ignore();
+    }
+}
+
+void TMainForm::ShowAbout() {
+    services_.ShowMessageBox(this, {QMessageBox::Information, QString::fromLatin1(AboutCaption),
+                                    AboutText(QDir::toNativeSeparators(FolderOf(loadedPath_))),
+                                    QMessageBox::Ok, QMessageBox::Ok});
+}
+
+void TMainForm::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    menu.addAction(aboutAction_);
+    menu.exec(event->globalPos());
+}
+
+bool TMainForm::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    if (IsAboutChosen(eventType, message)) {
+        RunCommand([this] { ShowAbout(); });
+        *result = 0;
+        return true;
+    }
+    return QWidget::nativeEvent(eventType, message, result);
+}
+
+SaveEdit TMainForm::EditInWindow() const {
+    if (const int row = ui->Step2ComboBox->currentIndex(); row != 0) {
+        PromotionChoices choices{row, {}};
+        for (std::size_t c = 0; c < characters_.size(); ++c) {
+            choices.choices[c] = characters_[c]->QuestChoice();
+        }
+        return choices;
+    }
+    ExperienceAndGoldTexts texts;
+    for (std::size_t c = 0; c < characters_.size(); ++c) {
+        texts.experience[c] = ToWindows1252(characters_[c]->ExperienceText());
+    }
+    texts.gold = ToWindows1252(ui->Step4Edit->text());
+    return texts;
 }
 
 void TMainForm::Step5ButtonClick() {
-    if (services_.ShowMessageBox(this, {QMessageBox::Warning, ConfirmSaveCaption, ConfirmSaveText,
+    // Everything the save needs is read before the window resets; the confirmation lists what it
+    // will change.
+    const SaveEdit edit = EditInWindow();
+    const std::vector<SaveChange> changes = ChangesOfSave(state_, edit);
+    if (services_.ShowMessageBox(this, {QMessageBox::Warning, ConfirmSaveCaption,
+                                        ConfirmSaveText + ChangeList(state_, changes),
                                         QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok}) !=
         QMessageBox::Ok) {
         return;
@@ -337,26 +497,14 @@ void TMainForm::Step5ButtonClick() {
         if (e.failure() == SaveFailure::BackupCopyFailed) {
             throw;
         }
+        if (e.failure() == SaveFailure::ChangedSinceLoad) {
+            OfferToLoadAgain(WithReason(FromMessageBytes(e.what()), e.detail()));
+            return;
+        }
         ShowError(WithReason(FromMessageBytes(e.what()), e.detail()));
         return;
     }
 
-    // Everything the save needs is read before the window resets.
-    SaveEdit edit;
-    if (const int row = ui->Step2ComboBox->currentIndex(); row == 0) {
-        ExperienceAndGoldTexts texts;
-        for (std::size_t c = 0; c < characters_.size(); ++c) {
-            texts.experience[c] = ToWindows1252(characters_[c]->ExperienceText());
-        }
-        texts.gold = ToWindows1252(ui->Step4Edit->text());
-        edit = std::move(texts);
-    } else {
-        PromotionChoices choices{row, {}};
-        for (std::size_t c = 0; c < characters_.size(); ++c) {
-            choices.choices[c] = characters_[c]->QuestChoice();
-        }
-        edit = choices;
-    }
     const QString savedPath = loadedPath_;
     ResetToEmpty();
     try {
@@ -367,9 +515,23 @@ void TMainForm::Step5ButtonClick() {
     }
     const QString backup =
         QString::fromLatin1(BackupFileName.data(), static_cast<qsizetype>(BackupFileName.size()));
-    ShowStatus(QStringLiteral("Saved %1. The previous version is in \"") + backup +
+    ShowStatus(QStringLiteral("Saved %1 (") + QString::fromStdString(SummarizeChanges(changes)) +
+                   QStringLiteral("). The previous version is in \"") + backup +
                    QStringLiteral("\" beside it."),
                savedPath);
+}
+
+void TMainForm::OfferToLoadAgain(const QString& text) {
+    // The loaded values no longer describe the file: offer to read it again.
+    if (services_.ShowMessageBox(this, {QMessageBox::Warning,
+                                        ErrorCaption,
+                                        text,
+                                        QMessageBox::Ok | QMessageBox::Open,
+                                        QMessageBox::Ok,
+                                        {{QMessageBox::Open, QStringLiteral("Load Again")}}}) ==
+        QMessageBox::Open) {
+        LoadFromPath(loadedPath_);
+    }
 }
 
 void TMainForm::OpenFile(const QString& path) {

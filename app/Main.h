@@ -7,9 +7,14 @@
 #include <memory>
 #include <optional>
 
+#include "FormScale.h"
 #include "Promotion.h"
+#include "Save.h"
 #include "Savegame.h"
 #include "Services.h"
+
+class QAction;
+class QPushButton;
 
 namespace Ui {
 class TMainForm;
@@ -26,37 +31,59 @@ class TMainForm : public QWidget {
     explicit TMainForm(Services& services, QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // Load: asks for a header file and shows it.
+    // Load (the button, Ctrl+O): asks for a header file and shows it.
     void Step1ButtonClick();
     // Select Promotion: switches Step 3 to quest choices or experience edits.
     void Step2ButtonClick();
-    // Save: backs up and rewrites the header file.
+    // Save (the button, Ctrl+S): backs up and rewrites the header file.
     void Step5ButtonClick();
+    // About (the system menu, the window's context menu, F1): version, licences, backups.
+    void ShowAbout();
     // Loads the header file at `path` as a drop onto the window does (the command line's file).
     void OpenFile(const QString& path);
 
     const SavegameState& State() const { return state_; }
     // The folder the next file-open dialog starts in.
     const QString& OpenDialogInitialDir() const { return openDialogInitialDir_; }
+    // Whether the player has changed a list or an edit since Select Promotion and not saved.
+    bool HasUnsavedChanges() const;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
   private:
     // Runs a command; whatever escapes it goes to the application's error display.
     void RunCommand(const std::function<void()>& command);
-    // The Load command from its start folder on; without a path it shows the dialog.
+    // A command's button and its shortcut run the one handler, while the button is usable.
+    void BindCommand(QPushButton* button, const QKeySequence& shortcut,
+                     void (TMainForm::*handler)());
+    // The Load command: asks before unsaved changes are lost, then loads the dropped file or,
+    // without one, the file picked in the dialog.
     void Load(const std::optional<QString>& droppedPath);
+    // Loads and shows the file, or names the failure and empties the window.
+    void LoadFromPath(QString path);
     void ShowLoaded(const SavegameState& loaded, const QuestMembership& membership);
     void ResetToEmpty();
     void ShowError(const QString& text);
-    // The line in Step 3 that says what the last command did; empty hides it.
+    // The box for a file that changed since it was loaded, with a button that loads it again.
+    void OfferToLoadAgain(const QString& text);
+    // Before unsaved changes are lost: Save (true once saved), Discard (true), Cancel (false).
+    bool MayLeaveEdit(const QString& before);
+    // The edit the window holds now, as the save applies it.
+    SaveEdit EditInWindow() const;
+    // What the player can change: each list's choice and each edit's text.
+    QStringList Inputs() const;
+    // The line on Step 3's frame that says what the last command did; empty hides it.
     void ShowStatus(const QString& text, const QString& path = QString());
-    // Moves the window so that it is centred on its screen together with the given frame.
-    void CentreOnScreen(const QMargins& frame);
+    // Draws the form smaller where it and its frame do not fit the screen's work area, and
+    // centres it there.
+    void FitAndCentre(const QMargins& frame);
 
     std::unique_ptr<Ui::TMainForm> ui;
     std::array<CharacterBox*, 4> characters_{};
@@ -65,6 +92,11 @@ class TMainForm : public QWidget {
     QString loadedPath_;         // the header file as the player named it
     HeaderFileView loadedView_;  // the file the game reads for it, and where a save goes
     QString openDialogInitialDir_;
+    QStringList selectedInputs_;  // Inputs() right after Select Promotion; empty: nothing to save
+    QString statusText_;          // the line as asked for, before the file name gives way
+    QString statusPath_;
+    QAction* aboutAction_ = nullptr;
+    std::optional<FormScale> scale_;
     bool centred_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "Services.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -75,6 +76,11 @@ QMessageBox::StandardButton DesktopServices::ShowMessageBox(QWidget* parent,
     box.setTextFormat(Qt::PlainText);
     if (request.defaultButton != QMessageBox::NoButton) {
         box.setDefaultButton(request.defaultButton);
+    }
+    for (auto text = request.buttonTexts.begin(); text != request.buttonTexts.end(); ++text) {
+        if (QAbstractButton* button = box.button(text.key())) {
+            button->setText(text.value());
+        }
     }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }

@@ -2,10 +2,12 @@
 // saved-game folder. Tests put their own answers in its place.
 #pragma once
 
+#include <QMap>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
 
 #include "File.h"
 
@@ -32,11 +34,24 @@ struct HeaderFileView {
 };
 
 struct MessageBoxRequest {
-    QMessageBox::Icon icon = QMessageBox::Warning;
+    MessageBoxRequest(QMessageBox::Icon icon, QString caption, QString text,
+                      QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                      QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
+                      QMap<QMessageBox::StandardButton, QString> buttonTexts = {})
+        : icon(icon),
+          caption(std::move(caption)),
+          text(std::move(text)),
+          buttons(buttons),
+          defaultButton(defaultButton),
+          buttonTexts(std::move(buttonTexts)) {}
+
+    QMessageBox::Icon icon;
     QString caption;
     QString text;
-    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
-    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton;
+    // Buttons that say something other than their standard caption ("Load Again").
+    QMap<QMessageBox::StandardButton, QString> buttonTexts;
 };
 
 class Services {

@@ -1,48 +1,11 @@
-#include "Look.h"
+#include "AppIcon.h"
 
-#include <QApplication>
-#include <QFontDatabase>
 #include <QIconEngine>
-#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QStyleFactory>
 #include <algorithm>
 
-#include "Services.h"
-
 namespace vdhpromo {
-
-void InstallFontSubstitutes() {
-    const QString layoutFont = QStringLiteral("MS Sans Serif");
-    if (!QFontDatabase::families().contains(layoutFont, Qt::CaseInsensitive)) {
-        // Liberation Sans has Arial's metrics, the closest to the layout's narrow UI font.
-        QFont::insertSubstitution(layoutFont, QStringLiteral("Liberation Sans"));
-    }
-}
-
-void PrepareApplication() {
-    InstallFontSubstitutes();
-#ifndef _WIN32
-    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
-        QApplication::setStyle(classic);
-    }
-#endif
-}
-
-QString ApplicationErrorText(const QString& message) {
-    if (!message.isEmpty() && message.back() > QLatin1Char('.')) {
-        return message + QLatin1Char('.');
-    }
-    return message;
-}
-
-void ShowApplicationError(Services& services, QWidget* parent, const QString& message) {
-    services.ShowMessageBox(parent,
-                            {QMessageBox::Critical, QString::fromLatin1(ApplicationTitle),
-                             ApplicationErrorText(message), QMessageBox::Ok, QMessageBox::Ok});
-}
-
 namespace {
 
 // A blue shield with a gold chevron pointing up: a step up in class. Drawn on a 64-unit square
@@ -103,14 +66,6 @@ class ShieldIconEngine final : public QIconEngine {
 
 QIcon ApplicationIcon() {
     return QIcon(new ShieldIconEngine);
-}
-
-void SetCaption(QLabel* label, const QString& text) {
-    label->setText(text);
-    if (!text.isEmpty()) {
-        const QSize hint = label->sizeHint();
-        label->resize(hint.width(), std::max(label->height(), hint.height()));
-    }
 }
 
 }  // namespace vdhpromo

@@ -1,0 +1,15 @@
+// What the About box says: the version, the Qt it runs on, the licences of what is shipped and
+// where the backups are.
+#pragma once
+
+#include <QString>
+
+namespace vdhpromo {
+
+inline constexpr char AboutCaption[] = "About vdhpromo";
+
+// backupFolder: the folder of the loaded saved game, where its backup is; empty when none is
+// loaded.
+QString AboutText(const QString& backupFolder);
+
+}  // namespace vdhpromo

@@ -1,0 +1,45 @@
+#include "SystemMenu.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace vdhpromo {
+
+#ifdef _WIN32
+namespace {
+// System menu commands of an application must lie below 0xF000 and have the low four bits clear.
+constexpr UINT AboutCommand = 0x0010;
+}  // namespace
+
+void AddAboutToSystemMenu(QWidget& window) {
+    // Only the native platform's windows have a system menu (not the tests' offscreen ones).
+    if (QGuiApplication::platformName() != QLatin1String("windows")) {
+        return;
+    }
+    HMENU menu = GetSystemMenu(reinterpret_cast<HWND>(window.winId()), FALSE);
+    if (menu != nullptr) {
+        AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        AppendMenuW(menu, MF_STRING, AboutCommand, L"About vdhpromo...");
+    }
+}
+
+bool IsAboutChosen(const QByteArray& eventType, void* message) {
+    if (eventType != "windows_generic_MSG") {
+        return false;
+    }
+    const auto* msg = static_cast<const MSG*>(message);
+    return msg->message == WM_SYSCOMMAND && (msg->wParam & 0xFFF0) == AboutCommand;
+}
+#else
+void AddAboutToSystemMenu(QWidget&) {}
+
+bool IsAboutChosen(const QByteArray&, void*) {
+    return false;
+}
+#endif
+
+}  // namespace vdhpromo

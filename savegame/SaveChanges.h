@@ -1,0 +1,75 @@
+// What a save will change, worked out before it runs: the edit applied to a copy of the loaded
+// state, by the same functions the save calls, and the copy compared with the state.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "Save.h"
+#include "Savegame.h"
+
+namespace vdhpromo {
+
+// Why a character comes off a quest.
+enum class LeaveReason {
+    Chosen,          // the player chose it
+    NotEligible,     // on the selected quest without being eligible for it
+    OnAnotherQuest,  // put on the selected quest, it leaves the one it was on
+};
+
+// A character goes onto, or comes off, a promotion quest.
+struct QuestMove {
+    int character = 0;  // 0..3
+    int row = 0;        // promotion row 1..12
+    bool onto = false;
+    LeaveReason reason = LeaveReason::Chosen;  // when coming off
+    friend bool operator==(const QuestMove&, const QuestMove&) = default;
+};
+
+// A quest key other than a membership key leaves the list (the selected quest's turned-in mark,
+// or an earlier stage of it).
+struct QuestKeyRemoved {
+    QuestKey key = 0;
+    friend bool operator==(const QuestKeyRemoved&, const QuestKeyRemoved&) = default;
+};
+
+// How a typed value was read, where it is not simply the number typed.
+enum class TypedValue {
+    AsTyped,
+    ClampedToLargest,  // above the field's largest value: the largest is saved
+    EmptyAsZero,       // an emptied field is saved as 0
+};
+
+struct ExperienceChange {
+    int character = 0;
+    std::int64_t before = 0;
+    std::int64_t after = 0;
+    TypedValue typed = TypedValue::AsTyped;
+    friend bool operator==(const ExperienceChange&, const ExperienceChange&) = default;
+};
+
+struct GoldChange {
+    std::uint32_t before = 0;
+    std::uint32_t after = 0;
+    TypedValue typed = TypedValue::AsTyped;
+    friend bool operator==(const GoldChange&, const GoldChange&) = default;
+};
+
+using SaveChange = std::variant<QuestMove, QuestKeyRemoved, ExperienceChange, GoldChange>;
+
+// The changes that FinishSave(state, edit) will make, in the order characters, quest keys,
+// experience, gold; empty when the save writes the file back unchanged. state is the loaded state
+// after Select Promotion; it is not changed.
+std::vector<SaveChange> ChangesOfSave(const SavegameState& state, const SaveEdit& edit);
+
+// One line per change in the player's words, in the code page of the names ("Aldric goes onto
+// the Fighter->Crusader quest."); names are those of state.
+std::string DescribeChange(const SavegameState& state, const SaveChange& change);
+
+// The changes in a few words for the line that reports a finished save ("2 quest changes, gold");
+// "nothing changed" for none.
+std::string SummarizeChanges(const std::vector<SaveChange>& changes);
+
+}  // namespace vdhpromo

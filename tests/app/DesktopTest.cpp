@@ -1,0 +1,265 @@
+// The real desktop behind the Services seam (file dialog, message box, game search) and the
+// application's error display.
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QtTest>
+#include <filesystem>
+#include <optional>
+
+#include "ErrorDisplay.h"
+#include "Savegame.h"
+#include "Services.h"
+#include "WindowFixture.h"
+
+using namespace vdhpromo;
+using namespace vdhpromo::testing;
+
+class DesktopTest : public WindowFixture {
+    Q_OBJECT
+
+  private slots:
+    // The real dialog behind the seam, driven while it is open.
+    void desktopOpenDialog() {
+        const QString path = Write(Party());
+        DesktopServices desktop;
+        QString title, suffix, folder;
+        QStringList filters;
+        QString selectedFilter;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            title = dialog->windowTitle();
+            filters = dialog->nameFilters();
+            selectedFilter = dialog->selectedNameFilter();
+            suffix = dialog->defaultSuffix();
+            folder = dialog->directory().absolutePath();
+            QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        const std::optional<QString> picked = desktop.ExecuteOpenDialog(
+            form_.get(), {"Select a saved game to load",
+                          {"Vardenholm Savegames (*.HDR)", "All Files (*.*)"},
+                          "HDR",
+                          dir_->path(),
+                          QString()});
+        QCOMPARE(picked, std::optional<QString>(QDir::toNativeSeparators(path)));
+        QCOMPARE(title, QString("Select a saved game to load"));
+        QCOMPARE(filters, QStringList({"Vardenholm Savegames (*.HDR)", "All Files (*.*)"}));
+        QCOMPARE(selectedFilter, QString("Vardenholm Savegames (*.HDR)"));
+        QCOMPARE(suffix, QString("HDR"));
+        QCOMPARE(folder, QDir(dir_->path()).absolutePath());
+
+        QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+        QCOMPARE(desktop.ExecuteOpenDialog(
+                     form_.get(), {"t", {"All Files (*.*)"}, "HDR", dir_->path(), QString()}),
+                 std::optional<QString>());
+    }
+
+    // The real message box: its settings, OK as default, and Escape answering Cancel.
+    void desktopMessageBox() {
+        DesktopServices desktop;
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        QString caption, text, okText;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            caption = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            defaultButton = box->standardButton(box->defaultButton());
+            okText = box->button(QMessageBox::Ok)->text();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        const QMessageBox::StandardButton answer =
+            desktop.ShowMessageBox(form_.get(), {QMessageBox::Warning,
+                                                 "Confirm Save",
+                                                 ConfirmText,
+                                                 QMessageBox::Ok | QMessageBox::Cancel,
+                                                 QMessageBox::Ok,
+                                                 {{QMessageBox::Ok, "Save Now"}}});
+        QCOMPARE(okText, QString("Save Now"));  // a button's own caption
+        QCOMPARE(answer, QMessageBox::Cancel);
+        QCOMPARE(caption, QString("Confirm Save"));
+        QCOMPARE(text, ConfirmText);
+        QCOMPARE(icon, QMessageBox::Warning);
+        QCOMPARE(defaultButton, QMessageBox::Ok);
+    }
+
+    // The real game search behind the seam: on Linux, the prefix $WINEPREFIX names (the home
+    // folder holds none), with a folder name beyond ASCII; the first dialog starts there.
+    void desktopGameSaveFolder() {
+#ifdef _WIN32
+        QSKIP("Windows reads its registry (WindowsOnlyRegistry in the model tests)");
+#else
+        // Sets environment variables for this test only.
+        struct Environment {
+            std::vector<std::pair<const char*, std::optional<QByteArray> > > saved;
+            void Set(const char* name, const std::optional<QByteArray>& value) {
+                saved.emplace_back(name, qEnvironmentVariableIsSet(name)
+                                             ? std::optional(qgetenv(name))
+                                             : std::nullopt);
+                value ? qputenv(name, *value) : qunsetenv(name);
+            }
+            ~Environment() {
+                for (auto it = saved.rbegin(); it != saved.rend(); ++it) {
+                    it->second ? qputenv(it->first, *it->second) : qunsetenv(it->first);
+                }
+            }
+        };
+        const QString prefix = dir_->filePath("prefix");
+        const QString saves = prefix + QString::fromUtf8("/drive_c/Spiele/H\xc3\xb6hle/SaveGames");
+        QVERIFY(QDir().mkpath(saves));
+        QVERIFY(QDir().mkpath(prefix + "/dosdevices"));
+        std::filesystem::create_directory_symlink("../drive_c", FsPath(prefix + "/dosdevices/c:"));
+        QFile reg(prefix + "/system.reg");
+        QVERIFY(reg.open(QIODevice::WriteOnly));
+        reg.write(
+            "WINE REGISTRY Version 2\n\n"
+            "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\App Paths\\\\vdh.exe] 1\n"
+            "@=\"C:\\\\Spiele\\\\H\\xf6hle\\\\vdh.exe\"\n");
+        reg.close();
+        QVERIFY(QDir().mkpath(dir_->filePath("home")));
+
+        std::optional<QString> found;
+        std::optional<QString> none;
+        {
+            Environment environment;
+            environment.Set("HOME", QFile::encodeName(dir_->filePath("home")));
+            environment.Set("WINEPREFIX", QFile::encodeName(prefix));
+            found = DesktopServices().GameSaveFolder();
+            environment.Set("WINEPREFIX", std::nullopt);
+            none = DesktopServices().GameSaveFolder();
+        }
+        QCOMPARE(found, std::optional<QString>(saves));
+        QCOMPARE(none, std::optional<QString>(dir_->filePath("home")));  // no game: home
+
+        services_->saveFolder = found;
+        Click("Step1Button");
+        QCOMPARE(services_->dialogs.front().initialDir, saves);
+#endif
+    }
+
+    // A player's round on a real X server with a window manager: the real confirmation box
+    // lists what the save will change, and Return (real key input) confirms it. With
+    // VDH_SCREENSHOT_DIR set, a picture of the screen with the box goes there.
+    void confirmationOnTheDesktop() {
+        if (QGuiApplication::platformName() != "xcb") {
+            QSKIP(
+                "needs an X server with a window manager; CTest runs this under Xvfb with "
+                "openbox as window_confirmation_with_frame");
+        }
+        const QString xdotool = QStandardPaths::findExecutable("xdotool");
+        if (xdotool.isEmpty()) {
+            QSKIP("xdotool is not installed (Debian package xdotool)");
+        }
+        HeaderFields fields = Party();
+        fields.questKeys = {128, 401, 415};  // Aldric on Mercenary, Brunhild on Crusader
+        const QString path = Write(fields);
+        DesktopServices desktop;
+        TMainForm window(desktop);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.OpenFile(path);
+        window.findChild<QComboBox*>("Step2ComboBox")->setCurrentIndex(4);  // Fighter->Crusader
+        QTest::mouseClick(window.findChild<QPushButton*>("Step2Button"), Qt::LeftButton);
+        window.findChild<QComboBox*>("Character1ComboBox")->setCurrentIndex(1);
+
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            QMessageBox* box = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) &&
+                    box->isActiveWindow(),
+                5000);
+            shown = box->text();
+            QTest::qWait(300);  // the window manager's frame is drawn
+            if (const QByteArray folder = qgetenv("VDH_SCREENSHOT_DIR"); !folder.isEmpty()) {
+                box->screen()->grabWindow(0).save(QString::fromLocal8Bit(folder) +
+                                                  "/confirmation.png");
+            }
+            QProcess::execute(xdotool, {"key", "Return"});
+        });
+        QTest::mouseClick(window.findChild<QPushButton*>("Step5Button"), Qt::LeftButton);
+        QCOMPARE(shown, ConfirmText +
+                            "\n\nThis save will change:"
+                            "\n\u2022 Aldric leaves the Fighter->Mercenary quest: a character is "
+                            "on one promotion quest at a time."
+                            "\n\u2022 Aldric goes onto the Fighter->Crusader quest."
+                            "\n\u2022 Brunhild comes off the Fighter->Crusader quest: not "
+                            "eligible for it.");
+        QCOMPARE(LoadSavegame(FsPath(path)).QuestKeyList, (std::vector<QuestKey>{128, 413}));
+        QVERIFY(window.findChild<QLabel*>("StatusLabel")->text().contains("(3 quest changes)"));
+    }
+
+    // The About box, from F1 and from the window's context menu: version, Qt, licences and
+    // where the backups are.
+    void about() {
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        Load(Write(Party()));
+        QTest::keyClick(form_.get(), Qt::Key_F1);
+        QTimer::singleShot(0, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QCOMPARE(menu->actions().size(), 1);
+            menu->actions().front()->trigger();
+            menu->close();
+        });
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(400, 470),
+                                     form_->mapToGlobal(QPoint(400, 470)));
+        QApplication::sendEvent(form_.get(), &rightClick);
+        QCOMPARE(services_->boxes.size(), std::size_t{2});
+        for (const MessageBoxRequest& box : services_->boxes) {
+            QCOMPARE(box.caption, QString("About vdhpromo"));
+            QCOMPARE(box.icon, QMessageBox::Information);
+            QVERIFY2(box.text.contains("Version 1.0"), qPrintable(box.text));
+            QVERIFY(box.text.contains(QString("running on Qt ") + qVersion()));
+            QVERIFY(box.text.contains("GNU Lesser General Public License version 3"));
+            QVERIFY(box.text.contains("\"vdhpromo.bak\" in the saved game's own folder"));
+            QVERIFY(box.text.endsWith("For the loaded saved game: " +
+                                      QDir::toNativeSeparators(dir_->path()) + QDir::separator()));
+        }
+    }
+
+    void applicationErrorText_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "Disk full"
+                                << "Disk full.";
+        QTest::newRow("full stop") << "Done."
+                                   << "Done.";
+        QTest::newRow("exclamation mark") << "Oops!"
+                                          << "Oops!";
+        QTest::newRow("closing parenthesis") << "(none)"
+                                             << "(none)";
+        QTest::newRow("blank") << "Trailing "
+                               << "Trailing ";
+        QTest::newRow("slash sorts after") << "C:/"
+                                           << "C:/.";
+        QTest::newRow("beyond ASCII")
+            << QString::fromUtf8("Caf\u00e9") << QString::fromUtf8("Caf\u00e9.");
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+
+    void applicationErrorText() {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(ApplicationErrorText(message), shown);
+    }
+};
+
+VDH_WINDOW_TEST(DesktopTest)
+#include "DesktopTest.moc"
