@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "HeaderBuilder.h"
-#include "Look.h"
+#include "Style.h"
 #include "Main.h"
 #include "Savegame.h"
 #include "Services.h"
