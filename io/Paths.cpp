@@ -5,6 +5,9 @@
 
 namespace vdhpromo::io {
 
+#ifndef _WIN32
+// Windows lists its folders itself (FileWin32.cpp): the runtime's folder listing there cannot
+// read a folder whose path is 260 characters or longer.
 std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder) noexcept {
     std::vector<std::filesystem::path> files;
     try {
@@ -20,6 +23,7 @@ std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder
     }
     return files;
 }
+#endif
 
 bool IsFolder(const std::filesystem::path& path) noexcept {
     std::error_code ec;

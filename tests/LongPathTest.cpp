@@ -20,8 +20,17 @@ using testing::HeaderBuilder;
 using testing::HeaderFields;
 using testing::ScratchFolder;
 
+// A file a killed save left beside the header file is swept away, and nothing in the folder the
+// program was started from is touched (a listing that cannot read the long folder must not fall
+// back to another one).
 TEST(LongPath, AHeaderFileAtAPathOf300CharactersSavesWithItsBackup) {
     ScratchFolder folder;
+    ScratchFolder startFolder;
+    struct StartedIn {
+        fs::path before = fs::current_path();
+        explicit StartedIn(const fs::path& folder) { fs::current_path(folder); }
+        ~StartedIn() { fs::current_path(before); }
+    } startedIn(startFolder.path());
     const std::string name = "GAME.HDR";
     constexpr std::size_t kLength = 300;
     fs::path deep = folder.path();
@@ -34,6 +43,9 @@ TEST(LongPath, AHeaderFileAtAPathOf300CharactersSavesWithItsBackup) {
     fs::create_directories(deep);
     const std::vector<std::uint8_t> original = HeaderBuilder::Build(HeaderFields{});
     HeaderBuilder::Write(header, original);
+    const std::string leftover = ".vdhpromo-0123456789abcdef.tmp";
+    HeaderBuilder::Write(deep / leftover, {1, 2, 3});
+    HeaderBuilder::Write(startFolder.path() / leftover, {1, 2, 3});
 
     SavegameState state = LoadSavegame(header);
     SaveSavegame(state, ExperienceAndGoldTexts{{"1", "2", "3", "4"}, "5"});
@@ -42,6 +54,8 @@ TEST(LongPath, AHeaderFileAtAPathOf300CharactersSavesWithItsBackup) {
     EXPECT_EQ(saved.gold, 5u);
     EXPECT_EQ(saved.characters[3].experience, 4);
     EXPECT_EQ(HeaderBuilder::Read(deep / "vdhpromo.bak"), original);
+    EXPECT_FALSE(fs::exists(deep / leftover));
+    EXPECT_TRUE(fs::exists(startFolder.path() / leftover));
 }
 
 }  // namespace
