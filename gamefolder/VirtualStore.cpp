@@ -114,10 +114,13 @@ std::optional<io::FileStamp> MakeVirtualStoreCopy(const fs::path& original, cons
         return std::nullopt;
     }
     // The game may have made its copy since the load: that copy is never overwritten.
-    if (std::error_code ignored; fs::exists(copy, ignored)) {
-        throw io::FileError(
+    const auto appearedAfterLoad = [&] {
+        return io::FileError(
             io::FileError::Kind::AlreadyExists,
             "The game's copy " + copy.string() + " appeared after the load; load it to edit it.");
+    };
+    if (std::error_code ignored; fs::exists(copy, ignored)) {
+        throw appearedAfterLoad();
     }
     std::error_code error;
     fs::create_directories(copy.parent_path(), error);
@@ -134,9 +137,31 @@ std::optional<io::FileStamp> MakeVirtualStoreCopy(const fs::path& original, cons
     try {
         target.CopyFrom(source, 0, source.Size());
         target.Flush();
+        // Named without replacing anything, so that a copy the game wrote since the check
+        // above stays; only where the file system has no links is the name taken by a rename.
+        bool named = false;
+        try {
+            target.LinkAs(copy);
+            named = true;
+        } catch (const io::FileError& error) {
+            if (error.kind() == io::FileError::Kind::AlreadyExists) {
+                throw appearedAfterLoad();
+            }
+        }
         target.Close();
-        io::RenameReplacing(temporary, copy);
+        if (named) {
+            io::RemoveFileQuietly(temporary);
+        } else {
+            io::RenameReplacing(temporary, copy);
+        }
     } catch (...) {
+        if (target.IsOpen()) {
+            try {
+                target.Close();
+            } catch (...) {
+                // The first failure is the one that counts.
+            }
+        }
         io::RemoveFileQuietly(temporary);
         throw;
     }
