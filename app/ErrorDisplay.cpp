@@ -1,5 +1,7 @@
 #include "ErrorDisplay.h"
 
+#include "Codepage.h"
+#include "Save.h"
 #include "Services.h"
 
 namespace vdhpromo {
@@ -9,6 +11,12 @@ QString ApplicationErrorText(const QString& message) {
         return message + QLatin1Char('.');
     }
     return message;
+}
+
+QString SaveFailureText(const SavegameSaveError& error) {
+    const QString message = FromMessageBytes(error.what());
+    return error.detail().empty() ? message
+                                  : message + QLatin1Char('\n') + FromMessageBytes(error.detail());
 }
 
 void ShowApplicationError(Services& services, QWidget* parent, const QString& message) {

@@ -26,6 +26,7 @@
 #include "Codepage.h"
 #include "DigitsValidator.h"
 #include "ErrorDisplay.h"
+#include "FilePath.h"
 #include "Save.h"
 #include "SaveChanges.h"
 #include "Services.h"
@@ -48,16 +49,6 @@ const QStringList OpenDialogFilters = {QStringLiteral("Vardenholm Savegames (*.H
                                        QStringLiteral("All Files (*.*)")};
 const QString OpenDialogDefaultSuffix = QStringLiteral("HDR");
 
-std::filesystem::path ToFilePath(const QString& path) {
-#ifdef _WIN32
-    return std::filesystem::path(path.toStdWString());
-#else
-    const QByteArray bytes = QFile::encodeName(path);
-    return std::filesystem::path(
-        std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-#endif
-}
-
 // The picked file's folder, up to and including its last separator, in the platform's own
 // separators (a dropped or named file may come with '/' on Windows); empty without one.
 QString FolderOf(const QString& path) {
@@ -70,12 +61,6 @@ QString FolderOf(const QString& path) {
 
 QString Decimal(std::uint64_t value) {
     return QString::number(value);
-}
-
-// An error box's text: the fixed message, and on a second line the system's own reason for the
-// failure where there is one.
-QString WithReason(const QString& message, const std::string& reason) {
-    return reason.empty() ? message : message + QLatin1Char('\n') + FromMessageBytes(reason);
 }
 
 // The confirmation's list of what the save will change, one line each, below its fixed text.
@@ -481,12 +466,8 @@ void TMainForm::Step5ButtonClick() {
         return;
     }
     // Where the game reads a protected file, its VirtualStore copy is made first and saved.
-    if (loadedView_.save != loadedView_.load && state_.loadedFile) {
-        if (const auto copy = services_.MakeSaveTarget(loadedView_, *state_.loadedFile)) {
-            state_.headerPath = ToFilePath(loadedView_.save);
-            state_.loadedFile = copy;
-            loadedPath_ = loadedView_.load = loadedView_.save;
-        }
+    if (MoveToSaveTarget(services_, loadedView_, state_)) {
+        loadedPath_ = loadedView_.save;
     }
     // A failure before the rewrite leaves the window as it is; a read or write failure inside
     // the backup copy goes to the application's error display.
@@ -498,10 +479,10 @@ void TMainForm::Step5ButtonClick() {
             throw;
         }
         if (e.failure() == SaveFailure::ChangedSinceLoad) {
-            OfferToLoadAgain(WithReason(FromMessageBytes(e.what()), e.detail()));
+            OfferToLoadAgain(SaveFailureText(e));
             return;
         }
-        ShowError(WithReason(FromMessageBytes(e.what()), e.detail()));
+        ShowError(SaveFailureText(e));
         return;
     }
 
@@ -510,7 +491,7 @@ void TMainForm::Step5ButtonClick() {
     try {
         FinishSave(*pending, state_, edit);
     } catch (const SavegameSaveError& e) {
-        ShowError(WithReason(FromMessageBytes(e.what()), e.detail()));
+        ShowError(SaveFailureText(e));
         return;
     }
     const QString backup =

@@ -9,26 +9,11 @@
 #include <filesystem>
 #include <string>
 
+#include "FilePath.h"
 #include "GameSaveFolder.h"
 
 namespace vdhpromo {
 namespace {
-
-std::filesystem::path ToPath(const QString& path) {
-#ifdef _WIN32
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
-
-QString FromPath(const std::filesystem::path& path) {
-#ifdef _WIN32
-    return QString::fromStdWString(path.native());
-#else
-    return QFile::decodeName(QByteArray::fromStdString(path.native()));
-#endif
-}
 
 // The game rewrites the file it loads: a read-only file, or one in a write-protected folder,
 // is refused in the dialog and the user picks again.
@@ -87,7 +72,7 @@ QMessageBox::StandardButton DesktopServices::ShowMessageBox(QWidget* parent,
 
 std::optional<QString> DesktopServices::GameSaveFolder() {
     if (const std::optional<std::filesystem::path> folder = gamefolder::FindGameSaveFolder()) {
-        return FromPath(*folder);
+        return FromFilePath(*folder);
     }
     // Not the folder the program was started from, which means nothing to the player.
 #ifdef _WIN32
@@ -98,7 +83,7 @@ std::optional<QString> DesktopServices::GameSaveFolder() {
 }
 
 HeaderFileView DesktopServices::ViewOfHeaderFile(const QString& picked) {
-    const gamefolder::GameView view = gamefolder::GameViewOfHeaderFile(ToPath(picked));
+    const gamefolder::GameView view = gamefolder::GameViewOfHeaderFile(ToFilePath(picked));
     const QString load = QDir::toNativeSeparators(QString::fromStdString(view.load));
     const QString save = QDir::toNativeSeparators(QString::fromStdString(view.save));
     switch (view.source) {
@@ -117,7 +102,21 @@ HeaderFileView DesktopServices::ViewOfHeaderFile(const QString& picked) {
 
 std::optional<io::FileStamp> DesktopServices::MakeSaveTarget(const HeaderFileView& view,
                                                              const io::FileStamp& loaded) {
-    return gamefolder::MakeVirtualStoreCopy(ToPath(view.load), ToPath(view.save), loaded);
+    return gamefolder::MakeVirtualStoreCopy(ToFilePath(view.load), ToFilePath(view.save), loaded);
+}
+
+bool MoveToSaveTarget(Services& services, HeaderFileView& view, SavegameState& state) {
+    if (view.save == view.load || !state.loadedFile) {
+        return false;
+    }
+    const std::optional<io::FileStamp> copy = services.MakeSaveTarget(view, *state.loadedFile);
+    if (!copy) {
+        return false;
+    }
+    state.headerPath = ToFilePath(view.save);
+    state.loadedFile = copy;
+    view.load = view.save;
+    return true;
 }
 
 }  // namespace vdhpromo

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "File.h"
+#include "Savegame.h"
 
 class QWidget;
 
@@ -91,5 +92,9 @@ class DesktopServices final : public Services {
     std::optional<io::FileStamp> MakeSaveTarget(const HeaderFileView& view,
                                                 const io::FileStamp& loaded) override;
 };
+
+// Before a save: where the game reads a protected file, its VirtualStore copy is made and the
+// state points at it, and the view's load becomes its save. False where nothing changed.
+bool MoveToSaveTarget(Services& services, HeaderFileView& view, SavegameState& state);
 
 }  // namespace vdhpromo
