@@ -1,11 +1,14 @@
 #include "Services.h"
 
 #include <QAbstractButton>
+#include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QUrl>
 #include <filesystem>
 #include <string>
 
@@ -68,6 +71,14 @@ QMessageBox::StandardButton DesktopServices::ShowMessageBox(QWidget* parent,
         }
     }
     return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+int DesktopServices::ExecuteDialog(QDialog& dialog) {
+    return dialog.exec();
+}
+
+void DesktopServices::ShowFolder(const QString& folder) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
 std::optional<QString> DesktopServices::GameSaveFolder() {

@@ -1,5 +1,5 @@
-// What the window asks of the desktop: the file-open dialog, message boxes and the game's
-// saved-game folder. Tests put their own answers in its place.
+// What the window asks of the desktop: the file-open dialog, message boxes, its own dialogs, the
+// file manager and the game's saved-game folder. Tests put their own answers in its place.
 #pragma once
 
 #include <QMap>
@@ -12,6 +12,7 @@
 #include "File.h"
 #include "Savegame.h"
 
+class QDialog;
 class QWidget;
 
 namespace vdhpromo {
@@ -64,6 +65,10 @@ class Services {
     // Modal; returns the button pressed (Escape and closing give the escape button).
     virtual QMessageBox::StandardButton ShowMessageBox(QWidget* parent,
                                                        const MessageBoxRequest& request) = 0;
+    // Runs a dialog of the window's modally; returns its result (QDialog::DialogCode).
+    virtual int ExecuteDialog(QDialog& dialog) = 0;
+    // Opens a folder in the desktop's file manager.
+    virtual void ShowFolder(const QString& folder) = 0;
     // Where the first file-open dialog starts: the game's "SaveGames" folder (Windows: from the
     // registry; elsewhere: from the Wine prefixes), or where that is not found the player's
     // Documents folder (Windows) or home folder.
@@ -87,6 +92,8 @@ class DesktopServices final : public Services {
                                              const OpenDialogRequest& request) override;
     QMessageBox::StandardButton ShowMessageBox(QWidget* parent,
                                                const MessageBoxRequest& request) override;
+    int ExecuteDialog(QDialog& dialog) override;
+    void ShowFolder(const QString& folder) override;
     std::optional<QString> GameSaveFolder() override;
     HeaderFileView ViewOfHeaderFile(const QString& picked) override;
     std::optional<io::FileStamp> MakeSaveTarget(const HeaderFileView& view,

@@ -1,6 +1,7 @@
 // Answers the window's dialogs and message boxes from queues, and records what was asked.
 #pragma once
 
+#include <QDialog>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -40,6 +41,21 @@ class FakeServices final : public Services {
         return answer;
     }
 
+    // Shows the real dialog for onDialog to drive (findChild, clicks); closed unanswered without
+    // it.
+    int ExecuteDialog(QDialog& dialog) override {
+        dialog.show();
+        dialogsRun.push_back(dialog.objectName());
+        if (onDialog) {
+            onDialog(dialog);
+        }
+        const int result = dialog.result();
+        dialog.hide();
+        return result;
+    }
+
+    void ShowFolder(const QString& folder) override { shownFolders.push_back(folder); }
+
     std::optional<QString> GameSaveFolder() override {
         ++saveFolderSearches;
         return saveFolder;
@@ -48,12 +64,15 @@ class FakeServices final : public Services {
     std::deque<QString> dialogAnswers;  // an empty one cancels; none left cancels too
     std::deque<QMessageBox::StandardButton> boxAnswers;
     std::function<void(const MessageBoxRequest&)> onBox;  // sees the window as the box shows
+    std::function<void(QDialog&)> onDialog;
     std::optional<QString> saveFolder;
 
     int saveFolderSearches = 0;
 
     std::vector<OpenDialogRequest> dialogs;
     std::vector<MessageBoxRequest> boxes;
+    std::vector<QString> dialogsRun;  // their object names
+    std::vector<QString> shownFolders;
 };
 
 }  // namespace vdhpromo::testing

@@ -1,6 +1,7 @@
 // The window with the game's view of a header file (on Windows, the VirtualStore copy that UAC
 // file virtualization gives the game): it loads the file the game reads, says so in Step 3, and
 // saves where the game's save would go, making the game's copy first where there is none.
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,10 +11,10 @@
 #include <memory>
 
 #include "HeaderBuilder.h"
-#include "Style.h"
 #include "Main.h"
 #include "Savegame.h"
 #include "Services.h"
+#include "Style.h"
 
 namespace vdhpromo {
 namespace {
@@ -36,6 +37,8 @@ class GameViewServices final : public Services {
         boxes << r.text;
         return r.defaultButton == QMessageBox::NoButton ? QMessageBox::Ok : r.defaultButton;
     }
+    int ExecuteDialog(QDialog&) override { return QDialog::Rejected; }
+    void ShowFolder(const QString&) override {}
     std::optional<QString> GameSaveFolder() override { return std::nullopt; }
     HeaderFileView ViewOfHeaderFile(const QString& path) override {
         return path == picked ? view : HeaderFileView{path, path, {}};
