@@ -46,6 +46,12 @@ io::File CreateTemporary(const std::filesystem::path& folder);
 // A new name for the file in folder, under a temporary name nobody else uses.
 std::filesystem::path LinkTemporary(const io::File& file, const std::filesystem::path& folder);
 
+// Closes a file made under a temporary name and removes it.
+void CloseAndRemoveTemporary(io::File& file) noexcept;
+
+// Removes what killed saves left in folder. A live save holds its files, which keeps them.
+void RemoveStaleTemporariesIn(const std::filesystem::path& folder);
+
 // Removes what killed saves left in the backup's folder and in the header file's (where a link
 // leads elsewhere). A live save holds its files, which keeps them. Called before the header file
 // is held: a killed save may have left a temporary second name of it, which this save, once
