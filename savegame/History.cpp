@@ -127,7 +127,14 @@ std::string FolderStem(const fs::path& headerPath) {
     for (const char c : AsciiName(headerPath)) {
         const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
                            (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.';
+#ifdef _WIN32
+        // One saved game, however the case of its name was typed.
+        stem.push_back(!plain                   ? '_'
+                       : (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a')
+                                                : c);
+#else
         stem.push_back(plain ? c : '_');
+#endif
     }
     stem = stem.substr(0, 40);
     while (!stem.empty() && stem.front() == '.') {

@@ -182,7 +182,9 @@ TEST_F(HistoryTest, AVersionThatCannotBeWrittenLeavesTheSaveSuccessful) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path base = scratch_.path() / ("history" + std::to_string(++i));
+#ifndef _WIN32
         std::optional<testing::SmallDisk> disk;
+#endif
         switch (c.cause) {
             case Cause::FolderIsAFile:
                 HeaderBuilder::Write(base, Bytes{1, 2, 3});
@@ -368,7 +370,11 @@ TEST(VersionHistory, EachSavedGameHasAFolderOfItsOwn) {
     EXPECT_EQ(history.FolderFor(a),
               history.FolderFor(fs::path("saves") / "one" / "." / "GAME.HDR"));
     EXPECT_EQ(history.FolderFor(a).parent_path(), fs::path("versions"));
+#ifdef _WIN32
+    EXPECT_TRUE(history.FolderFor(a).filename().string().starts_with("game.hdr-"));
+#else
     EXPECT_TRUE(history.FolderFor(a).filename().string().starts_with("GAME.HDR-"));
+#endif
 #ifdef _WIN32
     EXPECT_EQ(history.FolderFor(L"C:\\Saves\\Game.hdr"), history.FolderFor(L"c:\\saves\\GAME.HDR"));
 #endif
