@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <tuple>
 #include <utility>
 
@@ -158,10 +159,10 @@ bool SameBytes(io::File& a, io::File& b, std::int64_t size) {
     return true;
 }
 
-// The versions in a saved game's folder, newest first.
-std::vector<KeptVersion> VersionsIn(const fs::path& folder) {
+// The versions among the files of a saved game's folder, newest first.
+std::vector<KeptVersion> VersionsAmong(const std::vector<fs::path>& files) {
     std::vector<std::pair<VersionName, KeptVersion>> found;
-    for (const fs::path& path : io::ListFiles(folder)) {
+    for (const fs::path& path : files) {
         if (const auto name = ParseName(AsciiName(path))) {
             const std::int64_t size = io::SizeOf(path);
             if (size >= 0) {
@@ -245,8 +246,31 @@ void PendingVersion::Flush() noexcept {
     }
 }
 
+void VersionHistory::Housekeeping::Start(std::function<void()> work) noexcept {
+    const std::lock_guard lock(mutex_);
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+    try {
+        thread_ = std::thread(work);
+    } catch (const std::system_error&) {
+        work();  // no thread to be had: here and now
+    }
+}
+
+void VersionHistory::Housekeeping::Wait() noexcept {
+    const std::lock_guard lock(mutex_);
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+}
+
+VersionHistory::Housekeeping::~Housekeeping() {
+    Wait();
+}
+
 VersionHistory::VersionHistory(fs::path root, HistoryLimits limits)
-    : root_(std::move(root)), limits_(limits) {}
+    : root_(std::move(root)), limits_(limits), housekeeping_(std::make_shared<Housekeeping>()) {}
 
 fs::path VersionHistory::FolderFor(const fs::path& headerPath) const {
     char hash[17];
@@ -256,11 +280,13 @@ fs::path VersionHistory::FolderFor(const fs::path& headerPath) const {
 }
 
 std::vector<KeptVersion> VersionHistory::List(const fs::path& headerPath) const {
-    return VersionsIn(FolderFor(headerPath));
+    housekeeping_->Wait();
+    return VersionsAmong(io::ListFiles(FolderFor(headerPath)));
 }
 
 std::optional<KeptVersion> VersionHistory::DistinctBackup(const fs::path& headerPath) const {
     const fs::path backupPath = BackupPathFor(headerPath);
+    housekeeping_->Wait();
     try {
         io::File backup = io::File::OpenForSharedRead(backupPath);
         const std::int64_t size = backup.Size();
@@ -300,12 +326,16 @@ PendingVersion VersionHistory::Prepare(const fs::path& headerPath, io::File& sou
         }
         const fs::path folder = FolderFor(headerPath);
         io::CreateFolders(folder);
-        RemoveStaleTemporariesIn(folder);
+        housekeeping_->Wait();
+        const std::vector<fs::path> files = io::ListFiles(folder);
+        RemoveStaleTemporariesAmong(files);
         copy->file = CreateTemporary(folder);
         if (copy->file.CopyFrom(source, 0, size) != size) {
             return refuse(VersionRefusal::CannotWrite, {});
         }
-        const std::vector<KeptVersion> versions = VersionsIn(folder);
+        // On its way to the disk while the save writes the new header file.
+        copy->file.StartWriteback();
+        const std::vector<KeptVersion> versions = VersionsAmong(files);
         const auto time = std::chrono::floor<std::chrono::milliseconds>(replaced);
         copy->version = {FreeName(folder, time, versions), time, size};
         copy->beyond = BeyondLimits(versions, size, limits_);
@@ -334,8 +364,13 @@ VersionOutcome VersionHistory::Commit(PendingVersion&& pending) const noexcept {
     } catch (const io::FileError& error) {
         return VersionNotKept{VersionRefusal::CannotWrite, error.reason()};
     }
-    for (const fs::path& old : copy->beyond) {
-        io::RemoveFileQuietly(old);
+    if (!copy->beyond.empty()) {
+        // The save is done: the oldest go while the caller goes on.
+        housekeeping_->Start([beyond = std::move(copy->beyond)] {
+            for (const fs::path& old : beyond) {
+                io::RemoveFileQuietly(old);
+            }
+        });
     }
     return VersionKept{copy->version};
 }

@@ -11,9 +11,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -101,8 +104,22 @@ class VersionHistory {
     VersionOutcome Commit(PendingVersion&& pending) const noexcept;
 
   private:
+    // Drops the versions beyond the limits after a save, on a thread of its own; whatever reads
+    // the folder waits for it first. Shared by copies of the history.
+    class Housekeeping {
+      public:
+        void Start(std::function<void()> work) noexcept;
+        void Wait() noexcept;
+        ~Housekeeping();
+
+      private:
+        std::mutex mutex_;
+        std::thread thread_;
+    };
+
     std::filesystem::path root_;
     HistoryLimits limits_;
+    std::shared_ptr<Housekeeping> housekeeping_;
 };
 
 }  // namespace vdhpromo

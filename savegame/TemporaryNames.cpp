@@ -60,7 +60,11 @@ void CloseAndRemoveTemporary(io::File& file) noexcept {
 }
 
 void RemoveStaleTemporariesIn(const fs::path& folder) {
-    for (const fs::path& path : io::ListFiles(folder)) {
+    RemoveStaleTemporariesAmong(io::ListFiles(folder));
+}
+
+void RemoveStaleTemporariesAmong(const std::vector<fs::path>& files) {
+    for (const fs::path& path : files) {
         if (IsTemporaryName(AsciiName(path))) {
             io::RemoveUnlessInUse(path);
         }

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "File.h"
 
@@ -49,8 +50,10 @@ std::filesystem::path LinkTemporary(const io::File& file, const std::filesystem:
 // Closes a file made under a temporary name and removes it.
 void CloseAndRemoveTemporary(io::File& file) noexcept;
 
-// Removes what killed saves left in folder. A live save holds its files, which keeps them.
+// Removes what killed saves left in folder, or among the files of a folder's listing. A live
+// save holds its files, which keeps them.
 void RemoveStaleTemporariesIn(const std::filesystem::path& folder);
+void RemoveStaleTemporariesAmong(const std::vector<std::filesystem::path>& files);
 
 // Removes what killed saves left in the backup's folder and in the header file's (where a link
 // leads elsewhere). A live save holds its files, which keeps them. Called before the header file
