@@ -45,7 +45,12 @@ void BM_SaveWithAndWithoutHistory(benchmark::State& state) {
         fs::create_directories(header.parent_path());
         testing::HeaderBuilder::Write(header, bytes);
     }
-    const VersionHistory history(folder / "versions", HistoryLimits{8, 0});
+    const VersionHistory history(folder / "versions", HistoryLimits{});
+    for (std::size_t i = 0; i < HistoryLimits{}.maxVersions; ++i) {
+        SavegameState filling = LoadSavegame(kept);
+        SaveSavegame(filling, ExperienceAndGoldTexts{{"1", "2", "3", "4"}, std::to_string(i)},
+                     &history);
+    }
 
     double plainTotal = 0;
     double keptTotal = 0;

@@ -159,28 +159,6 @@ bool SameBytes(io::File& a, io::File& b, std::int64_t size) {
     return true;
 }
 
-// The versions among the files of a saved game's folder, newest first.
-std::vector<KeptVersion> VersionsAmong(const std::vector<fs::path>& files) {
-    std::vector<std::pair<VersionName, KeptVersion>> found;
-    for (const fs::path& path : files) {
-        if (const auto name = ParseName(AsciiName(path))) {
-            const std::int64_t size = io::SizeOf(path);
-            if (size >= 0) {
-                found.push_back({*name, {path, name->replaced, size}});
-            }
-        }
-    }
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-        return std::tie(a.first.replaced, a.first.count) >
-               std::tie(b.first.replaced, b.first.count);
-    });
-    std::vector<KeptVersion> versions;
-    for (auto& entry : found) {
-        versions.push_back(std::move(entry.second));
-    }
-    return versions;
-}
-
 // The versions that go when a version of `size` bytes joins `versions` (newest first) as the
 // newest: the oldest beyond the limits. The newest stays whatever it takes.
 std::vector<fs::path> BeyondLimits(const std::vector<KeptVersion>& versions, std::int64_t size,
@@ -270,13 +248,56 @@ VersionHistory::Housekeeping::~Housekeeping() {
 }
 
 VersionHistory::VersionHistory(fs::path root, HistoryLimits limits)
-    : root_(std::move(root)), limits_(limits), housekeeping_(std::make_shared<Housekeeping>()) {}
+    : root_(std::move(root)),
+      limits_(limits),
+      housekeeping_(std::make_shared<Housekeeping>()),
+      sizes_(std::make_shared<KnownSizes>()) {}
 
 fs::path VersionHistory::FolderFor(const fs::path& headerPath) const {
     char hash[17];
     std::snprintf(hash, sizeof hash, "%016llx",
                   static_cast<unsigned long long>(PathHash(headerPath.lexically_normal())));
     return root_ / (FolderStem(headerPath) + "-" + hash);
+}
+
+std::int64_t VersionHistory::KnownSizes::Of(const fs::path& version) {
+    const std::lock_guard lock(mutex_);
+    const auto known = sizes_.find(version);
+    if (known != sizes_.end()) {
+        return known->second;
+    }
+    const std::int64_t size = io::SizeOf(version);
+    if (size >= 0) {
+        sizes_.emplace(version, size);
+    }
+    return size;
+}
+
+void VersionHistory::KnownSizes::Remember(const fs::path& version, std::int64_t size) {
+    const std::lock_guard lock(mutex_);
+    sizes_.insert_or_assign(version, size);
+}
+
+// The versions among the files of a saved game's folder, newest first.
+std::vector<KeptVersion> VersionHistory::VersionsAmong(const std::vector<fs::path>& files) const {
+    std::vector<std::pair<VersionName, KeptVersion>> found;
+    for (const fs::path& path : files) {
+        if (const auto name = ParseName(AsciiName(path))) {
+            const std::int64_t size = sizes_->Of(path);
+            if (size >= 0) {
+                found.push_back({*name, {path, name->replaced, size}});
+            }
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.first.replaced, a.first.count) >
+               std::tie(b.first.replaced, b.first.count);
+    });
+    std::vector<KeptVersion> versions;
+    for (auto& entry : found) {
+        versions.push_back(std::move(entry.second));
+    }
+    return versions;
 }
 
 std::vector<KeptVersion> VersionHistory::List(const fs::path& headerPath) const {
@@ -360,6 +381,7 @@ VersionOutcome VersionHistory::Commit(PendingVersion&& pending) const noexcept {
         // The bytes are on the disk; the name follows with the folder's next write. A power cut
         // before that loses the name, never leaves a version with part of its bytes.
         copy->file.RenameTo(copy->version.path);
+        sizes_->Remember(copy->version.path, copy->version.size);
         copy->file.Close();
     } catch (const io::FileError& error) {
         return VersionNotKept{VersionRefusal::CannotWrite, error.reason()};

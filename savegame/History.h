@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -117,9 +118,25 @@ class VersionHistory {
         std::thread thread_;
     };
 
+    // The sizes of the versions seen so far: a version never changes once it has its name, so
+    // its size is read once. Shared by copies of the history.
+    class KnownSizes {
+      public:
+        // The size of the version at path; -1 where it cannot be examined.
+        std::int64_t Of(const std::filesystem::path& version);
+        void Remember(const std::filesystem::path& version, std::int64_t size);
+
+      private:
+        std::mutex mutex_;
+        std::map<std::filesystem::path, std::int64_t> sizes_;
+    };
+
+    std::vector<KeptVersion> VersionsAmong(const std::vector<std::filesystem::path>& files) const;
+
     std::filesystem::path root_;
     HistoryLimits limits_;
     std::shared_ptr<Housekeeping> housekeeping_;
+    std::shared_ptr<KnownSizes> sizes_;
 };
 
 }  // namespace vdhpromo
