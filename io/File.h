@@ -157,7 +157,7 @@ class File {
     void Flush();
     // Starts writing the file's data to the disk without waiting for it, so that a Flush of
     // another file meanwhile can carry both in one journal commit (Linux); nothing elsewhere.
-    void StartWriteback() noexcept;
+    void StartWriteback() const noexcept;
     // Closes the file; a failure (a late write error) throws FileError. Closed either way.
     void Close();
 

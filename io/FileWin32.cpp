@@ -494,7 +494,7 @@ void File::Flush() {
     }
 }
 
-void File::StartWriteback() noexcept {
+void File::StartWriteback() const noexcept {
     // Windows has no such hint; Flush writes the data.
 }
 

@@ -145,8 +145,9 @@ std::string FolderStem(const fs::path& headerPath) {
 }
 
 bool SameBytes(io::File& a, io::File& b, std::int64_t size) {
-    std::array<std::byte, 64 * 1024> left{};
-    std::array<std::byte, 64 * 1024> right{};
+    constexpr std::size_t Chunk = std::size_t{64} << 10;
+    std::vector<std::byte> left(Chunk);
+    std::vector<std::byte> right(Chunk);
     for (std::int64_t offset = 0; offset < size;) {
         const std::size_t n = a.ReadAt(offset, left);
         if (n == 0 || b.ReadAt(offset, std::span(right).first(n)) != n ||
@@ -180,7 +181,7 @@ std::vector<fs::path> BeyondLimits(const std::vector<KeptVersion>& versions, std
 fs::path FreeName(const fs::path& folder, VersionTime time,
                   const std::vector<KeptVersion>& versions) {
     for (int count = 1;; ++count) {
-        const fs::path candidate = folder / NameOf({time, count});
+        fs::path candidate = folder / NameOf({time, count});
         const bool taken = std::any_of(versions.begin(), versions.end(),
                                        [&](const KeptVersion& v) { return v.path == candidate; });
         if (!taken || count == MaxSameTime) {
@@ -294,6 +295,7 @@ std::vector<KeptVersion> VersionHistory::VersionsAmong(const std::vector<fs::pat
                std::tie(b.first.replaced, b.first.count);
     });
     std::vector<KeptVersion> versions;
+    versions.reserve(found.size());
     for (auto& entry : found) {
         versions.push_back(std::move(entry.second));
     }

@@ -282,7 +282,7 @@ void File::Flush() {
     inode.flushed = inode.data;
 }
 
-void File::StartWriteback() noexcept {
+void File::StartWriteback() const noexcept {
     // Unflushed data may be on the disk or not at a cut, started or not.
 }
 
