@@ -155,6 +155,9 @@ class File {
     void Rewind() noexcept { writePosition_ = 0; }
     // Forces written data to the disk.
     void Flush();
+    // Starts writing the file's data to the disk without waiting for it, so that a Flush of
+    // another file meanwhile can carry both in one journal commit (Linux); nothing elsewhere.
+    void StartWriteback() const noexcept;
     // Closes the file; a failure (a late write error) throws FileError. Closed either way.
     void Close();
 
@@ -193,6 +196,10 @@ void FlushFolder(const std::filesystem::path& folder);
 bool TryIdentify(const std::filesystem::path& path, FileIdentity& identity) noexcept;
 // Whether path names a folder (following links); false where it names nothing.
 bool IsFolder(const std::filesystem::path& path) noexcept;
+// Creates folder and each missing folder above it; one that exists already is no error.
+void CreateFolders(const std::filesystem::path& folder);
+// The size of the file at path (following links); -1 where it cannot be examined.
+std::int64_t SizeOf(const std::filesystem::path& path) noexcept;
 // The regular files directly in folder; empty where it cannot be read.
 std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder) noexcept;
 // The file that path names with every symbolic link followed; path itself where it is no link.

@@ -614,6 +614,11 @@ void File::Flush() {
     }
 }
 
+void File::StartWriteback() const noexcept {
+    // Only a hint: a failure shows in the Flush that follows.
+    ::sync_file_range(handle_, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 void File::Close() {
     if (handle_ == kNoHandle) {
         return;

@@ -494,6 +494,10 @@ void File::Flush() {
     }
 }
 
+void File::StartWriteback() const noexcept {
+    // Windows has no such hint; Flush writes the data.
+}
+
 void File::Close() {
     if (handle_ == kNoHandle) {
         return;

@@ -1,4 +1,4 @@
-// Folder listing and link resolution, the same on both platforms.
+// Folder listing and creation, sizes and link resolution, the same on both platforms.
 #include <system_error>
 
 #include "File.h"
@@ -24,6 +24,23 @@ std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder
     return files;
 }
 #endif
+
+void CreateFolders(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        throw FileError(ec == std::errc::permission_denied ? FileError::Kind::AccessDenied
+                                                           : FileError::Kind::Other,
+                        "Cannot create the folder " + folder.string() + ": " + ec.message(),
+                        ec.message());
+    }
+}
+
+std::int64_t SizeOf(const std::filesystem::path& path) noexcept {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    return ec ? -1 : static_cast<std::int64_t>(size);
+}
 
 bool IsFolder(const std::filesystem::path& path) noexcept {
     std::error_code ec;

@@ -117,4 +117,18 @@ std::string SaveDetailText(SaveRefusal refusal, const fs::path& refusedPath,
     return std::string(reason);
 }
 
+std::string VersionNotKeptText(VersionRefusal refusal, std::uint64_t limitBytes,
+                               std::string_view reason) {
+    switch (refusal) {
+        case VersionRefusal::TooLarge:
+            return "The previous version was not kept among the earlier versions: it is larger "
+                   "than their limit of " +
+                   std::to_string(limitBytes >> 20) + " MiB.";
+        case VersionRefusal::CannotWrite:
+            break;
+    }
+    std::string text = "The previous version could not be kept among the earlier versions";
+    return reason.empty() ? text + "." : text + ": " + std::string(reason) + ".";
+}
+
 }  // namespace vdhpromo

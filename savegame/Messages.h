@@ -2,9 +2,12 @@
 // messages from them: the error types carry what went wrong, and the texts come from here.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "History.h"
 
 namespace vdhpromo {
 
@@ -55,5 +58,10 @@ std::string SaveMessageText(SaveFailure failure, const std::filesystem::path& pa
 // where that is not the file the message names (refusedPath: the folder of FolderRefusesFile).
 std::string SaveDetailText(SaveRefusal refusal, const std::filesystem::path& refusedPath,
                            std::string_view reason);
+
+// Why the version a save replaced was not kept, as the status line after the save says it
+// (UTF-8); limitBytes is the history's size limit.
+std::string VersionNotKeptText(VersionRefusal refusal, std::uint64_t limitBytes,
+                               std::string_view reason);
 
 }  // namespace vdhpromo

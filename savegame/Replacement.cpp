@@ -11,13 +11,15 @@ namespace vdhpromo {
 
 namespace {
 
-// Runs the edit's sequence of the rewriter from the backup into destination.
+// Runs the edit's sequence of the rewriter from the backup into destination; a restore writes
+// the version's bytes as they are.
 void Rewrite(const SavegameState& state, const SaveEdit& edit, io::File& destination,
              PendingSave::Files& f) {
     SavegameRewriter rewriter(f.BackupSource(), destination);
     std::visit(Overloaded{
                    [&](const PromotionChoices&) { RewriteQuestKeyList(rewriter, state); },
                    [&](const ExperienceAndGoldTexts&) { WriteExperienceAndGold(rewriter, state); },
+                   [&](const RestoredVersion& version) { destination.Write(*version.bytes); },
                },
                edit);
     rewriter.Finish();
@@ -32,7 +34,7 @@ void ReplaceWithNewFile(const SavegameState& state, const SaveEdit& edit, Pendin
     try {
         Rewrite(state, edit, f.newHeader, f);
         f.newHeader.CopyMetadataFrom(f.header);  // again: writing may clear set-ID bits
-        f.newHeader.Flush();
+        f.FlushWithVersion(f.newHeader);
         // The rename replaces whatever carries the name now: another program may have put a
         // file of its own there since the header file was taken hold of, and that file has no
         // backup.
@@ -108,7 +110,7 @@ void RewriteHeaderInPlace(const SavegameState& state, const SaveEdit& edit, Pend
     try {
         Rewrite(state, edit, f.header, f);
         f.header.TruncateAtWritePosition();
-        f.header.Flush();
+        f.FlushWithVersion(f.header);
         return;
     } catch (const io::FileError& error) {
         reason = error.reason();

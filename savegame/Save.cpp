@@ -3,6 +3,8 @@
 // (FinishSave). The backup is Backup.cpp's, the replacement Replacement.cpp's.
 #include "Save.h"
 
+#include <chrono>
+#include <memory>
 #include <utility>
 #include <variant>
 
@@ -16,6 +18,7 @@
 namespace vdhpromo {
 
 void PendingSave::Files::Abandon() noexcept {
+    version = PendingVersion();
     if (!previousBackup.empty()) {
         // The new backup takes the temporary name, which is removed below. Where the swap fails,
         // the new backup, complete, keeps the name.
@@ -34,14 +37,6 @@ void PendingSave::Files::Abandon() noexcept {
     }
     Quietly([&] { backup.Close(); });
     Quietly([&] { header.Close(); });
-}
-
-void CloseAndRemoveTemporary(io::File& file) noexcept {
-    if (file.IsOpen()) {
-        const fs::path temporary = file.path();
-        Quietly([&] { file.Close(); });
-        io::RemoveFileQuietly(temporary);
-    }
 }
 
 void FailInUse(PendingSave::Files& f) {
@@ -158,6 +153,15 @@ void PrepareReplacement(PendingSave::Files& f) {
     }
 }
 
+// The state the restored version describes, for the file it becomes.
+void TakeVersionState(SavegameState& state, const std::vector<std::byte>& bytes) {
+    MemorySource source(bytes);
+    SavegameState version = LoadSavegameFrom(source, state.headerPath);
+    version.loadedFile = state.loadedFile;
+    version.selectedPromotion = state.selectedPromotion;
+    state = std::move(version);
+}
+
 // Applies the edit to the loaded state; an edit for a row that does not exist fails as a rewrite.
 void ApplyEdit(SavegameState& state, const SaveEdit& edit, PendingSave::Files& f) {
     std::visit(Overloaded{
@@ -171,8 +175,33 @@ void ApplyEdit(SavegameState& state, const SaveEdit& edit, PendingSave::Files& f
                    [&](const ExperienceAndGoldTexts& texts) {
                        ParseExperienceAndGold(state, texts.experience, texts.gold);
                    },
+                   [&](const RestoredVersion& version) {
+                       if (!version.bytes) {
+                           f.Abandon();
+                           Fail(SaveFailure::RewriteFailed, SaveStage::Rewrite, {});
+                       }
+                       TakeVersionState(state, *version.bytes);
+                   },
                },
                edit);
+}
+
+// Copies the version being replaced, the backup's bytes (complete since the save began), into
+// the history; it is flushed with the new header file.
+void StartKeeping(PendingSave::Files& f, const VersionHistory& history) {
+    std::int64_t size = -1;
+    Quietly([&] { size = f.BackupSource().Size(); });
+    f.version =
+        history.Prepare(f.headerPath, f.BackupSource(), size, std::chrono::system_clock::now());
+}
+
+// The header file as the save left it; nothing where it cannot be examined.
+io::FileStamp SavedStamp(PendingSave::Files& f) {
+    try {
+        return (f.replacement == Replacement::NewFile ? f.newHeader : f.header).Stamp();
+    } catch (const io::FileError&) {
+        return {};
+    }
 }
 
 }  // namespace
@@ -217,22 +246,50 @@ PendingSave BeginSave(const SavegameState& state) {
     return PendingSave(std::move(files));
 }
 
-void FinishSave(PendingSave& save, SavegameState& state, const SaveEdit& edit) {
+RestoredVersion ReadRestoredVersion(const fs::path& path) {
+    io::File file;
+    try {
+        file = io::File::OpenForSharedRead(path);
+    } catch (const io::FileError& error) {
+        throw SavegameOpenError(error.reason());
+    }
+    auto bytes = std::make_shared<std::vector<std::byte>>();
+    try {
+        bytes->resize(static_cast<std::size_t>(file.Size()));
+        bytes->resize(file.ReadAt(0, *bytes));
+    } catch (const io::FileError& error) {
+        throw SavegameOpenError(error.reason());
+    }
+    MemorySource source(*bytes);
+    LoadSavegameFrom(source, path);  // throws where it is no saved game this editor reads
+    return RestoredVersion{path, std::move(bytes)};
+}
+
+SaveResult FinishSave(PendingSave& save, SavegameState& state, const SaveEdit& edit,
+                      const VersionHistory* history) {
     if (!save.files_ || save.files_->finished || !save.files_->header.IsOpen()) {
         Fail(SaveFailure::RewriteFailed, SaveStage::Rewrite, {});
     }
     PendingSave::Files& f = *save.files_;
     f.finished = true;
     ApplyEdit(state, edit, f);
+    if (history != nullptr) {
+        StartKeeping(f, *history);
+    }
     ReplaceHeader(state, edit, f);
+    SaveResult result{SavedStamp(f), NoHistory{}};
+    if (history != nullptr) {
+        result.version = history->Commit(std::move(f.version));
+    }
     Quietly([&] { f.newHeader.Close(); });
     Quietly([&] { f.backup.Close(); });
     Quietly([&] { f.header.Close(); });
+    return result;
 }
 
-void SaveSavegame(SavegameState& state, const SaveEdit& edit) {
+SaveResult SaveSavegame(SavegameState& state, const SaveEdit& edit, const VersionHistory* history) {
     PendingSave save = BeginSave(state);
-    FinishSave(save, state, edit);
+    return FinishSave(save, state, edit, history);
 }
 
 }  // namespace vdhpromo

@@ -14,7 +14,9 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
+#include "History.h"
 #include "Messages.h"
 #include "Savegame.h"
 
@@ -71,7 +73,23 @@ struct ExperienceAndGoldTexts {
     std::string gold;
 };
 
-using SaveEdit = std::variant<PromotionChoices, ExperienceAndGoldTexts>;
+// The restore's edit: the header file gets the bytes of an earlier version, whole.
+struct RestoredVersion {
+    std::filesystem::path path;  // where the version is kept; named in messages
+    std::shared_ptr<const std::vector<std::byte>> bytes;
+};
+
+// Reads a kept version (or a backup) for a restore and checks that it is a saved game this
+// editor reads. Throws SavegameOpenError or SavegameFormatError as a load does.
+RestoredVersion ReadRestoredVersion(const std::filesystem::path& path);
+
+using SaveEdit = std::variant<PromotionChoices, ExperienceAndGoldTexts, RestoredVersion>;
+
+// What a successful save leaves.
+struct SaveResult {
+    io::FileStamp savedFile;  // the header file as the save left it
+    VersionOutcome version;   // what became of the version it replaced
+};
 
 // A save between its backup and its rewrite. Owns the files it holds; destroyed unfinished, it
 // releases them and removes its temporary file, so the saved game stays as it was.
@@ -85,7 +103,8 @@ class PendingSave {
 
   private:
     friend PendingSave BeginSave(const SavegameState&);
-    friend void FinishSave(PendingSave&, SavegameState&, const SaveEdit&);
+    friend SaveResult FinishSave(PendingSave&, SavegameState&, const SaveEdit&,
+                                 const VersionHistory*);
     explicit PendingSave(std::unique_ptr<Files> files);
 
     std::unique_ptr<Files> files_;
@@ -96,12 +115,15 @@ class PendingSave {
 PendingSave BeginSave(const SavegameState& state);
 
 // Applies the edit to state, rebuilds the header file from the backup and puts it in place of
-// the header file. Throws SavegameSaveError with stage Rewrite; the header file then holds its
-// previous bytes, except after a failed write in place (InPlaceRewriteFailed), when the backup
-// holds them for certain. Runs once: a second call fails as a rewrite.
-void FinishSave(PendingSave& save, SavegameState& state, const SaveEdit& edit);
+// the header file; with a history, the version it replaced is kept there too. Throws
+// SavegameSaveError with stage Rewrite; the header file then holds its previous bytes, except
+// after a failed write in place (InPlaceRewriteFailed), when the backup holds them for certain.
+// Runs once: a second call fails as a rewrite.
+SaveResult FinishSave(PendingSave& save, SavegameState& state, const SaveEdit& edit,
+                      const VersionHistory* history = nullptr);
 
 // BeginSave and FinishSave, for callers with nothing to do between the two.
-void SaveSavegame(SavegameState& state, const SaveEdit& edit);
+SaveResult SaveSavegame(SavegameState& state, const SaveEdit& edit,
+                        const VersionHistory* history = nullptr);
 
 }  // namespace vdhpromo

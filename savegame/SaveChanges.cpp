@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <limits>
 #include <map>
+#include <optional>
 #include <type_traits>
 
 #include "ExperienceGold.h"
@@ -28,9 +29,10 @@ bool Holds(const KeyCounts& counts, QuestKey key) {
 }
 
 // Who went onto or off which quest between the two lists, character by character, each one's
-// departures before its arrival; then the other keys that went, in stored order.
-void CompareQuestKeys(const SavegameState& before, const SavegameState& after, int selectedRow,
-                      std::vector<SaveChange>& changes) {
+// departures before its arrival; then the other keys that went, in stored order. selectedRow is
+// the promotion being edited; a restore edits none, and every departure is the version's.
+void CompareQuestKeys(const SavegameState& before, const SavegameState& after,
+                      std::optional<int> selectedRow, std::vector<SaveChange>& changes) {
     const KeyCounts was = CountKeys(before.QuestKeyList);
     const KeyCounts is = CountKeys(after.QuestKeyList);
     for (int c = 0; c < 4; ++c) {
@@ -46,7 +48,9 @@ void CompareQuestKeys(const SavegameState& before, const SavegameState& after, i
                 continue;
             }
             LeaveReason reason = LeaveReason::Chosen;
-            if (row != selectedRow) {
+            if (!selectedRow) {
+                // as the restored version has it
+            } else if (row != *selectedRow) {
                 reason = LeaveReason::OnAnotherQuest;
             } else if (slot.classCode != before.selectedPromotion.eligibleClass) {
                 reason = LeaveReason::NotEligible;
@@ -81,8 +85,9 @@ TypedValue HowTyped(const std::string& text, std::uint64_t value, std::string_vi
     return TypedValue::AsTyped;
 }
 
+// texts: as typed, for the notes on how they were read; none for a restore.
 void CompareExperienceAndGold(const SavegameState& before, const SavegameState& after,
-                              const ExperienceAndGoldTexts& texts,
+                              const ExperienceAndGoldTexts* texts,
                               std::vector<SaveChange>& changes) {
     constexpr auto largestExperience =
         static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
@@ -92,15 +97,18 @@ void CompareExperienceAndGold(const SavegameState& before, const SavegameState& 
         const std::int64_t was = before.characters[c].experience;
         const std::int64_t is = after.characters[c].experience;
         if (was != is) {
-            changes.emplace_back(
-                ExperienceChange{static_cast<int>(c), was, is,
-                                 HowTyped(texts.experience[c], static_cast<std::uint64_t>(is),
-                                          MaxExperienceText, largestExperience)});
+            changes.emplace_back(ExperienceChange{
+                static_cast<int>(c), was, is,
+                texts == nullptr ? TypedValue::AsTyped
+                                 : HowTyped(texts->experience[c], static_cast<std::uint64_t>(is),
+                                            MaxExperienceText, largestExperience)});
         }
     }
     if (before.gold != after.gold) {
         changes.emplace_back(GoldChange{
-            before.gold, after.gold, HowTyped(texts.gold, after.gold, MaxGoldText, largestGold)});
+            before.gold, after.gold,
+            texts == nullptr ? TypedValue::AsTyped
+                             : HowTyped(texts->gold, after.gold, MaxGoldText, largestGold)});
     }
 }
 
@@ -183,10 +191,17 @@ std::vector<SaveChange> ChangesOfSave(const SavegameState& state, const SaveEdit
             if constexpr (std::is_same_v<Edit, PromotionChoices>) {
                 ApplyQuestChoices(after, e.row, e.choices);
                 CompareQuestKeys(state, after, e.row, changes);
-            } else {
-                static_assert(std::is_same_v<Edit, ExperienceAndGoldTexts>);
+            } else if constexpr (std::is_same_v<Edit, ExperienceAndGoldTexts>) {
                 ParseExperienceAndGold(after, e.experience, e.gold);
-                CompareExperienceAndGold(state, after, e, changes);
+                CompareExperienceAndGold(state, after, &e, changes);
+            } else {
+                static_assert(std::is_same_v<Edit, RestoredVersion>);
+                if (e.bytes) {
+                    MemorySource source(*e.bytes);
+                    after = LoadSavegameFrom(source, state.headerPath);
+                    CompareQuestKeys(state, after, std::nullopt, changes);
+                    CompareExperienceAndGold(state, after, nullptr, changes);
+                }
             }
         },
         edit);

@@ -54,12 +54,26 @@ struct PendingSave::Files {
     // is replaced: a save that stops before puts it back.
     fs::path previousBackup;
     bool finished = false;
+    // The version being replaced, copied into the history before the new header file is
+    // flushed, and flushed with it.
+    PendingVersion version;
 
     io::File& BackupSource() { return backupKind == BackupKind::Copied ? backup : header; }
     const io::File* Lease() const { return leased ? &header : nullptr; }
 
-    // Removes the unfinished new header file and a backup that has not taken its name, and gives
-    // the previous backup its name back; the header file stays as it is.
+    // Flushes the file the save wrote, and the version's copy with it: the file system may
+    // then write both in one go.
+    void FlushWithVersion(io::File& written) {
+        if (version.NeedsFlush()) {
+            written.StartWriteback();
+            version.Flush();
+        }
+        written.Flush();
+    }
+
+    // Removes the unfinished new header file, a backup that has not taken its name and the
+    // version's copy, and gives the previous backup its name back; the header file stays as it
+    // is.
     void Abandon() noexcept;
 };
 
@@ -71,9 +85,6 @@ void Quietly(F&& f) noexcept {
         // Releasing after a failure: the first failure is the one that counts.
     }
 }
-
-// Closes a file the save made under a temporary name and removes it.
-void CloseAndRemoveTemporary(io::File& file) noexcept;
 
 [[noreturn]] inline void Fail(SaveFailure failure, SaveStage stage, const fs::path& path,
                               std::string reason = {}) {

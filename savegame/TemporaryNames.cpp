@@ -21,15 +21,6 @@ bool IsTemporaryName(const std::string& name) {
            name.starts_with(TemporaryNamePrefix) && name.ends_with(TemporaryNameSuffix);
 }
 
-// Removes what killed saves left in folder. A live save holds its files, which keeps them.
-void RemoveStaleTemporariesIn(const fs::path& folder) {
-    for (const fs::path& path : io::ListFiles(folder)) {
-        if (IsTemporaryName(AsciiName(path))) {
-            io::RemoveUnlessInUse(path);
-        }
-    }
-}
-
 std::string RandomPart() {
     static std::atomic<std::uint64_t> counter{0};
     static const std::uint64_t seed = [] {
@@ -54,6 +45,30 @@ std::string AsciiName(const fs::path& path) {
         name.push_back(code < 0x80 ? static_cast<char>(code) : '?');
     }
     return name;
+}
+
+void CloseAndRemoveTemporary(io::File& file) noexcept {
+    if (file.IsOpen()) {
+        const fs::path temporary = file.path();
+        try {
+            file.Close();
+        } catch (const io::FileError&) {
+            // Closed either way; the file goes.
+        }
+        io::RemoveFileQuietly(temporary);
+    }
+}
+
+void RemoveStaleTemporariesIn(const fs::path& folder) {
+    RemoveStaleTemporariesAmong(io::ListFiles(folder));
+}
+
+void RemoveStaleTemporariesAmong(const std::vector<fs::path>& files) {
+    for (const fs::path& path : files) {
+        if (IsTemporaryName(AsciiName(path))) {
+            io::RemoveUnlessInUse(path);
+        }
+    }
 }
 
 fs::path TemporaryNameIn(const fs::path& folder) {

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "File.h"
 
@@ -45,6 +46,14 @@ auto UnderTemporaryName(const std::filesystem::path& folder, const Make& make) {
 io::File CreateTemporary(const std::filesystem::path& folder);
 // A new name for the file in folder, under a temporary name nobody else uses.
 std::filesystem::path LinkTemporary(const io::File& file, const std::filesystem::path& folder);
+
+// Closes a file made under a temporary name and removes it.
+void CloseAndRemoveTemporary(io::File& file) noexcept;
+
+// Removes what killed saves left in folder, or among the files of a folder's listing. A live
+// save holds its files, which keeps them.
+void RemoveStaleTemporariesIn(const std::filesystem::path& folder);
+void RemoveStaleTemporariesAmong(const std::vector<std::filesystem::path>& files);
 
 // Removes what killed saves left in the backup's folder and in the header file's (where a link
 // leads elsewhere). A live save holds its files, which keeps them. Called before the header file

@@ -3,8 +3,9 @@
 // N = 1, 2, ... over every operation of the first. Both editors loaded their saved game before
 // either save began. Afterwards every header file is its own old or new bytes, never another
 // game's; a save that reported success wrote what it was given; a save that failed says so with
-// one of the save's own messages; "vdhpromo.bak" is one saved game, complete; and nothing else
-// is left in the folder.
+// one of the save's own messages; "vdhpromo.bak" is one saved game, complete; nothing else is
+// left in the folder; and with the history, each save that went through kept the bytes it
+// replaced there, whole.
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
@@ -26,6 +27,7 @@
 
 #include "FaultInjection.h"
 #include "HeaderBuilder.h"
+#include "History.h"
 #include "OtherProcess.h"
 #include "Save.h"
 #include "SaveHelpers.h"
@@ -41,6 +43,9 @@ TEST(ConcurrentSaves, PosixOnlyTwoGamesInOneFolder) {
     GTEST_SKIP() << "runs the second save in a forked child; Windows has no fork";
 }
 TEST(ConcurrentSaves, PosixOnlyTwoEditorsOnOneFile) {
+    GTEST_SKIP() << "runs the second save in a forked child; Windows has no fork";
+}
+TEST(ConcurrentSaves, PosixOnlyEveryReplacedVersionIsKeptWhole) {
     GTEST_SKIP() << "runs the second save in a forked child; Windows has no fork";
 }
 #else
@@ -129,11 +134,12 @@ using Ending = std::optional<std::string>;
 
 // Runs the second save, of state with edit, in a child process and returns how it ended; a child
 // that does not finish within its time limit ends as "did not finish".
-Ending SecondSaveInChild(SavegameState& state, const SaveEdit& edit) {
+Ending SecondSaveInChild(SavegameState& state, const SaveEdit& edit,
+                         const VersionHistory* history) {
     const testing::ChildOutcome child = testing::RunInChild(
         [&] {
             io::SetFaultHook(nullptr);
-            const std::optional<SavegameSaveError> error = testing::TrySave(state, edit);
+            const std::optional<SavegameSaveError> error = testing::TrySave(state, edit, history);
             return error ? std::string("failed: ") + error->what() : std::string("saved");
         },
         20);
@@ -160,11 +166,27 @@ struct Tally {
     int runs = 0;
 };
 
+// The versions a history keeps of the games, each read whole; "left behind" for a file in
+// their folders that is no version.
+std::vector<Bytes> KeptVersions(const VersionHistory& history, std::set<fs::path> headers) {
+    std::vector<Bytes> kept;
+    for (const fs::path& header : headers) {
+        const std::vector<KeptVersion> versions = history.List(header);
+        for (const KeptVersion& version : versions) {
+            kept.push_back(HeaderBuilder::Read(version.path));
+        }
+        if (io::ListFiles(history.FolderFor(header)).size() != versions.size()) {
+            kept.push_back(Bytes{'l', 'e', 'f', 't', ' ', 'b', 'e', 'h', 'i', 'n', 'd'});
+        }
+    }
+    return kept;
+}
+
 // Runs the first save with the second one at each of its operations in turn. first and second
-// may be the same file.
+// may be the same file. Both saves keep the versions they replace in history, where given.
 Tally RunAtEveryOperation(const ScratchFolder& folder, const GameFile& first,
                           const Editor& firstEditor, const GameFile& second,
-                          const Editor& secondEditor) {
+                          const Editor& secondEditor, const VersionHistory* history = nullptr) {
     Tally tally;
     const bool oneFile = first.header == second.header;
     for (int n = 1;; ++n) {
@@ -176,6 +198,9 @@ Tally RunAtEveryOperation(const ScratchFolder& folder, const GameFile& first,
         HeaderBuilder::Write(first.header, first.old);
         HeaderBuilder::Write(second.header, second.old);
         HeaderBuilder::Write(folder / "vdhpromo.bak", kOlderBackup);
+        if (history != nullptr) {
+            fs::remove_all(history->Root());
+        }
         SavegameState firstState = Loaded(first.header);
         SavegameState secondState = Loaded(second.header);
 
@@ -183,11 +208,11 @@ Tally RunAtEveryOperation(const ScratchFolder& folder, const GameFile& first,
         operationsSeen = 0;
         runAt = n;
         atChosenOperation = [&] {
-            secondEnding = SecondSaveInChild(secondState, secondEditor.edit);
+            secondEnding = SecondSaveInChild(secondState, secondEditor.edit, history);
         };
         io::SetFaultHook(RunAtChosenOperation);
         const std::optional<SavegameSaveError> error =
-            testing::TrySave(firstState, firstEditor.edit);
+            testing::TrySave(firstState, firstEditor.edit, history);
         io::SetFaultHook(nullptr);
         atChosenOperation = nullptr;
         if (operationsSeen < n) {
@@ -235,6 +260,15 @@ Tally RunAtEveryOperation(const ScratchFolder& folder, const GameFile& first,
             EXPECT_TRUE(backup == first.old || backup == second.old ||
                         (firstEnding && secondEnding && backup == kOlderBackup))
                 << "the backup is neither game, complete";
+        }
+        if (history != nullptr) {
+            // Each save that went through kept the bytes it replaced, whole; no other left any.
+            const std::vector<Bytes> kept = KeptVersions(*history, {first.header, second.header});
+            EXPECT_EQ(kept.size(), static_cast<std::size_t>(!firstEnding) + !secondEnding);
+            for (const Bytes& version : kept) {
+                EXPECT_TRUE(version == first.old || version == second.old)
+                    << "a kept version is no game's replaced bytes";
+            }
         }
         std::set<std::string> expected = {first.header.filename().string(),
                                           second.header.filename().string(), "vdhpromo.bak"};
@@ -289,6 +323,41 @@ TEST(ConcurrentSaves, PosixOnlyTwoEditorsOnOneFile) {
         // The second save goes through when it runs before the first holds the file.
         EXPECT_GT(tally.secondSaved, 0);
         EXPECT_GT(tally.firstSaved, 0);
+    }
+}
+
+// The same with the history: two editors on one file, and two games in one folder, one of them
+// restored to a version of its own.
+TEST(ConcurrentSaves, PosixOnlyEveryReplacedVersionIsKeptWhole) {
+    ScratchFolder folder(QuickBase());
+    ScratchFolder elsewhere(QuickBase());
+    const VersionHistory history(elsewhere / "versions", {});
+    const Bytes old = GameBytes(1111, 500);
+    const Bytes otherOld = GameBytes(2222, 900);
+    HeaderBuilder::Write(elsewhere / "version.hdr", GameBytes(3333, 700));
+    const Editor restore = {"restore", ReadRestoredVersion(elsewhere / "version.hdr")};
+    struct Run {
+        const char* name;
+        bool oneFile;
+        Editor firstEditor;
+        Editor secondEditor;
+    };
+    for (const Run& run : {Run{"one file", true, kPromotion, restore},
+                           Run{"two games", false, restore, kExperience}}) {
+        SCOPED_TRACE(run.name);
+        const GameFile first{folder / "g1.HDR", old, SavedAlone(old, run.firstEditor.edit)};
+        const GameFile second =
+            run.oneFile ? GameFile{folder / "g1.HDR", old, SavedAlone(old, run.secondEditor.edit)}
+                        : GameFile{folder / "g2.HDR", otherOld,
+                                   SavedAlone(otherOld, run.secondEditor.edit)};
+        const Tally tally =
+            RunAtEveryOperation(folder, first, run.firstEditor, second, run.secondEditor, &history);
+        if (::testing::Test::HasFailure()) {
+            return;
+        }
+        EXPECT_GT(tally.runs, 10);
+        EXPECT_GT(tally.firstSaved, 0);
+        EXPECT_GT(tally.secondSaved, 0);
     }
 }
 

@@ -25,6 +25,7 @@
 #include "OtherProcess.h"
 #include "Save.h"
 #include "SaveHelpers.h"
+#include "SmallDisk.h"
 
 namespace vdhpromo {
 namespace {
@@ -34,6 +35,9 @@ using io::FaultPoint;
 using testing::HeaderBuilder;
 using testing::HeaderFields;
 using testing::ScratchFolder;
+#ifndef _WIN32
+using testing::SmallDisk;
+#endif
 using Bytes = std::vector<std::uint8_t>;
 
 enum class SaveKind { Promotion, ExperienceAndGold };
@@ -526,45 +530,6 @@ TEST(SaveFailure, SavingAgainAfterAFailureBeforeTheRewrite) {
 }
 
 #ifndef _WIN32
-
-// A small file system of its own, so that the disk can really run full.
-class SmallDisk {
-  public:
-    explicit SmallDisk(const fs::path& at, std::size_t bytes) : at_(at) {
-        const std::string options = "size=" + std::to_string(bytes) + ",mode=0700";
-        if (::mount("tmpfs", at.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) != 0) {
-            reason_ = std::string("cannot mount a tmpfs here: ") + std::strerror(errno);
-        } else {
-            mounted_ = true;
-        }
-    }
-    ~SmallDisk() {
-        if (mounted_) {
-            ::umount2(at_.c_str(), MNT_DETACH);
-        }
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-
-    bool mounted() const { return mounted_; }
-    const std::string& reason() const { return reason_; }
-
-    // Leaves exactly `blocks` free blocks by writing a filler file.
-    void LeaveFree(std::uint64_t blocks) {
-        fs::remove(at_ / "filler");
-        struct statvfs st {};
-        ASSERT_EQ(::statvfs(at_.c_str(), &st), 0);
-        ASSERT_GE(st.f_bavail, blocks);
-        HeaderBuilder::Write(at_ / "filler", Bytes((st.f_bavail - blocks) * st.f_frsize, 0x01));
-        ASSERT_EQ(::statvfs(at_.c_str(), &st), 0);
-        ASSERT_EQ(st.f_bavail, blocks);
-    }
-
-  private:
-    fs::path at_;
-    bool mounted_ = false;
-    std::string reason_;
-};
 
 bool IsDiskFullMessage(const std::string& message) {
     return message.ends_with(std::strerror(ENOSPC)) &&

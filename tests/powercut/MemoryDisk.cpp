@@ -282,6 +282,10 @@ void File::Flush() {
     inode.flushed = inode.data;
 }
 
+void File::StartWriteback() const noexcept {
+    // Unflushed data may be on the disk or not at a cut, started or not.
+}
+
 void File::Close() {
     if (handle_ != kNoHandle) {
         --InodeOf(std::exchange(handle_, kNoHandle)).openCount;
@@ -357,6 +361,16 @@ std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder
         }
     }
     return files;
+}
+
+void CreateFolders(const std::filesystem::path&) {
+    // Folders come into being with their first file here.
+}
+
+std::int64_t SizeOf(const std::filesystem::path& path) noexcept {
+    const std::uint64_t* inode = Lookup(path);
+    return inode == nullptr ? -1
+                            : static_cast<std::int64_t>(TheDisk().inodes.at(*inode).data.size());
 }
 
 bool IsFolder(const std::filesystem::path&) noexcept {

@@ -1,15 +1,19 @@
 // A power cut at any moment of a save leaves the saved game as it was or as saved, byte for
-// byte, and "vdhpromo.bak" complete or as it was before. The save runs on a file layer that
+// byte, "vdhpromo.bak" complete or as it was before, and every earlier version kept in the
+// history whole. The save runs on a file layer that
 // records what has been flushed; before every file operation, and after the save, the test
 // takes what the disk would hold if the power failed then: folder entries and file contents
 // each either as flushed or as the program saw them (a file system may have written either).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "FaultInjection.h"
 #include "HeaderBuilder.h"
+#include "History.h"
 #include "MemoryDisk.h"
 #include "Promotion.h"
 #include "Save.h"
@@ -20,11 +24,13 @@ namespace {
 
 using testing::DiskBytes;
 using testing::HeaderBuilder;
+using testing::HeaderFields;
 using testing::MemoryDisk;
 
 const std::string kFolder = "/save";
 const std::string kHeader = kFolder + "/g1.HDR";
 const std::string kBackup = kFolder + "/vdhpromo.bak";
+const std::string kVersions = "/versions";
 
 struct Moment {
     std::string when;
@@ -83,7 +89,30 @@ struct SaveCase {
     const char* name;
     SaveEdit edit;
     Way way;
+    bool withHistory = false;
 };
+
+// A restore's edit: a saved game of its own.
+RestoredVersion OtherVersion() {
+    HeaderFields fields;
+    fields.gold = 4242;
+    const DiskBytes bytes = HeaderBuilder::Build(fields);
+    auto data = std::make_shared<std::vector<std::byte>>(bytes.size());
+    std::transform(bytes.begin(), bytes.end(), data->begin(),
+                   [](std::uint8_t b) { return std::byte{b}; });
+    return RestoredVersion{"/elsewhere/version.hdr", std::move(data)};
+}
+
+// The versions kept in the history at a moment, by name: temporary files are not among them.
+std::vector<DiskBytes> KeptVersions(const std::map<std::string, DiskBytes>& files) {
+    std::vector<DiskBytes> kept;
+    for (const auto& [path, bytes] : files) {
+        if (path.starts_with(kVersions + "/") && !path.ends_with(".tmp")) {
+            kept.push_back(bytes);
+        }
+    }
+    return kept;
+}
 
 TEST(PowerCut, EveryMomentOfEverySaveLeavesTheSavedGameOldOrNew) {
     const PromotionChoices promotion{1, {1, 0, 0, 0}};
@@ -95,7 +124,13 @@ TEST(PowerCut, EveryMomentOfEverySaveLeavesTheSavedGameOldOrNew) {
         {"experience-and-gold save, no links", experience, Way::CopyAndRename},
         {"promotion save in place", promotion, Way::CopyAndInPlace},
         {"experience-and-gold save in place", experience, Way::CopyAndInPlace},
+        {"promotion save with history", promotion, Way::LinkAndRename, true},
+        {"experience-and-gold save with history, no links", experience, Way::CopyAndRename, true},
+        {"promotion save in place with history", promotion, Way::CopyAndInPlace, true},
+        {"restore with history", OtherVersion(), Way::LinkAndRename, true},
+        {"restore in place with history", OtherVersion(), Way::CopyAndInPlace, true},
     };
+    const VersionHistory history(kVersions, {});
     const DiskBytes original = Original();
     for (const SaveCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,7 +147,7 @@ TEST(PowerCut, EveryMomentOfEverySaveLeavesTheSavedGameOldOrNew) {
 
         Moments().clear();
         io::SetFaultHook(BeforeOperation);
-        SaveSavegame(state, c.edit);
+        SaveSavegame(state, c.edit, c.withHistory ? &history : nullptr);
         io::SetFaultHook(nullptr);
         const std::size_t during = Moments().size();
         RecordCuts("after the save");
@@ -132,6 +167,14 @@ TEST(PowerCut, EveryMomentOfEverySaveLeavesTheSavedGameOldOrNew) {
             const bool backupComplete = backup->second == original;
             EXPECT_TRUE(backupComplete || backup->second == kPreviousBackup)
                 << "the backup is neither complete nor the previous one";
+            const std::vector<DiskBytes> kept = KeptVersions(m.files);
+            EXPECT_LE(kept.size(), 1u);
+            for (const DiskBytes& version : kept) {
+                EXPECT_EQ(version, original) << "a kept version is not whole";
+            }
+            if (c.withHistory && i >= during && m.when.find("all names") != std::string::npos) {
+                EXPECT_EQ(kept.size(), 1u) << "the save kept no version";
+            }
             if (i >= during) {
                 EXPECT_EQ(header->second, saved) << "a save that returned is not on the disk";
                 EXPECT_TRUE(backupComplete);

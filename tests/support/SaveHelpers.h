@@ -25,9 +25,10 @@ inline void SelectRow(SavegameState& state, int p) {
 }
 
 // The save's failure, or nothing when it saved.
-inline std::optional<SavegameSaveError> TrySave(SavegameState& state, const SaveEdit& edit) {
+inline std::optional<SavegameSaveError> TrySave(SavegameState& state, const SaveEdit& edit,
+                                                const VersionHistory* history = nullptr) {
     try {
-        SaveSavegame(state, edit);
+        SaveSavegame(state, edit, history);
     } catch (const SavegameSaveError& error) {
         return error;
     }

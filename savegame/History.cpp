@@ -1,0 +1,402 @@
+#include "History.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string_view>
+#include <system_error>
+#include <thread>
+#include <tuple>
+#include <utility>
+
+#include "Save.h"
+#include "TemporaryNames.h"
+
+namespace vdhpromo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A version's name is the time it was replaced, in UTC so that names sort as times do, with a
+// count after it for a second version of the same millisecond: "2026-12-16_14-20-48.123Z.hdr",
+// "2026-12-16_14-20-48.123Z-2.hdr".
+constexpr std::string_view VersionSuffix = ".hdr";
+constexpr std::size_t TimeTextLength = 24;  // "2026-12-16_14-20-48.123Z"
+constexpr int MaxSameTime = 1000;
+
+struct VersionName {
+    VersionTime replaced;
+    int count = 1;
+};
+
+std::string TimeText(VersionTime time) {
+    using namespace std::chrono;
+    const auto milliseconds = floor<std::chrono::milliseconds>(time);
+    const auto day = floor<days>(milliseconds);
+    const year_month_day date{day};
+    const hh_mm_ss clock{milliseconds - day};
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u_%02d-%02d-%02d.%03dZ", int(date.year()),
+                  unsigned(date.month()), unsigned(date.day()), int(clock.hours().count()),
+                  int(clock.minutes().count()), int(clock.seconds().count()),
+                  int(clock.subseconds().count()));
+    return text;
+}
+
+std::string NameOf(const VersionName& name) {
+    std::string text = TimeText(name.replaced);
+    if (name.count > 1) {
+        text += "-" + std::to_string(name.count);
+    }
+    return text + std::string(VersionSuffix);
+}
+
+// Reads `digits` decimal digits at text[at]; -1 where they are not all digits.
+int Digits(std::string_view text, std::size_t at, std::size_t digits) {
+    int value = 0;
+    for (std::size_t i = at; i < at + digits; ++i) {
+        if (i >= text.size() || text[i] < '0' || text[i] > '9') {
+            return -1;
+        }
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+// The time and count a version's file name gives; nothing for any other file.
+std::optional<VersionName> ParseName(const std::string& name) {
+    using namespace std::chrono;
+    if (name.size() < TimeTextLength + VersionSuffix.size() || !name.ends_with(VersionSuffix)) {
+        return std::nullopt;
+    }
+    const std::string_view text(name);
+    const int y = Digits(text, 0, 4), mo = Digits(text, 5, 2), d = Digits(text, 8, 2);
+    const int h = Digits(text, 11, 2), mi = Digits(text, 14, 2), s = Digits(text, 17, 2);
+    const int ms = Digits(text, 20, 3);
+    if (y < 0 || mo < 0 || d < 0 || h < 0 || mi < 0 || s < 0 || ms < 0 ||
+        text.substr(TimeTextLength - 1, 1) != "Z") {
+        return std::nullopt;
+    }
+    const year_month_day date{year{y}, month{static_cast<unsigned>(mo)},
+                              day{static_cast<unsigned>(d)}};
+    if (!date.ok() || h > 23 || mi > 59 || s > 59) {
+        return std::nullopt;
+    }
+    VersionName parsed;
+    parsed.replaced = sys_days{date} + hours{h} + minutes{mi} + seconds{s} + milliseconds{ms};
+    const std::string_view rest =
+        text.substr(TimeTextLength, text.size() - TimeTextLength - VersionSuffix.size());
+    if (!rest.empty()) {
+        const int count = rest.size() >= 2 && rest.size() <= 4 && rest[0] == '-'
+                              ? Digits(rest, 1, rest.size() - 1)
+                              : -1;
+        if (count < 2) {
+            return std::nullopt;
+        }
+        parsed.count = count;
+    }
+    // Only the name this program gives that time: no second spelling of one version.
+    if (NameOf(parsed) != name) {
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+// FNV-1a over the path's own code units: the same saved game always finds the same folder.
+// Windows does not tell names apart by case, so neither does the hash there.
+std::uint64_t PathHash(const fs::path& path) {
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (fs::path::value_type c : path.native()) {
+#ifdef _WIN32
+        if (c >= L'A' && c <= L'Z') {
+            c = static_cast<fs::path::value_type>(c - L'A' + L'a');
+        }
+#endif
+        auto unit = static_cast<std::make_unsigned_t<fs::path::value_type>>(c);
+        for (std::size_t byte = 0; byte < sizeof unit; ++byte) {
+            hash ^= static_cast<std::uint8_t>(unit >> (8 * byte));
+            hash *= 0x100000001b3ULL;
+        }
+    }
+    return hash;
+}
+
+// The saved game's file name in letters every file system takes.
+std::string FolderStem(const fs::path& headerPath) {
+    std::string stem;
+    for (const char c : AsciiName(headerPath)) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.';
+#ifdef _WIN32
+        // One saved game, however the case of its name was typed.
+        stem.push_back(!plain                   ? '_'
+                       : (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a')
+                                                : c);
+#else
+        stem.push_back(plain ? c : '_');
+#endif
+    }
+    stem = stem.substr(0, 40);
+    while (!stem.empty() && stem.front() == '.') {
+        stem.erase(stem.begin());
+    }
+    return stem.empty() ? std::string("saved-game") : stem;
+}
+
+bool SameBytes(io::File& a, io::File& b, std::int64_t size) {
+    constexpr std::size_t Chunk = std::size_t{64} << 10;
+    std::vector<std::byte> left(Chunk);
+    std::vector<std::byte> right(Chunk);
+    for (std::int64_t offset = 0; offset < size;) {
+        const std::size_t n = a.ReadAt(offset, left);
+        if (n == 0 || b.ReadAt(offset, std::span(right).first(n)) != n ||
+            !std::equal(left.begin(), left.begin() + static_cast<std::ptrdiff_t>(n),
+                        right.begin())) {
+            return false;
+        }
+        offset += static_cast<std::int64_t>(n);
+    }
+    return true;
+}
+
+// The versions that go when a version of `size` bytes joins `versions` (newest first) as the
+// newest: the oldest beyond the limits. The newest stays whatever it takes.
+std::vector<fs::path> BeyondLimits(const std::vector<KeptVersion>& versions, std::int64_t size,
+                                   const HistoryLimits& limits) {
+    std::vector<fs::path> beyond;
+    auto total = static_cast<std::uint64_t>(size);
+    for (std::size_t i = 0; i < versions.size(); ++i) {
+        total += static_cast<std::uint64_t>(versions[i].size);
+        const bool tooMany = limits.maxVersions != 0 && i + 1 >= limits.maxVersions;
+        const bool tooLarge = limits.maxBytes != 0 && total > limits.maxBytes;
+        if (tooMany || tooLarge || !beyond.empty()) {
+            beyond.push_back(versions[i].path);
+        }
+    }
+    return beyond;
+}
+
+// A name for a version replaced at `time` that no kept version has.
+fs::path FreeName(const fs::path& folder, VersionTime time,
+                  const std::vector<KeptVersion>& versions) {
+    for (int count = 1;; ++count) {
+        fs::path candidate = folder / NameOf({time, count});
+        const bool taken = std::any_of(versions.begin(), versions.end(),
+                                       [&](const KeptVersion& v) { return v.path == candidate; });
+        if (!taken || count == MaxSameTime) {
+            return candidate;
+        }
+    }
+}
+
+}  // namespace
+
+struct PendingVersion::Copy {
+    io::File file;                 // the complete copy under its temporary name
+    KeptVersion version;           // what it becomes
+    std::vector<fs::path> beyond;  // the versions that go when it comes
+    bool flushed = false;
+    std::optional<VersionNotKept> refusal;
+
+    ~Copy() { CloseAndRemoveTemporary(file); }
+};
+
+PendingVersion::PendingVersion(std::unique_ptr<Copy> copy) : copy_(std::move(copy)) {}
+PendingVersion::PendingVersion() = default;
+PendingVersion::PendingVersion(PendingVersion&&) noexcept = default;
+PendingVersion& PendingVersion::operator=(PendingVersion&&) noexcept = default;
+PendingVersion::~PendingVersion() = default;
+
+bool PendingVersion::NeedsFlush() const noexcept {
+    return copy_ && !copy_->refusal && !copy_->flushed;
+}
+
+void PendingVersion::Flush() noexcept {
+    if (!NeedsFlush()) {
+        return;
+    }
+    try {
+        copy_->file.Flush();
+        copy_->flushed = true;
+    } catch (const io::FileError& error) {
+        CloseAndRemoveTemporary(copy_->file);
+        copy_->refusal = VersionNotKept{VersionRefusal::CannotWrite, error.reason()};
+    }
+}
+
+void VersionHistory::Housekeeping::Start(std::function<void()> work) noexcept {
+    const std::lock_guard lock(mutex_);
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+    try {
+        thread_ = std::thread(work);
+    } catch (const std::system_error&) {
+        work();  // no thread to be had: here and now
+    }
+}
+
+void VersionHistory::Housekeeping::Wait() noexcept {
+    const std::lock_guard lock(mutex_);
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+}
+
+VersionHistory::Housekeeping::~Housekeeping() {
+    Wait();
+}
+
+VersionHistory::VersionHistory(fs::path root, HistoryLimits limits)
+    : root_(std::move(root)),
+      limits_(limits),
+      housekeeping_(std::make_shared<Housekeeping>()),
+      sizes_(std::make_shared<KnownSizes>()) {}
+
+fs::path VersionHistory::FolderFor(const fs::path& headerPath) const {
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016llx",
+                  static_cast<unsigned long long>(PathHash(headerPath.lexically_normal())));
+    return root_ / (FolderStem(headerPath) + "-" + hash);
+}
+
+std::int64_t VersionHistory::KnownSizes::Of(const fs::path& version) {
+    const std::lock_guard lock(mutex_);
+    const auto known = sizes_.find(version);
+    if (known != sizes_.end()) {
+        return known->second;
+    }
+    const std::int64_t size = io::SizeOf(version);
+    if (size >= 0) {
+        sizes_.emplace(version, size);
+    }
+    return size;
+}
+
+void VersionHistory::KnownSizes::Remember(const fs::path& version, std::int64_t size) {
+    const std::lock_guard lock(mutex_);
+    sizes_.insert_or_assign(version, size);
+}
+
+// The versions among the files of a saved game's folder, newest first.
+std::vector<KeptVersion> VersionHistory::VersionsAmong(const std::vector<fs::path>& files) const {
+    std::vector<std::pair<VersionName, KeptVersion>> found;
+    for (const fs::path& path : files) {
+        if (const auto name = ParseName(AsciiName(path))) {
+            const std::int64_t size = sizes_->Of(path);
+            if (size >= 0) {
+                found.push_back({*name, {path, name->replaced, size}});
+            }
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.first.replaced, a.first.count) >
+               std::tie(b.first.replaced, b.first.count);
+    });
+    std::vector<KeptVersion> versions;
+    versions.reserve(found.size());
+    for (auto& entry : found) {
+        versions.push_back(std::move(entry.second));
+    }
+    return versions;
+}
+
+std::vector<KeptVersion> VersionHistory::List(const fs::path& headerPath) const {
+    housekeeping_->Wait();
+    return VersionsAmong(io::ListFiles(FolderFor(headerPath)));
+}
+
+std::optional<KeptVersion> VersionHistory::DistinctBackup(const fs::path& headerPath) const {
+    const fs::path backupPath = BackupPathFor(headerPath);
+    housekeeping_->Wait();
+    try {
+        io::File backup = io::File::OpenForSharedRead(backupPath);
+        const std::int64_t size = backup.Size();
+        for (const KeptVersion& version : List(headerPath)) {
+            if (version.size != size) {
+                continue;
+            }
+            io::File kept = io::File::OpenForSharedRead(version.path);
+            if (SameBytes(backup, kept, size)) {
+                return std::nullopt;
+            }
+        }
+        const auto written = std::chrono::file_clock::to_sys(fs::last_write_time(backupPath));
+        return KeptVersion{backupPath, std::chrono::time_point_cast<VersionTime::duration>(written),
+                           size};
+    } catch (const io::FileError&) {
+        return std::nullopt;  // no backup, or none this program can read
+    } catch (const fs::filesystem_error&) {
+        return std::nullopt;
+    }
+}
+
+PendingVersion VersionHistory::Prepare(const fs::path& headerPath, io::File& source,
+                                       std::int64_t size, VersionTime replaced) const noexcept {
+    auto copy = std::make_unique<PendingVersion::Copy>();
+    const auto refuse = [&](VersionRefusal refusal, std::string reason) {
+        CloseAndRemoveTemporary(copy->file);
+        copy->refusal = VersionNotKept{refusal, std::move(reason)};
+        return PendingVersion(std::move(copy));
+    };
+    try {
+        if (size < 0) {
+            return refuse(VersionRefusal::CannotWrite, {});
+        }
+        if (limits_.maxBytes != 0 && static_cast<std::uint64_t>(size) > limits_.maxBytes) {
+            return refuse(VersionRefusal::TooLarge, {});
+        }
+        const fs::path folder = FolderFor(headerPath);
+        io::CreateFolders(folder);
+        housekeeping_->Wait();
+        const std::vector<fs::path> files = io::ListFiles(folder);
+        RemoveStaleTemporariesAmong(files);
+        copy->file = CreateTemporary(folder);
+        if (copy->file.CopyFrom(source, 0, size) != size) {
+            return refuse(VersionRefusal::CannotWrite, {});
+        }
+        // On its way to the disk while the save writes the new header file.
+        copy->file.StartWriteback();
+        const std::vector<KeptVersion> versions = VersionsAmong(files);
+        const auto time = std::chrono::floor<std::chrono::milliseconds>(replaced);
+        copy->version = {FreeName(folder, time, versions), time, size};
+        copy->beyond = BeyondLimits(versions, size, limits_);
+    } catch (const io::FileError& error) {
+        return refuse(VersionRefusal::CannotWrite, error.reason());
+    } catch (const std::exception& error) {
+        return refuse(VersionRefusal::CannotWrite, error.what());
+    }
+    return PendingVersion(std::move(copy));
+}
+
+VersionOutcome VersionHistory::Commit(PendingVersion&& pending) const noexcept {
+    pending.Flush();
+    const std::unique_ptr<PendingVersion::Copy> copy = std::move(pending.copy_);
+    if (!copy) {
+        return NoHistory{};
+    }
+    if (copy->refusal) {
+        return *copy->refusal;
+    }
+    try {
+        // The bytes are on the disk; the name follows with the folder's next write. A power cut
+        // before that loses the name, never leaves a version with part of its bytes.
+        copy->file.RenameTo(copy->version.path);
+        sizes_->Remember(copy->version.path, copy->version.size);
+        copy->file.Close();
+    } catch (const io::FileError& error) {
+        return VersionNotKept{VersionRefusal::CannotWrite, error.reason()};
+    }
+    if (!copy->beyond.empty()) {
+        // The save is done: the oldest go while the caller goes on.
+        housekeeping_->Start([beyond = std::move(copy->beyond)] {
+            for (const fs::path& old : beyond) {
+                io::RemoveFileQuietly(old);
+            }
+        });
+    }
+    return VersionKept{copy->version};
+}
+
+}  // namespace vdhpromo

@@ -1,0 +1,142 @@
+// Earlier versions of saved games, kept outside the game's folder: every save copies the version
+// it replaced into the player's own data folder, one folder per saved game, so that any of them
+// can be brought back by a later save (a restore).
+//
+// A kept version is a complete header file of its own, written under a temporary name, flushed,
+// and only then given its name: it never changes after that, whatever later saves do. Keeping a
+// version never fails a save; the save reports what became of it.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <variant>
+#include <vector>
+
+#include "File.h"
+
+namespace vdhpromo {
+
+// How many versions of one saved game are kept, and how many bytes they may take together;
+// the oldest go first, the newest never. 0 means no limit.
+struct HistoryLimits {
+    std::size_t maxVersions = 50;
+    std::uint64_t maxBytes = std::uint64_t{256} << 20;
+};
+
+using VersionTime = std::chrono::system_clock::time_point;
+
+struct KeptVersion {
+    std::filesystem::path path;
+    VersionTime replaced;  // when a save replaced it (a backup: when it was last written)
+    std::int64_t size = 0;
+};
+
+// Why the version a save replaced was not kept.
+enum class VersionRefusal {
+    TooLarge,     // larger than the size limit on its own: keeping it would drop every other
+    CannotWrite,  // the versions folder or the copy failed; the reason says why
+};
+
+struct VersionKept {
+    KeptVersion version;
+};
+struct VersionNotKept {
+    VersionRefusal refusal = VersionRefusal::CannotWrite;
+    std::string reason;  // the system's words, where there are any
+};
+struct NoHistory {};  // the save was made without a history
+using VersionOutcome = std::variant<NoHistory, VersionKept, VersionNotKept>;
+
+// A version being kept: written in full under a temporary name while the save goes on, named
+// by Commit once the save has succeeded, removed where it is dropped unnamed.
+class PendingVersion {
+  public:
+    PendingVersion();
+    PendingVersion(PendingVersion&&) noexcept;
+    PendingVersion& operator=(PendingVersion&&) noexcept;
+    ~PendingVersion();
+
+    // Whether there is a copy that has not been flushed yet.
+    bool NeedsFlush() const noexcept;
+    // Forces the copy to the disk; a failure is kept for Commit.
+    void Flush() noexcept;
+
+    struct Copy;  // the temporary file, or why there is none
+
+  private:
+    friend class VersionHistory;
+    explicit PendingVersion(std::unique_ptr<Copy> copy);
+    std::unique_ptr<Copy> copy_;
+};
+
+class VersionHistory {
+  public:
+    // root: the folder that holds one folder per saved game (created when first needed).
+    VersionHistory(std::filesystem::path root, HistoryLimits limits);
+
+    const std::filesystem::path& Root() const noexcept { return root_; }
+    const HistoryLimits& Limits() const noexcept { return limits_; }
+
+    // The folder for the saved game whose header file is headerPath: its name and a hash of its
+    // full path, so that saved games of the same name in different folders stay apart.
+    std::filesystem::path FolderFor(const std::filesystem::path& headerPath) const;
+    // The saved game's kept versions, newest first; empty where there are none.
+    std::vector<KeptVersion> List(const std::filesystem::path& headerPath) const;
+    // "vdhpromo.bak" beside the header file, where its bytes differ from every kept version's
+    // (a backup made before the history, or one whose version was dropped).
+    std::optional<KeptVersion> DistinctBackup(const std::filesystem::path& headerPath) const;
+
+    // Copies size bytes of source (the version a save is about to replace, at the time
+    // `replaced`) to a temporary file in the saved game's folder, and works out its name and
+    // which versions go when it comes. Never throws: a failure is kept for Commit.
+    PendingVersion Prepare(const std::filesystem::path& headerPath, io::File& source,
+                           std::int64_t size, VersionTime replaced) const noexcept;
+    // Flushes the prepared copy where that has not been done, gives it its name and drops the
+    // oldest versions beyond the limits. Never throws.
+    VersionOutcome Commit(PendingVersion&& pending) const noexcept;
+
+  private:
+    // Drops the versions beyond the limits after a save, on a thread of its own; whatever reads
+    // the folder waits for it first. Shared by copies of the history.
+    class Housekeeping {
+      public:
+        void Start(std::function<void()> work) noexcept;
+        void Wait() noexcept;
+        ~Housekeeping();
+
+      private:
+        std::mutex mutex_;
+        std::thread thread_;
+    };
+
+    // The sizes of the versions seen so far: a version never changes once it has its name, so
+    // its size is read once. Shared by copies of the history.
+    class KnownSizes {
+      public:
+        // The size of the version at path; -1 where it cannot be examined.
+        std::int64_t Of(const std::filesystem::path& version);
+        void Remember(const std::filesystem::path& version, std::int64_t size);
+
+      private:
+        std::mutex mutex_;
+        std::map<std::filesystem::path, std::int64_t> sizes_;
+    };
+
+    std::vector<KeptVersion> VersionsAmong(const std::vector<std::filesystem::path>& files) const;
+
+    std::filesystem::path root_;
+    HistoryLimits limits_;
+    std::shared_ptr<Housekeeping> housekeeping_;
+    std::shared_ptr<KnownSizes> sizes_;
+};
+
+}  // namespace vdhpromo

@@ -1,0 +1,399 @@
+// The earlier versions every save keeps outside the game's folder: each one byte for byte, the
+// limits, a version that cannot be kept (the save succeeds all the same), and a restore, which
+// is a save like any other and can itself be undone.
+#include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "FaultInjection.h"
+#include "File.h"
+#include "HeaderBuilder.h"
+#include "History.h"
+#include "Save.h"
+#include "SaveChanges.h"
+#include "SaveHelpers.h"
+#include "SmallDisk.h"
+
+namespace vdhpromo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HeaderBuilder;
+using testing::HeaderFields;
+using testing::ScratchFolder;
+using Bytes = std::vector<std::uint8_t>;
+
+std::set<std::string> NamesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+// A saved game in a folder of its own, and a history elsewhere.
+class HistoryTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fs::create_directory(game());
+        HeaderFields fields;
+        fields.questKeys = {124, 300};
+        fields.tail = Bytes(333, 0x5A);
+        HeaderBuilder::Write(header(), HeaderBuilder::Build(fields));
+    }
+    void TearDown() override { io::ClearFaults(); }
+
+    fs::path game() const { return scratch_.path() / "game"; }
+    fs::path header() const { return game() / "GAME.HDR"; }
+    fs::path root() const { return scratch_.path() / "versions"; }
+
+    // Loads the saved game and sets the gold, as the experience-and-gold save does.
+    SaveResult SaveGold(int gold, const VersionHistory& history) {
+        SavegameState state = LoadSavegame(header());
+        ExperienceAndGoldTexts texts;
+        for (std::size_t c = 0; c < 4; ++c) {
+            texts.experience[c] = std::to_string(state.characters[c].experience);
+        }
+        texts.gold = std::to_string(gold);
+        return SaveSavegame(state, texts, &history);
+    }
+
+    SaveResult Restore(const fs::path& version, const VersionHistory& history) {
+        SavegameState state = LoadSavegame(header());
+        return SaveSavegame(state, ReadRestoredVersion(version), &history);
+    }
+
+    // Nothing but the saved game and its backup in the game's folder.
+    void ExpectGameFolderClean() {
+        EXPECT_EQ(NamesIn(game()), (std::set<std::string>{"GAME.HDR", "vdhpromo.bak"}));
+    }
+
+    ScratchFolder scratch_;
+};
+
+const KeptVersion& Kept(const SaveResult& result) {
+    return std::get<VersionKept>(result.version).version;
+}
+
+TEST_F(HistoryTest, EverySaveKeepsTheVersionItReplacedByteForByte) {
+    for (const int saves : {1, 3, 8}) {
+        SCOPED_TRACE(std::to_string(saves) + " saves");
+        const VersionHistory history(root() / std::to_string(saves), {});
+        std::vector<Bytes> replaced;  // oldest first
+        for (int i = 0; i < saves; ++i) {
+            replaced.push_back(HeaderBuilder::Read(header()));
+            const SaveResult result = SaveGold(1000 + i, history);
+            ASSERT_TRUE(std::holds_alternative<VersionKept>(result.version));
+            EXPECT_EQ(HeaderBuilder::Read(Kept(result).path), replaced.back());
+            io::File saved = io::File::OpenForSharedRead(header());
+            EXPECT_EQ(result.savedFile, saved.Stamp());
+        }
+        const std::vector<KeptVersion> versions = history.List(header());
+        ASSERT_EQ(versions.size(), replaced.size());
+        for (std::size_t i = 0; i < versions.size(); ++i) {
+            // Newest first, each one whole, named outside the game's folder.
+            EXPECT_EQ(HeaderBuilder::Read(versions[i].path), replaced[replaced.size() - 1 - i]);
+            EXPECT_EQ(versions[i].path.parent_path(), history.FolderFor(header()));
+            if (i > 0) {
+                EXPECT_GE(versions[i - 1].replaced, versions[i].replaced);
+            }
+        }
+        ExpectGameFolderClean();
+    }
+}
+
+TEST_F(HistoryTest, LimitsDropTheOldestAndNeverTheNewest) {
+    const auto size = static_cast<std::uint64_t>(fs::file_size(header()));
+    struct Case {
+        const char* name;
+        HistoryLimits limits;
+        int saves;
+        std::size_t kept;
+    };
+    const std::vector<Case> cases = {
+        {"count 3", {3, 0}, 5, 3},
+        {"count 1", {1, 0}, 3, 1},
+        {"size for two and a half", {0, size * 5 / 2}, 5, 2},
+        {"size for exactly two", {0, size * 2}, 4, 2},
+        {"both, count first", {2, size * 10}, 4, 2},
+        {"both, size first", {10, size * 3}, 5, 3},
+        {"no limits", {0, 0}, 6, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const VersionHistory history(root() / c.name, c.limits);
+        std::vector<Bytes> replaced;
+        for (int i = 0; i < c.saves; ++i) {
+            replaced.push_back(HeaderBuilder::Read(header()));
+            SaveGold(2000 + i, history);
+        }
+        const std::vector<KeptVersion> versions = history.List(header());
+        ASSERT_EQ(versions.size(), c.kept);
+        for (std::size_t i = 0; i < versions.size(); ++i) {
+            EXPECT_EQ(HeaderBuilder::Read(versions[i].path), replaced[replaced.size() - 1 - i]);
+        }
+    }
+}
+
+TEST_F(HistoryTest, AVersionLargerThanTheSizeLimitIsNotKeptAndTheSaveSucceeds) {
+    const auto size = static_cast<std::uint64_t>(fs::file_size(header()));
+    const VersionHistory history(root(), {50, size - 1});
+    const Bytes before = HeaderBuilder::Read(header());
+    const SaveResult result = SaveGold(77, history);
+    const auto* refused = std::get_if<VersionNotKept>(&result.version);
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(refused->refusal, VersionRefusal::TooLarge);
+    EXPECT_EQ(LoadSavegame(header()).gold, 77u);
+    EXPECT_EQ(HeaderBuilder::Read(game() / "vdhpromo.bak"), before);
+    EXPECT_TRUE(history.List(header()).empty());
+    EXPECT_EQ(VersionNotKeptText(refused->refusal, 256 << 20, refused->reason),
+              "The previous version was not kept among the earlier versions: it is larger than "
+              "their limit of 256 MiB.");
+}
+
+// However keeping the version fails, the save itself succeeds, says why, and leaves no part of a
+// version behind.
+TEST_F(HistoryTest, AVersionThatCannotBeWrittenLeavesTheSaveSuccessful) {
+    enum class Cause { FolderIsAFile, FolderTakesNoFile, DiskFull, WriteFails, FlushFails };
+    struct Case {
+        const char* name;
+        Cause cause;
+    };
+    const std::vector<Case> cases = {
+        {"the versions folder is a file", Cause::FolderIsAFile},
+        {"the versions folder takes no new file", Cause::FolderTakesNoFile},
+        {"the disk is full", Cause::DiskFull},
+        // The save's first write and first flush after its backup are the version's.
+        {"writing the copy fails", Cause::WriteFails},
+        {"flushing the copy fails", Cause::FlushFails},
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path base = scratch_.path() / ("history" + std::to_string(++i));
+#ifndef _WIN32
+        std::optional<testing::SmallDisk> disk;
+#endif
+        switch (c.cause) {
+            case Cause::FolderIsAFile:
+                HeaderBuilder::Write(base, Bytes{1, 2, 3});
+                break;
+            case Cause::FolderTakesNoFile:
+#ifdef _WIN32
+                continue;  // a folder that refuses its owner's files is for Linux
+#else
+                fs::create_directories(VersionHistory(base, {}).FolderFor(header()));
+                if (std::system(("chattr +i '" + base.string() + "'/* 2>/dev/null").c_str()) != 0) {
+                    continue;  // needs root and a file system with the immutable flag
+                }
+                break;
+#endif
+            case Cause::DiskFull:
+#ifdef _WIN32
+                continue;  // no file system of its own to fill here
+#else
+                fs::create_directories(base);
+                disk.emplace(base, 64 * 1024);
+                if (!disk->mounted()) {
+                    continue;  // mounting one needs root
+                }
+                break;
+#endif
+            case Cause::WriteFails:
+            case Cause::FlushFails:
+                break;
+        }
+        const VersionHistory history(base, {});
+        const Bytes before = HeaderBuilder::Read(header());
+        SavegameState state = LoadSavegame(header());
+        const ExperienceAndGoldTexts texts{{"1", "2", "3", "4"}, std::to_string(300 + i)};
+        PendingSave save = BeginSave(state);
+        if (c.cause == Cause::WriteFails || c.cause == Cause::FlushFails) {
+            io::InjectFault(
+                c.cause == Cause::WriteFails ? io::FaultPoint::Write : io::FaultPoint::Flush, 1);
+        }
+        const SaveResult result = FinishSave(save, state, texts, &history);
+        io::ClearFaults();
+#ifndef _WIN32
+        if (c.cause == Cause::FolderTakesNoFile) {
+            std::system(("chattr -i '" + base.string() + "'/* 2>/dev/null").c_str());
+        }
+#endif
+        const auto* refused = std::get_if<VersionNotKept>(&result.version);
+        ASSERT_NE(refused, nullptr);
+        EXPECT_EQ(refused->refusal, VersionRefusal::CannotWrite);
+        const std::string text = VersionNotKeptText(refused->refusal, 0, refused->reason);
+        EXPECT_TRUE(text.starts_with("The previous version could not be kept")) << text;
+        EXPECT_EQ(LoadSavegame(header()).gold, static_cast<std::uint32_t>(300 + i));
+        EXPECT_EQ(HeaderBuilder::Read(game() / "vdhpromo.bak"), before);
+        ExpectGameFolderClean();
+        if (fs::is_directory(base)) {
+            for (const auto& entry : fs::recursive_directory_iterator(base)) {
+                EXPECT_FALSE(entry.is_regular_file()) << "left behind: " << entry.path();
+            }
+        }
+    }
+}
+
+TEST_F(HistoryTest, AFailedSaveKeepsNoVersion) {
+    const VersionHistory history(root(), {});
+    SaveGold(1, history);
+    const std::vector<KeptVersion> before = history.List(header());
+    const Bytes header1 = HeaderBuilder::Read(header());
+    io::InjectFault(io::FaultPoint::Rename, 1, true);
+    EXPECT_THROW(SaveGold(2, history), SavegameSaveError);
+    io::ClearFaults();
+    EXPECT_EQ(HeaderBuilder::Read(header()), header1);
+    const std::vector<KeptVersion> after = history.List(header());
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.front().path, before.front().path);
+    EXPECT_EQ(NamesIn(history.FolderFor(header())).size(), before.size());
+}
+
+// A restore is a save: the current version goes to the backup and into the history, so the
+// restore can be undone by restoring that one. Also where the header file is written in place
+// (it has a second name).
+TEST_F(HistoryTest, RestoreAndUndoTheRestore) {
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "written in place" : "replaced by a new file");
+        const VersionHistory history(root() / (inPlace ? "in-place" : "new-file"), {});
+        const fs::path secondName = scratch_.path() / "second-name.HDR";
+        if (inPlace) {
+            fs::remove(secondName);
+            fs::create_hard_link(header(), secondName);
+        }
+        const Bytes original = HeaderBuilder::Read(header());
+        SaveGold(4321, history);
+        const Bytes edited = HeaderBuilder::Read(header());
+
+        const fs::path originalVersion = history.List(header()).front().path;
+        const SaveResult restore = Restore(originalVersion, history);
+        EXPECT_EQ(HeaderBuilder::Read(header()), original);
+        EXPECT_EQ(HeaderBuilder::Read(game() / "vdhpromo.bak"), edited);
+        EXPECT_EQ(HeaderBuilder::Read(Kept(restore).path), edited);
+        EXPECT_EQ(HeaderBuilder::Read(originalVersion), original) << "a kept version changed";
+        if (inPlace) {
+            EXPECT_EQ(HeaderBuilder::Read(secondName), original);
+        }
+
+        const SaveResult undo = Restore(Kept(restore).path, history);
+        EXPECT_EQ(HeaderBuilder::Read(header()), edited);
+        EXPECT_EQ(HeaderBuilder::Read(Kept(undo).path), original);
+        EXPECT_EQ(history.List(header()).size(), 3u);
+        ExpectGameFolderClean();
+        fs::remove(secondName);
+        HeaderBuilder::Write(header(), original);
+    }
+}
+
+TEST_F(HistoryTest, RestoreIsRefusedWhenTheSavedGameChangedSinceItWasLoaded) {
+    const VersionHistory history(root(), {});
+    SaveGold(10, history);
+    const fs::path version = history.List(header()).front().path;
+    SavegameState state = LoadSavegame(header());
+    const RestoredVersion restored = ReadRestoredVersion(version);
+
+    // The game writes the file after the editor loaded it.
+    SavegameState byGame = LoadSavegame(header());
+    SaveSavegame(byGame, ExperienceAndGoldTexts{{"1", "1", "1", "1"}, "11"});
+    const Bytes byTheGame = HeaderBuilder::Read(header());
+    const Bytes backup = HeaderBuilder::Read(game() / "vdhpromo.bak");
+
+    const std::optional<SavegameSaveError> failed = [&]() -> std::optional<SavegameSaveError> {
+        try {
+            SaveSavegame(state, restored, &history);
+        } catch (const SavegameSaveError& error) {
+            return error;
+        }
+        return std::nullopt;
+    }();
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->failure(), SaveFailure::ChangedSinceLoad);
+    EXPECT_EQ(HeaderBuilder::Read(header()), byTheGame);
+    EXPECT_EQ(HeaderBuilder::Read(game() / "vdhpromo.bak"), backup);
+    EXPECT_EQ(history.List(header()).size(), 1u);
+}
+
+TEST_F(HistoryTest, RestoreListsWhatItChanges) {
+    HeaderFields fields;
+    fields.questKeys = {124, 300, MembershipKey(1, 0)};  // the first character on row 1's quest
+    fields.gold = 999;
+    fields.characters[2].experience = 12345;
+    const fs::path other = scratch_.path() / "version.hdr";
+    HeaderBuilder::Write(other, HeaderBuilder::Build(fields));
+    const SavegameState state = LoadSavegame(header());
+    const std::vector<SaveChange> changes = ChangesOfSave(state, ReadRestoredVersion(other));
+    ASSERT_EQ(changes.size(), 3u);
+    EXPECT_EQ(std::get<QuestMove>(changes[0]), (QuestMove{0, 1, true, LeaveReason::Chosen}));
+    EXPECT_EQ(std::get<ExperienceChange>(changes[1]).after, 12345);
+    EXPECT_EQ(std::get<GoldChange>(changes[2]), (GoldChange{state.gold, 999, TypedValue::AsTyped}));
+}
+
+TEST_F(HistoryTest, ReadRestoredVersionRefusesWhatIsNoSavedGame) {
+    HeaderBuilder::Write(scratch_.path() / "short.hdr", Bytes(100, 0));
+    EXPECT_THROW(ReadRestoredVersion(scratch_.path() / "short.hdr"), SavegameFormatError);
+    EXPECT_THROW(ReadRestoredVersion(scratch_.path() / "missing.hdr"), SavegameOpenError);
+}
+
+TEST_F(HistoryTest, TheBackupIsListedOnlyWhenNoKeptVersionHoldsItsBytes) {
+    const VersionHistory history(root(), {});
+    EXPECT_FALSE(history.DistinctBackup(header())) << "no backup yet";
+    SaveGold(5, history);
+    EXPECT_FALSE(history.DistinctBackup(header())) << "the backup is the newest version";
+
+    // A backup from before the history, or one whose version was dropped.
+    HeaderFields fields;
+    fields.gold = 31337;
+    HeaderBuilder::Write(game() / "vdhpromo.bak", HeaderBuilder::Build(fields));
+    const std::optional<KeptVersion> backup = history.DistinctBackup(header());
+    ASSERT_TRUE(backup);
+    EXPECT_EQ(backup->path, game() / "vdhpromo.bak");
+    EXPECT_EQ(backup->size, static_cast<std::int64_t>(fs::file_size(game() / "vdhpromo.bak")));
+}
+
+TEST(VersionHistory, EachSavedGameHasAFolderOfItsOwn) {
+    const VersionHistory history("versions", {});
+    const fs::path a = fs::path("saves") / "one" / "GAME.HDR";
+    const fs::path b = fs::path("saves") / "two" / "GAME.HDR";
+    EXPECT_NE(history.FolderFor(a), history.FolderFor(b));
+    EXPECT_EQ(history.FolderFor(a),
+              history.FolderFor(fs::path("saves") / "one" / "." / "GAME.HDR"));
+    EXPECT_EQ(history.FolderFor(a).parent_path(), fs::path("versions"));
+#ifdef _WIN32
+    EXPECT_TRUE(history.FolderFor(a).filename().string().starts_with("game.hdr-"));
+#else
+    EXPECT_TRUE(history.FolderFor(a).filename().string().starts_with("GAME.HDR-"));
+#endif
+#ifdef _WIN32
+    EXPECT_EQ(history.FolderFor(L"C:\\Saves\\Game.hdr"), history.FolderFor(L"c:\\saves\\GAME.HDR"));
+#endif
+}
+
+TEST_F(HistoryTest, OtherFilesInTheVersionsFolderAreNoVersions) {
+    const VersionHistory history(root(), {2, 0});
+    SaveGold(1, history);
+    const fs::path folder = history.FolderFor(header());
+    for (const char* name :
+         {"notes.txt", "2026-13-01_10-00-00.000Z.hdr", "2026-12-01_10-00-00.000Z",
+          "2026-12-01_10-00-00.000Z-1.hdr", "x2026-12-01_10-00-00.000Z.hdr"}) {
+        HeaderBuilder::Write(folder / name, Bytes{1});
+    }
+    SaveGold(2, history);
+    SaveGold(3, history);
+    EXPECT_EQ(history.List(header()).size(), 2u);
+    EXPECT_EQ(NamesIn(folder).size(), 7u) << "a file that is no version was removed";
+}
+
+}  // namespace
+}  // namespace vdhpromo
