@@ -10,17 +10,23 @@
 
 #include "AppIcon.h"
 #include "Codepage.h"
+#include "Console.h"
 #include "ErrorDisplay.h"
+#include "HistorySettings.h"
 #include "Main.h"
 #include "Services.h"
 #include "Version.h"
 #include "VersionOption.h"
+#include "VersionsCommand.h"
 
 namespace vdhpromo {
 namespace {
 
-// vdhpromo [--help] [--version] [FILE]. Qt's own options ("-platform", "-reverse") are read
-// whole, never as a row of one-letter options.
+const QString VersionsOption = QStringLiteral("versions");
+const QString RestoreOption = QStringLiteral("restore");
+
+// vdhpromo [--help] [--version] [--versions | --restore N] [FILE]. Qt's own options ("-platform",
+// "-reverse") are read whole, never as a row of one-letter options.
 void DescribeCommandLine(QCommandLineParser& parser) {
     parser.setApplicationDescription(QStringLiteral(
         "Puts the characters of a Vardenholm saved game on class-promotion quests, or sets their "
@@ -28,14 +34,47 @@ void DescribeCommandLine(QCommandLineParser& parser) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(
+        {VersionsOption,
+         QStringLiteral("Lists the earlier versions kept of FILE, numbered from 1, the "
+                        "newest, and ends.")});
+    parser.addOption({RestoreOption,
+                      QStringLiteral("Restores version N of FILE (as --versions numbers them) with "
+                                     "a save, as the window does, and ends."),
+                      QStringLiteral("N")});
     parser.addPositionalArgument(QStringLiteral("file"),
                                  QStringLiteral("A saved game's header file (.HDR) to load."),
                                  QStringLiteral("[file]"));
 }
 
-// --help and --version print and end the program with no display needed: a core application
-// is enough. Anything else waits for the application, which takes Qt's options out first.
-void AnswerHelpAndVersion(int& argc, char** argv) {
+// --versions FILE and --restore N FILE: the history of the player's data folder, without a
+// window. Returns the program's exit code.
+int AnswerVersionsCommand(const QCommandLineParser& parser, Services& services) {
+    const QStringList files = parser.positionalArguments();
+    if (files.size() != 1) {
+        PrintErrorLine(QStringLiteral("--versions and --restore need one saved game's file."));
+        return EXIT_FAILURE;
+    }
+    const QString file = QDir::toNativeSeparators(QFileInfo(files.front()).absoluteFilePath());
+    const std::optional<VersionHistory> history = HistoryIn(PlayerDataFolder());
+    if (!parser.isSet(RestoreOption)) {
+        return PrintVersions(services, history, file);
+    }
+    bool isNumber = false;
+    const int number = parser.value(RestoreOption).toInt(&isNumber);
+    if (!isNumber) {
+        PrintErrorLine(
+            QStringLiteral("--restore needs the number of a version, as --versions "
+                           "lists them."));
+        return EXIT_FAILURE;
+    }
+    return RestoreFromCommandLine(services, history, number, file);
+}
+
+// --help, --version, --versions and --restore print and end the program with no display needed:
+// a core application is enough. Anything else waits for the application, which takes Qt's
+// options out first.
+void AnswerCommandLineOnly(int& argc, char** argv, Services& services) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -50,6 +89,10 @@ void AnswerHelpAndVersion(int& argc, char** argv) {
     if (parser.isSet(QStringLiteral("help"))) {
         const QCoreApplication core(argc, argv);
         parser.showHelp();
+    }
+    if (parser.isSet(VersionsOption) || parser.isSet(RestoreOption)) {
+        const QCoreApplication core(argc, argv);
+        std::exit(AnswerVersionsCommand(parser, services));
     }
 }
 
@@ -75,8 +118,8 @@ QString FileToOpen() {
 int RunApplication(int& argc, char** argv, const std::function<void(TMainForm&)>& afterCreate) {
     QCoreApplication::setApplicationName(QStringLiteral("vdhpromo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VDH_VERSION));
-    AnswerHelpAndVersion(argc, argv);
     DesktopServices services;
+    AnswerCommandLineOnly(argc, argv, services);
     try {
         QApplication application(argc, argv);
         const QString file = FileToOpen();
@@ -84,7 +127,7 @@ int RunApplication(int& argc, char** argv, const std::function<void(TMainForm&)>
         QGuiApplication::setWindowIcon(ApplicationIcon());
         PrepareApplication();
         try {
-            TMainForm mainForm(services);
+            TMainForm mainForm(services, HistoryIn(PlayerDataFolder()));
             if (afterCreate) {
                 afterCreate(mainForm);
             }

@@ -32,6 +32,7 @@
 #include "Services.h"
 #include "Style.h"
 #include "SystemMenu.h"
+#include "VersionsDialog.h"
 #include "WindowFrame.h"
 #include "ui_Main.h"
 
@@ -44,6 +45,9 @@ const QString ConfirmSaveText = QStringLiteral(
     "Click OK to create a backup called 'vdhpromo.bak' of the HDR file ONLY (overwriting any "
     "existing file "
     "with that name) and proceed with save");
+const QString ConfirmRestoreCaption = QStringLiteral("Confirm Restore");
+const QString VersionsCommand = QStringLiteral("versions");
+const QString UndoCommand = QStringLiteral("undo");
 const QString OpenDialogTitle = QStringLiteral("Select a saved game to load");
 const QStringList OpenDialogFilters = {QStringLiteral("Vardenholm Savegames (*.HDR)"),
                                        QStringLiteral("All Files (*.*)")};
@@ -86,12 +90,13 @@ class ItemHeightDelegate final : public QItemDelegate {
 
 }  // namespace
 
-TMainForm::TMainForm(Services& services, QWidget* parent)
+TMainForm::TMainForm(Services& services, std::optional<VersionHistory> history, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       ui(std::make_unique<Ui::TMainForm>()),
-      services_(services) {
+      services_(services),
+      history_(std::move(history)) {
     ui->setupUi(this);
     setFixedSize(785, 523);
     setWindowIcon(ApplicationIcon());
@@ -134,6 +139,7 @@ TMainForm::TMainForm(Services& services, QWidget* parent)
     // The line sits on Step 3's frame, which its background hides behind it.
     ui->StatusLabel->setAutoFillBackground(true);
     ui->StatusLabel->setContentsMargins(3, 0, 3, 0);
+    connect(ui->StatusLabel, &QLabel::linkActivated, this, &TMainForm::OnStatusLink);
     ui->Step2ComboBox->setCurrentIndex(0);
     scale_.emplace(*this);
 }
@@ -169,7 +175,7 @@ void TMainForm::FitAndCentre(const QMargins& frame) {
         for (QLabel* label : findChildren<QLabel*>()) {
             SetCaption(label, label->text());
         }
-        ShowStatus(statusText_, statusPath_);
+        ShowStatus(statusText_, statusPath_, statusLinks_);
     }
     QRect whole = QRect(QPoint(), size()).marginsAdded(frame);
     whole.moveCenter(area.center());
@@ -237,27 +243,68 @@ void TMainForm::ShowError(const QString& text) {
         this, {QMessageBox::Warning, ErrorCaption, text, QMessageBox::Ok, QMessageBox::Ok});
 }
 
-void TMainForm::ShowStatus(const QString& text, const QString& path) {
+void TMainForm::ShowStatus(const QString& text, const QString& path,
+                           const QList<StatusLink>& links) {
     statusText_ = text;
     statusPath_ = path;
+    statusLinks_ = links;
     QLabel* status = ui->StatusLabel;
     QGroupBox* step3 = ui->Step3GroupBox;
     const QFontMetrics metrics(status->font());
     const QMargins margins = status->contentsMargins();
+    // The links follow the text, a dot set between them and after a text without a full stop.
+    QString linksShown;
+    QString linksMarkup;
+    for (const StatusLink& link : links) {
+        const bool afterSentence = linksShown.isEmpty() && text.endsWith(QLatin1Char('.'));
+        const QString gap = afterSentence ? QStringLiteral(" ") : QStringLiteral(" \u00B7 ");
+        linksShown += gap + link.text;
+        linksMarkup += gap + QStringLiteral("<a href=\"") + link.command + QStringLiteral("\">") +
+                       link.text.toHtmlEscaped() + QStringLiteral("</a>");
+    }
     // Right-aligned on the frame line, clear of the box's title.
     const int titleEnd = QFontMetrics(step3->font()).horizontalAdvance(step3->title()) + 24;
     const int room = step3->width() - titleEnd - 8 - margins.left() - margins.right();
     QString shown = text;
     if (text.contains(QLatin1String("%1"))) {
         // A long file name gives way in its middle, so that the line stays inside its box.
-        shown = text.arg(metrics.elidedText(QFileInfo(path).fileName(), Qt::ElideMiddle,
-                                            room - metrics.horizontalAdvance(text.arg(QString()))));
+        shown = text.arg(
+            metrics.elidedText(QFileInfo(path).fileName(), Qt::ElideMiddle,
+                               room - metrics.horizontalAdvance(text.arg(QString()) + linksShown)));
     }
-    SetCaption(status, shown);
+    // Plain text shows a name as it is stored; only a line with links needs markup.
+    status->setTextFormat(links.isEmpty() ? Qt::PlainText : Qt::RichText);
+    SetCaption(status, links.isEmpty()
+                           ? shown
+                           : QStringLiteral("<span style=\"white-space:pre\">") +
+                                 shown.toHtmlEscaped() + linksMarkup + QStringLiteral("</span>"));
     const int titleHeight = QFontMetrics(step3->font()).height();
     status->move(step3->width() - 8 - status->width(), (titleHeight - status->height()) / 2);
     status->setToolTip(QDir::toNativeSeparators(path));
     status->setVisible(!shown.isEmpty());
+}
+
+void TMainForm::OnStatusLink(const QString& command) {
+    if (command == VersionsCommand) {
+        RunCommand([this] { ShowVersions(); });
+    } else if (command == UndoCommand) {
+        RunCommand([this] { UndoSave(); });
+    }
+}
+
+QList<StatusLink> TMainForm::VersionsLink() const {
+    if (!history_) {
+        return {};
+    }
+    const std::size_t count = CountEarlierVersions(*history_, SavedFile());
+    if (count == 0) {
+        return {};
+    }
+    return {{VersionsCommand, EarlierVersionsText(count)}};
+}
+
+std::filesystem::path TMainForm::SavedFile() const {
+    return ToFilePath(loadedView_.save);
 }
 
 void TMainForm::Step1ButtonClick() {
@@ -302,14 +349,18 @@ void TMainForm::LoadFromPath(QString path) {
         ShowLoaded(loaded, membership);
         state_ = std::move(loaded);
         loadedPath_ = path;
+        stale_ = false;
+        lastSave_.reset();
         ShowStatus(loadedView_.status.isEmpty() ? QStringLiteral("Loaded %1") : loadedView_.status,
-                   path);
+                   path, VersionsLink());
         return;
     } catch (...) {
         failure = FromMessageBytes(LoadFailureText(ToFilePath(path)));
     }
     state_ = SavegameState{};
     loadedPath_.clear();
+    stale_ = false;
+    lastSave_.reset();
     ShowError(failure);
     ResetToEmpty();
 }
@@ -454,17 +505,25 @@ SaveEdit TMainForm::EditInWindow() const {
     return texts;
 }
 
+bool TMainForm::Confirm(const QString& caption, const QString& text) {
+    return services_.ShowMessageBox(
+               this, {QMessageBox::Warning, caption, text, QMessageBox::Ok | QMessageBox::Cancel,
+                      QMessageBox::Ok}) == QMessageBox::Ok;
+}
+
 void TMainForm::Step5ButtonClick() {
     // Everything the save needs is read before the window resets; the confirmation lists what it
     // will change.
     const SaveEdit edit = EditInWindow();
     const std::vector<SaveChange> changes = ChangesOfSave(state_, edit);
-    if (services_.ShowMessageBox(this, {QMessageBox::Warning, ConfirmSaveCaption,
-                                        ConfirmSaveText + ChangeList(state_, changes),
-                                        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok}) !=
-        QMessageBox::Ok) {
+    if (!Confirm(ConfirmSaveCaption, ConfirmSaveText + ChangeList(state_, changes))) {
         return;
     }
+    Save(edit, QStringLiteral("Saved %1 (") + QString::fromStdString(SummarizeChanges(changes)) +
+                   QStringLiteral(")."));
+}
+
+void TMainForm::Save(const SaveEdit& edit, const QString& doneText) {
     // Where the game reads a protected file, its VirtualStore copy is made first and saved.
     if (MoveToSaveTarget(services_, loadedView_, state_)) {
         loadedPath_ = loadedView_.save;
@@ -488,18 +547,87 @@ void TMainForm::Step5ButtonClick() {
 
     const QString savedPath = loadedPath_;
     ResetToEmpty();
+    stale_ = true;
+    lastSave_.reset();
+    SaveResult saved;
     try {
-        FinishSave(*pending, state_, edit);
+        saved = FinishSave(*pending, state_, edit, history_ ? &*history_ : nullptr);
     } catch (const SavegameSaveError& e) {
         ShowError(SaveFailureText(e));
         return;
     }
-    const QString backup =
-        QString::fromLatin1(BackupFileName.data(), static_cast<qsizetype>(BackupFileName.size()));
-    ShowStatus(QStringLiteral("Saved %1 (") + QString::fromStdString(SummarizeChanges(changes)) +
-                   QStringLiteral("). The previous version is in \"") + backup +
-                   QStringLiteral("\" beside it."),
-               savedPath);
+    QList<StatusLink> links;
+    if (std::holds_alternative<VersionKept>(saved.version)) {
+        links << StatusLink{UndoCommand, QStringLiteral("Undo")};
+    }
+    const QString outcome =
+        VersionOutcomeText(saved.version, history_ ? history_->Limits() : HistoryLimits{});
+    lastSave_ = std::move(saved);
+    ShowStatus(doneText + outcome, savedPath, links + VersionsLink());
+}
+
+bool TMainForm::ReloadAfterSave() {
+    if (stale_) {
+        LoadFromPath(loadedPath_);
+    }
+    return !loadedPath_.isEmpty();
+}
+
+void TMainForm::ShowVersions() {
+    if (!history_ || !ReloadAfterSave()) {
+        return;
+    }
+    VersionsDialog dialog(services_, *history_, SavedFile(), this);
+    if (services_.ExecuteDialog(dialog) == QDialog::Accepted && dialog.Chosen()) {
+        RestoreVersion(*dialog.Chosen());
+    }
+}
+
+void TMainForm::UndoSave() {
+    if (!lastSave_) {
+        return;
+    }
+    const SaveResult save = *lastSave_;
+    const auto* kept = std::get_if<VersionKept>(&save.version);
+    if (kept == nullptr) {
+        return;
+    }
+    // Only the file this save left goes back: a later change by the game is not undone unseen.
+    LoadFromPath(loadedPath_);
+    if (loadedPath_.isEmpty()) {
+        return;
+    }
+    if (state_.loadedFile != save.savedFile) {
+        OfferToLoadAgain(FromMessageBytes(
+            SaveMessageText(SaveFailure::ChangedSinceLoad, state_.headerPath, {})));
+        return;
+    }
+    RestoreVersion({kept->version, VersionPlace::History, VersionContents{}});
+}
+
+void TMainForm::RestoreVersion(const EarlierVersion& version) {
+    if (!MayLeaveEdit(QStringLiteral("restoring an earlier version")) || !ReloadAfterSave()) {
+        return;
+    }
+    RestoredVersion restored;
+    try {
+        restored = ReadRestoredVersion(version.kept.path);
+    } catch (...) {
+        ShowError(FromMessageBytes(LoadFailureText(version.kept.path)));
+        return;
+    }
+    const std::vector<SaveChange> changes = ChangesOfSave(state_, restored);
+    const QString name = VersionName(version);
+    if (!Confirm(ConfirmRestoreCaption,
+                 QStringLiteral("Click OK to restore ") + name + QStringLiteral(" of ") +
+                     QFileInfo(loadedPath_).fileName() +
+                     QStringLiteral(". The current version goes to '") + BackupName() +
+                     QStringLiteral("' and into the earlier versions, so that the restore can be "
+                                    "undone.") +
+                     ChangeList(state_, changes))) {
+        return;
+    }
+    Save(restored, RestoredText(version, QString::fromStdString(SummarizeChanges(changes))));
 }
 
 void TMainForm::OfferToLoadAgain(const QString& text) {

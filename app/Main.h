@@ -3,11 +3,14 @@
 
 #include <QWidget>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 
+#include "EarlierVersions.h"
 #include "FormScale.h"
+#include "History.h"
 #include "Promotion.h"
 #include "Save.h"
 #include "Savegame.h"
@@ -24,11 +27,20 @@ namespace vdhpromo {
 
 class CharacterBox;
 
+// A link at the end of the status line: the command it runs and what it says.
+struct StatusLink {
+    QString command;
+    QString text;
+};
+
 class TMainForm : public QWidget {
     Q_OBJECT
 
   public:
-    explicit TMainForm(Services& services, QWidget* parent = nullptr);
+    // With a history, every save keeps the version it replaced there, and the status line links
+    // to the kept versions.
+    explicit TMainForm(Services& services, std::optional<VersionHistory> history = std::nullopt,
+                       QWidget* parent = nullptr);
     ~TMainForm() override;
 
     // Load (the button, Ctrl+O): asks for a header file and shows it.
@@ -37,6 +49,11 @@ class TMainForm : public QWidget {
     void Step2ButtonClick();
     // Save (the button, Ctrl+S): backs up and rewrites the header file.
     void Step5ButtonClick();
+    // The status line's "earlier versions" link: the versions dialog, and a restore from it.
+    void ShowVersions();
+    // The status line's "Undo" after a save: restores the version that save replaced, while the
+    // file is still as the save left it.
+    void UndoSave();
     // About (the system menu, the window's context menu, F1): version, licences, backups.
     void ShowAbout();
     // Loads the header file at `path` as a drop onto the window does (the command line's file).
@@ -75,12 +92,27 @@ class TMainForm : public QWidget {
     void OfferToLoadAgain(const QString& text);
     // Before unsaved changes are lost: Save (true once saved), Discard (true), Cancel (false).
     bool MayLeaveEdit(const QString& before);
+    // A confirmation box with OK and Cancel; true for OK.
+    bool Confirm(const QString& caption, const QString& text);
+    // Asks to restore the version and saves it, as a save of the window's edit.
+    void RestoreVersion(const EarlierVersion& version);
+    // A confirmed save of the edit: the game's copy where it reads one, the backup, the rewrite
+    // and the version kept. doneText says what was saved ("%1": the file's name).
+    void Save(const SaveEdit& edit, const QString& doneText);
+    // Reads the file again where a save left the window without it; false where that failed.
+    bool ReloadAfterSave();
+    // The header file the history keeps versions of: where a save goes.
+    std::filesystem::path SavedFile() const;
+    // The status line's link to the versions dialog; none without versions or a history.
+    QList<StatusLink> VersionsLink() const;
+    void OnStatusLink(const QString& command);
     // The edit the window holds now, as the save applies it.
     SaveEdit EditInWindow() const;
     // What the player can change: each list's choice and each edit's text.
     QStringList Inputs() const;
     // The line on Step 3's frame that says what the last command did; empty hides it.
-    void ShowStatus(const QString& text, const QString& path = QString());
+    void ShowStatus(const QString& text, const QString& path = QString(),
+                    const QList<StatusLink>& links = {});
     // Draws the form smaller where it and its frame do not fit the screen's work area, and
     // centres it there.
     void FitAndCentre(const QMargins& frame);
@@ -95,6 +127,12 @@ class TMainForm : public QWidget {
     QStringList selectedInputs_;  // Inputs() right after Select Promotion; empty: nothing to save
     QString statusText_;          // the line as asked for, before the file name gives way
     QString statusPath_;
+    QList<StatusLink> statusLinks_;
+    std::optional<VersionHistory> history_;
+    // What the last save left, for its undo; cleared by a load.
+    std::optional<SaveResult> lastSave_;
+    // A save has applied its edit to state_ and reset the window: the file must be read again.
+    bool stale_ = false;
     QAction* aboutAction_ = nullptr;
     std::optional<FormScale> scale_;
     bool centred_ = false;

@@ -1,0 +1,102 @@
+#include "EarlierVersions.h"
+
+#include <QDateTime>
+#include <chrono>
+
+#include "Codepage.h"
+#include "Messages.h"
+#include "Overloaded.h"
+#include "Promotion.h"
+#include "Save.h"
+#include "Savegame.h"
+
+namespace vdhpromo {
+namespace {
+
+std::variant<VersionContents, UnreadableVersion> ReadContents(const std::filesystem::path& path) {
+    try {
+        const SavegameState state = LoadSavegame(path);
+        const QuestMembership membership = CheckQuestMembership(state);
+        VersionContents contents;
+        for (std::size_t c = 0; c < contents.characters.size(); ++c) {
+            const CharacterSlot& slot = state.characters[c];
+            contents.characters[c] = FromWindows1252(slot.name) + QStringLiteral(": ") +
+                                     QString::number(slot.experience) +
+                                     QStringLiteral(" experience, ") +
+                                     FromWindows1252(membership.label[c]);
+        }
+        contents.gold = QString::number(state.gold);
+        return contents;
+    } catch (...) {
+        return UnreadableVersion{FromMessageBytes(LoadFailureText(path))};
+    }
+}
+
+}  // namespace
+
+std::vector<EarlierVersion> EarlierVersions(const VersionHistory& history,
+                                            const std::filesystem::path& headerPath) {
+    std::vector<EarlierVersion> versions;
+    for (const KeptVersion& kept : history.List(headerPath)) {
+        versions.push_back({kept, VersionPlace::History, ReadContents(kept.path)});
+    }
+    if (const std::optional<KeptVersion> backup = history.DistinctBackup(headerPath)) {
+        versions.push_back({*backup, VersionPlace::Backup, ReadContents(backup->path)});
+    }
+    return versions;
+}
+
+std::size_t CountEarlierVersions(const VersionHistory& history,
+                                 const std::filesystem::path& headerPath) {
+    return history.List(headerPath).size() + (history.DistinctBackup(headerPath) ? 1 : 0);
+}
+
+QString ReplacedTime(const KeptVersion& kept) {
+    const auto since =
+        std::chrono::duration_cast<std::chrono::milliseconds>(kept.replaced.time_since_epoch());
+    return QDateTime::fromMSecsSinceEpoch(since.count())
+        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QString VersionName(const EarlierVersion& version) {
+    switch (version.place) {
+        case VersionPlace::Backup:
+            return QStringLiteral("the version in \"") + BackupName() + QStringLiteral("\"");
+        case VersionPlace::History:
+            break;
+    }
+    return QStringLiteral("the version of ") + ReplacedTime(version.kept);
+}
+
+QString EarlierVersionsText(std::size_t count) {
+    return count == 1 ? QStringLiteral("1 earlier version")
+                      : QString::number(count) + QStringLiteral(" earlier versions");
+}
+
+QString BackupName() {
+    return QString::fromLatin1(BackupFileName.data(),
+                               static_cast<qsizetype>(BackupFileName.size()));
+}
+
+QString VersionOutcomeText(const VersionOutcome& outcome, const HistoryLimits& limits) {
+    return std::visit(Overloaded{
+                          [](const NoHistory&) {
+                              return QStringLiteral(" The previous version is in \"") +
+                                     BackupName() + QStringLiteral("\" beside it.");
+                          },
+                          [](const VersionKept&) { return QString(); },
+                          [&limits](const VersionNotKept& notKept) {
+                              return QLatin1Char(' ') +
+                                     FromMessageBytes(VersionNotKeptText(
+                                         notKept.refusal, limits.maxBytes, notKept.reason));
+                          },
+                      },
+                      outcome);
+}
+
+QString RestoredText(const EarlierVersion& version, const QString& summary) {
+    return QStringLiteral("Restored %1 to ") + VersionName(version) + QStringLiteral(" (") +
+           summary + QStringLiteral(").");
+}
+
+}  // namespace vdhpromo

@@ -1,0 +1,61 @@
+// The earlier versions of a saved game as the window and the command line show them: what each
+// holds, read as a load reads it.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <variant>
+#include <vector>
+
+#include "History.h"
+
+namespace vdhpromo {
+
+// What a readable version holds: one line per character (name, experience, promotion quest as
+// the window shows it) and the gold.
+struct VersionContents {
+    std::array<QString, 4> characters;
+    QString gold;
+};
+// A version that cannot be read or is no saved game: the load's message.
+struct UnreadableVersion {
+    QString reason;
+};
+
+enum class VersionPlace {
+    History,  // kept in the player's versions folder
+    Backup,   // "vdhpromo.bak" beside the header file
+};
+
+struct EarlierVersion {
+    KeptVersion kept;
+    VersionPlace place = VersionPlace::History;
+    std::variant<VersionContents, UnreadableVersion> contents;
+};
+
+// The kept versions, newest first, then "vdhpromo.bak" where it differs from all of them.
+std::vector<EarlierVersion> EarlierVersions(const VersionHistory& history,
+                                            const std::filesystem::path& headerPath);
+// How many EarlierVersions lists, without reading them.
+std::size_t CountEarlierVersions(const VersionHistory& history,
+                                 const std::filesystem::path& headerPath);
+
+// When the version was replaced, in local time ("2026-12-16 14:05:03").
+QString ReplacedTime(const KeptVersion& kept);
+// Which version it is, for messages: "the version of 2026-12-16 14:05:03" or "the version in
+// "vdhpromo.bak"".
+QString VersionName(const EarlierVersion& version);
+// "1 earlier version", "3 earlier versions".
+QString EarlierVersionsText(std::size_t count);
+
+// "vdhpromo.bak".
+QString BackupName();
+// What the line after a save adds about the version it replaced: where it is without a history,
+// nothing where the history keeps it, and why not where it could not be kept.
+QString VersionOutcomeText(const VersionOutcome& outcome, const HistoryLimits& limits);
+// What a restore did, in the words of the line after a save ("%1": the file's name).
+QString RestoredText(const EarlierVersion& version, const QString& summary);
+
+}  // namespace vdhpromo

@@ -1,0 +1,115 @@
+#include "VersionsDialog.h"
+
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "FilePath.h"
+#include "Services.h"
+
+namespace vdhpromo {
+namespace {
+
+QString WhenText(const EarlierVersion& version) {
+    switch (version.place) {
+        case VersionPlace::Backup:
+            return ReplacedTime(version.kept) + QStringLiteral("\n(vdhpromo.bak)");
+        case VersionPlace::History:
+            break;
+    }
+    return ReplacedTime(version.kept);
+}
+
+// The characters one a line, then the gold; or why the version cannot be read.
+QString ContentsText(const EarlierVersion& version) {
+    if (const auto* contents = std::get_if<VersionContents>(&version.contents)) {
+        QStringList lines(contents->characters.begin(), contents->characters.end());
+        lines << QStringLiteral("Gold: ") + contents->gold;
+        return lines.join(QLatin1Char('\n'));
+    }
+    return QStringLiteral("Cannot be restored:\n") +
+           std::get<UnreadableVersion>(version.contents).reason;
+}
+
+}  // namespace
+
+VersionsDialog::VersionsDialog(Services& services, const VersionHistory& history,
+                               const std::filesystem::path& headerPath, QWidget* parent)
+    : QDialog(parent),
+      services_(services),
+      folder_(FromFilePath(history.FolderFor(headerPath))),
+      versions_(EarlierVersions(history, headerPath)) {
+    setObjectName(QStringLiteral("VersionsDialog"));
+    setWindowTitle(QStringLiteral("Earlier versions of ") + FromFilePath(headerPath.filename()));
+    auto* caption = new QLabel(
+        versions_.empty() ? QStringLiteral("No earlier versions are kept of this saved game.")
+                          : QStringLiteral("Earlier versions, newest first:"),
+        this);
+    list_ = new QTreeWidget(this);
+    list_->setObjectName(QStringLiteral("VersionsList"));
+    list_->setHeaderLabels({QStringLiteral("Replaced"), QStringLiteral("What it holds")});
+    list_->setRootIsDecorated(false);
+    list_->setAlternatingRowColors(true);
+    list_->setUniformRowHeights(false);
+    for (const EarlierVersion& version : versions_) {
+        auto* item = new QTreeWidgetItem(list_, {WhenText(version), ContentsText(version)});
+        item->setToolTip(0, FromFilePath(version.kept.path));
+    }
+    list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    auto* buttons = new QDialogButtonBox(this);
+    restoreButton_ =
+        buttons->addButton(QStringLiteral("&Restore..."), QDialogButtonBox::ActionRole);
+    restoreButton_->setObjectName(QStringLiteral("RestoreButton"));
+    QPushButton* folderButton =
+        buttons->addButton(QStringLiteral("Show in &folder"), QDialogButtonBox::ActionRole);
+    folderButton->setObjectName(QStringLiteral("ShowInFolderButton"));
+    folderButton->setEnabled(QFileInfo(folder_).isDir());  // none before a version is kept
+    QPushButton* closeButton = buttons->addButton(QDialogButtonBox::Close);
+    closeButton->setObjectName(QStringLiteral("CloseButton"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(caption);
+    layout->addWidget(list_);
+    layout->addWidget(buttons);
+    resize(640, 420);
+
+    connect(restoreButton_, &QPushButton::clicked, this, &VersionsDialog::Restore);
+    connect(folderButton, &QPushButton::clicked, this, &VersionsDialog::ShowInFolder);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(list_, &QTreeWidget::currentItemChanged, this, &VersionsDialog::UpdateRestoreButton);
+    connect(list_, &QTreeWidget::itemDoubleClicked, this, &VersionsDialog::Restore);
+    if (!versions_.empty()) {
+        list_->setCurrentItem(list_->topLevelItem(0));
+    }
+    UpdateRestoreButton();
+}
+
+const EarlierVersion* VersionsDialog::Selected() const {
+    const int row = list_->indexOfTopLevelItem(list_->currentItem());
+    return row < 0 ? nullptr : &versions_[static_cast<std::size_t>(row)];
+}
+
+void VersionsDialog::UpdateRestoreButton() {
+    const EarlierVersion* version = Selected();
+    restoreButton_->setEnabled(version != nullptr &&
+                               std::holds_alternative<VersionContents>(version->contents));
+}
+
+void VersionsDialog::Restore() {
+    if (!restoreButton_->isEnabled()) {
+        return;
+    }
+    chosen_ = *Selected();
+    accept();
+}
+
+void VersionsDialog::ShowInFolder() {
+    services_.ShowFolder(folder_);
+}
+
+}  // namespace vdhpromo
