@@ -271,10 +271,9 @@ class VersionsTest : public WindowFixture {
         Load(path);
         QCOMPARE(StatusShown(), QString::fromUtf8("Loaded GAME.HDR \u00B7 3 earlier versions"));
         WithVersionsDialog([&](QDialog& dialog) {
-            QCOMPARE(Rows(dialog, 1),
-                     QStringList({Unchanged + "Gold: 100",
-                                  "Cannot be restored:\n" + LoadFailure(damaged),
-                                  Unchanged + "Gold: 5"}));
+            QCOMPARE(Rows(dialog, 1), QStringList({Unchanged + "Gold: 100",
+                                                   "Cannot be restored:\n" + LoadFailure(damaged),
+                                                   Unchanged + "Gold: 5"}));
             QVERIFY(Rows(dialog, 0).back().endsWith("(vdhpromo.bak)"));
             auto* list = dialog.findChild<QTreeWidget*>("VersionsList");
             auto* restore = dialog.findChild<QPushButton*>("RestoreButton");
