@@ -1,7 +1,6 @@
 #include "History.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <string_view>
 #include <system_error>
@@ -309,7 +308,6 @@ std::vector<KeptVersion> VersionHistory::List(const fs::path& headerPath) const 
 
 std::optional<KeptVersion> VersionHistory::DistinctBackup(const fs::path& headerPath) const {
     const fs::path backupPath = BackupPathFor(headerPath);
-    housekeeping_->Wait();
     try {
         io::File backup = io::File::OpenForSharedRead(backupPath);
         const std::int64_t size = backup.Size();

@@ -262,7 +262,7 @@ RestoredVersion ReadRestoredVersion(const fs::path& path) {
     }
     MemorySource source(*bytes);
     LoadSavegameFrom(source, path);  // throws where it is no saved game this editor reads
-    return RestoredVersion{path, std::move(bytes)};
+    return RestoredVersion{std::move(bytes)};
 }
 
 SaveResult FinishSave(PendingSave& save, SavegameState& state, const SaveEdit& edit,

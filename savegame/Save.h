@@ -75,7 +75,6 @@ struct ExperienceAndGoldTexts {
 
 // The restore's edit: the header file gets the bytes of an earlier version, whole.
 struct RestoredVersion {
-    std::filesystem::path path;  // where the version is kept; named in messages
     std::shared_ptr<const std::vector<std::byte>> bytes;
 };
 

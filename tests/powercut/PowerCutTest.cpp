@@ -100,7 +100,7 @@ RestoredVersion OtherVersion() {
     auto data = std::make_shared<std::vector<std::byte>>(bytes.size());
     std::transform(bytes.begin(), bytes.end(), data->begin(),
                    [](std::uint8_t b) { return std::byte{b}; });
-    return RestoredVersion{"/elsewhere/version.hdr", std::move(data)};
+    return RestoredVersion{std::move(data)};
 }
 
 // The versions kept in the history at a moment, by name: temporary files are not among them.
