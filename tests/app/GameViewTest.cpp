@@ -15,6 +15,7 @@
 #include "Savegame.h"
 #include "Services.h"
 #include "Style.h"
+#include "WindowFixture.h"
 
 namespace vdhpromo {
 namespace {
@@ -155,5 +156,6 @@ class GameViewTest : public QObject {
 
 }  // namespace vdhpromo
 
-QTEST_MAIN(vdhpromo::GameViewTest)
+using vdhpromo::GameViewTest;
+VDH_WINDOW_TEST(GameViewTest)
 #include "GameViewTest.moc"
