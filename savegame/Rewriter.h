@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "File.h"
+#include "InPlaceNote.h"
 #include "Savegame.h"
 
 namespace vdhpromo {
@@ -22,6 +23,9 @@ class SavegameWriteError : public std::exception {
 class SavegameRewriter {
   public:
     SavegameRewriter(io::File& source, io::File& destination);
+    // Writes nothing: takes the digest of the bytes it would write (a write in place notes it
+    // before it begins).
+    SavegameRewriter(io::File& source, ContentDigest& digest);
 
     void SeekSource(std::int64_t offset);
     // Copies count bytes from the source's read position; throws SavegameWriteError when short.
@@ -34,7 +38,8 @@ class SavegameRewriter {
 
   private:
     io::File& source_;
-    io::File& destination_;
+    io::File* destination_ = nullptr;
+    ContentDigest* digest_ = nullptr;
     std::int64_t sourcePosition_ = 0;
     std::vector<std::byte> pending_;  // small values gathered into larger writes
 };

@@ -213,6 +213,63 @@ TEST_P(CrashTest, PosixOnlyEveryKillLeavesOldOrNewAndTheNextSaveWorks) {
     std::printf("%d kills left the old saved game, %d the new one\n", leftOld, leftNew);
 }
 
+// A header file with a second name elsewhere is written in place: a kill in the middle of that
+// write leaves it torn. The next reader finds every such kill, a save then refuses to make the
+// torn file the backup, and putting the backup back gives the old saved game under both names.
+TEST_P(CrashTest, PosixOnlyEveryKillOfAWriteInPlaceIsFoundAndPutBack) {
+    int torn = 0;
+    for (int n = 1;; ++n) {
+        ASSERT_LT(n, 1000) << "the save never finished";
+        const fs::path folder = Fresh("in-place" + std::to_string(n));
+        const fs::path header = folder / "GAME.HDR";
+        const fs::path otherName = root_ / ("second-name-" + std::to_string(n));
+        fs::create_hard_link(header, otherName);
+        const bool killed = SaveKilledAt(header, n);
+        if (HasFailure()) {
+            return;
+        }
+        const Bytes afterKill = HeaderBuilder::Read(header);
+        const InterruptedSave found = FindInterruptedSave(header);
+        if (!killed) {
+            EXPECT_EQ(afterKill, new_);
+            EXPECT_EQ(found.status, InterruptedSaveStatus::None);
+            break;
+        }
+        SCOPED_TRACE("killed before operation " + std::to_string(n));
+        if (afterKill == old_ || afterKill == new_) {
+            EXPECT_EQ(found.status, InterruptedSaveStatus::None);
+        } else {
+            ++torn;
+            ASSERT_EQ(found.status, InterruptedSaveStatus::Interrupted);
+            const fs::path backup = folder / std::string(BackupFileName);
+            EXPECT_EQ(HeaderBuilder::Read(backup), old_);
+            try {
+                GetParam().save(header);
+                ADD_FAILURE() << "a save of the torn header file went through";
+            } catch (const SavegameSaveError& error) {
+                EXPECT_EQ(error.failure(), SaveFailure::InterruptedSaveFound);
+            } catch (const SavegameFormatError&) {
+                // Too torn to load: no save starts at all.
+            }
+            EXPECT_EQ(HeaderBuilder::Read(backup), old_) << "the intact backup was replaced";
+            PutBackupBack(found);
+            EXPECT_EQ(HeaderBuilder::Read(header), old_);
+            EXPECT_EQ(HeaderBuilder::Read(otherName), old_);
+            EXPECT_EQ(FindInterruptedSave(header).status, InterruptedSaveStatus::None);
+        }
+        // The next save goes through as usual.
+        ASSERT_NO_THROW(GetParam().save(header));
+        EXPECT_EQ(HeaderBuilder::Read(header), new_);
+        EXPECT_EQ(HeaderBuilder::Read(otherName), new_);
+        EXPECT_EQ(Strays(folder), std::vector<std::string>{}) << Describe(folder, Strays(folder));
+        if (HasFailure()) {
+            return;
+        }
+    }
+    EXPECT_GT(torn, 0) << "no kill fell into the write: the test shows nothing";
+    std::printf("%d kills left the header file torn, each found and put back\n", torn);
+}
+
 INSTANTIATE_TEST_SUITE_P(Saves, CrashTest,
                          ::testing::Values(SaveKind{"Promotion", PromotionSave},
                                            SaveKind{"ExperienceAndGold", ExperienceAndGoldSave}),

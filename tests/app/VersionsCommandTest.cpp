@@ -121,6 +121,15 @@ class VersionsCommandTest : public QObject {
             << Before::NoFile << QStringList{"--restore", "1", "FILE"} << 1 << ""
             << "LOADFAILURE\n"
             << -1;
+        QTest::newRow("list for a missing saved game")
+            << Before::NoFile << QStringList{"--versions", "FILE"} << 1 << ""
+            << "LOADFAILURE\n"
+            << -1;
+        QTest::newRow("restore onto the backup itself")
+            << Before::TwoSaves << QStringList{"--restore", "1", "BACKUP"} << 1 << ""
+            << "Unknown error during opening of BACKUP\nThe file is \"vdhpromo.bak\" or another "
+               "name of it: a save would make it its own backup.\n"
+            << 200;
         QTest::newRow("no file named") << Before::TwoSaves << QStringList{"--versions"} << 1 << ""
                                        << "--versions and --restore need one saved game's file.\n"
                                        << 200;
@@ -169,15 +178,18 @@ class VersionsCommandTest : public QObject {
         environment.remove("QT_QPA_PLATFORM");  // no display is needed
         environment.remove("DISPLAY");
         program.setProcessEnvironment(environment);
+        const QString backup = game.filePath("vdhpromo.bak");
         arguments.replaceInStrings("FILE", file);
+        arguments.replaceInStrings("BACKUP", backup);
         program.start(qEnvironmentVariable("VDH_PROGRAM"), arguments);
         QVERIFY(program.waitForFinished(60000));
         const QString out = QString::fromUtf8(program.readAllStandardOutput());
         const QString err = QString::fromUtf8(program.readAllStandardError());
 
-        const auto matches = [&file](const QString& pattern, const QString& text) {
+        const auto matches = [&file, &backup](const QString& pattern, const QString& text) {
             QString whole = QRegularExpression::escape(file);
             whole = pattern.isEmpty() ? QString() : QString(pattern).replace("FILE", whole);
+            whole.replace("BACKUP", QRegularExpression::escape(backup));
             whole.replace("LOADFAILURE", QRegularExpression::escape(LoadFailure(file)));
             return QRegularExpression(QRegularExpression::anchoredPattern(whole),
                                       QRegularExpression::DotMatchesEverythingOption)
