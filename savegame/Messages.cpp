@@ -154,7 +154,7 @@ std::string VersionNotKeptText(VersionRefusal refusal, std::uint64_t limitBytes,
                    std::to_string(limitBytes >> 20) + " MiB.";
         case VersionRefusal::NoRoom:
             return "The previous version was not kept among the earlier versions: the disk is "
-                   "too full for it beside the saved game.";
+                   "full.";
         case VersionRefusal::FolderLeadsNowhere:
             return "The previous version could not be kept among the earlier versions: their "
                    "folder " +
@@ -167,9 +167,9 @@ std::string VersionNotKeptText(VersionRefusal refusal, std::uint64_t limitBytes,
 }
 
 std::string VersionsDroppedForRoomText(std::size_t count) {
-    return count == 1 ? "The oldest earlier version was removed to make room on the full disk."
+    return count == 1 ? "The oldest earlier version made room on the full disk."
                       : "The " + std::to_string(count) +
-                            " oldest earlier versions were removed to make room on the full disk.";
+                            " oldest earlier versions made room on the full disk.";
 }
 
 }  // namespace vdhpromo
