@@ -38,9 +38,9 @@ void WriteNewHeader(const SavegameState& state, const SaveEdit& edit, PendingSav
         if (error.kind() != io::FileError::Kind::NoSpace || !f.version.HasCopy()) {
             throw;
         }
-    } catch (const SavegameWriteError&) {
-        if (!f.version.HasCopy()) {
-            throw;  // the rewriter's short write, the disk running full among its causes
+    } catch (const SavegameWriteError& error) {
+        if (!error.DiskFull() || !f.version.HasCopy()) {
+            throw;
         }
     }
     f.version.GiveWay();

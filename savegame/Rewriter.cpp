@@ -59,8 +59,8 @@ void SavegameRewriter::CopySegment(std::int64_t count) {
     try {
         copied = destination_ != nullptr ? destination_->CopyFrom(source_, sourcePosition_, count)
                                          : DigestSegment(source_, sourcePosition_, count, *digest_);
-    } catch (const io::FileError&) {
-        throw SavegameWriteError();
+    } catch (const io::FileError& error) {
+        throw SavegameWriteError(error.kind() == io::FileError::Kind::NoSpace);
     }
     if (copied != count) {
         throw SavegameWriteError();
@@ -89,9 +89,9 @@ void SavegameRewriter::Finish() {
         } else {
             digest_->Add(pending_);
         }
-    } catch (const io::FileError&) {
+    } catch (const io::FileError& error) {
         pending_.clear();
-        throw SavegameWriteError();
+        throw SavegameWriteError(error.kind() == io::FileError::Kind::NoSpace);
     }
     pending_.clear();
 }

@@ -16,7 +16,14 @@ namespace vdhpromo {
 // failed as a whole.
 class SavegameWriteError : public std::exception {
   public:
+    SavegameWriteError() = default;
+    explicit SavegameWriteError(bool diskFull) : diskFull_(diskFull) {}
     const char* what() const noexcept override { return "savegame write fell short"; }
+    // Whether the file system had no room left for it.
+    bool DiskFull() const noexcept { return diskFull_; }
+
+  private:
+    bool diskFull_ = false;
 };
 
 // Reads the backup at a position of its own and appends to the new file.
