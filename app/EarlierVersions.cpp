@@ -79,19 +79,24 @@ QString BackupName() {
 }
 
 QString VersionOutcomeText(const VersionOutcome& outcome, const HistoryLimits& limits) {
-    return std::visit(Overloaded{
-                          [](const NoHistory&) {
-                              return QStringLiteral(" The previous version is in \"") +
-                                     BackupName() + QStringLiteral("\" beside it.");
-                          },
-                          [](const VersionKept&) { return QString(); },
-                          [&limits](const VersionNotKept& notKept) {
-                              return QLatin1Char(' ') +
-                                     FromMessageBytes(VersionNotKeptText(
-                                         notKept.refusal, limits.maxBytes, notKept.reason));
-                          },
-                      },
-                      outcome);
+    return std::visit(
+        Overloaded{
+            [](const NoHistory&) {
+                return QStringLiteral(" The previous version is in \"") + BackupName() +
+                       QStringLiteral("\" beside it.");
+            },
+            [](const VersionKept& kept) {
+                return kept.droppedForRoom == 0
+                           ? QString()
+                           : QLatin1Char(' ') +
+                                 FromMessageBytes(VersionsDroppedForRoomText(kept.droppedForRoom));
+            },
+            [&limits](const VersionNotKept& notKept) {
+                return QLatin1Char(' ') + FromMessageBytes(VersionNotKeptText(
+                                              notKept.refusal, limits.maxBytes, notKept.reason));
+            },
+        },
+        outcome);
 }
 
 QString RestoredText(const EarlierVersion& version, const QString& summary) {

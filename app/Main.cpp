@@ -79,6 +79,15 @@ QString ChangeList(const SavegameState& state, const std::vector<SaveChange>& ch
     return list;
 }
 
+// Where the save cannot see another program that has the file open (no lease to be had: a
+// file of another owner, a network file system), the confirmation says so in one line.
+QString UnseenProgramsLine(const SavegameState& state) {
+    if (io::CanSeeOtherPrograms(state.headerPath)) {
+        return QString();
+    }
+    return QStringLiteral("\n\n") + QString::fromLatin1(OtherProgramsUnseenLine);
+}
+
 // Drop-down list items are 20 pixels high, whatever the style would make them.
 class ItemHeightDelegate final : public QItemDelegate {
   public:
@@ -341,6 +350,7 @@ void TMainForm::LoadFromPath(QString path) {
     // The file the game itself reads: on Windows a VirtualStore copy may stand in for it.
     loadedView_ = services_.ViewOfHeaderFile(path);
     path = loadedView_.load;
+    SettleInterruptedSave(path);
 
     QString failure;
     try {
@@ -363,6 +373,29 @@ void TMainForm::LoadFromPath(QString path) {
     lastSave_.reset();
     ShowError(failure);
     ResetToEmpty();
+}
+
+void TMainForm::SettleInterruptedSave(const QString& path) {
+    const InterruptedSave found = FindInterruptedSave(ToFilePath(path));
+    if (found.status == InterruptedSaveStatus::None) {
+        return;
+    }
+    const QString text = QString::fromUtf8(InterruptedSaveText(found));
+    if (found.status != InterruptedSaveStatus::Interrupted) {
+        ShowError(text);
+        return;
+    }
+    const QString question = text + QLatin1Char('\n') + QString::fromLatin1(PutBackupBackQuestion);
+    if (services_.ShowMessageBox(
+            this, {QMessageBox::Warning, QString::fromLatin1(ApplicationTitle), question,
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes}) != QMessageBox::Yes) {
+        return;
+    }
+    try {
+        PutBackupBack(found);
+    } catch (const SavegameSaveError& e) {
+        ShowError(SaveFailureText(e));
+    }
 }
 
 void TMainForm::ShowLoaded(const SavegameState& loaded, const QuestMembership& membership) {
@@ -516,7 +549,8 @@ void TMainForm::Step5ButtonClick() {
     // will change.
     const SaveEdit edit = EditInWindow();
     const std::vector<SaveChange> changes = ChangesOfSave(state_, edit);
-    if (!Confirm(ConfirmSaveCaption, ConfirmSaveText + ChangeList(state_, changes))) {
+    if (!Confirm(ConfirmSaveCaption,
+                 ConfirmSaveText + ChangeList(state_, changes) + UnseenProgramsLine(state_))) {
         return;
     }
     Save(edit, QStringLiteral("Saved %1 (") + QString::fromStdString(SummarizeChanges(changes)) +
@@ -624,7 +658,7 @@ void TMainForm::RestoreVersion(const EarlierVersion& version) {
                      QStringLiteral(". The current version goes to '") + BackupName() +
                      QStringLiteral("' and into the earlier versions, so that the restore can be "
                                     "undone.") +
-                     ChangeList(state_, changes))) {
+                     ChangeList(state_, changes) + UnseenProgramsLine(state_))) {
         return;
     }
     Save(restored, RestoredText(version, QString::fromStdString(SummarizeChanges(changes))));

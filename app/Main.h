@@ -85,6 +85,9 @@ class TMainForm : public QWidget {
     void Load(const std::optional<QString>& droppedPath);
     // Loads and shows the file, or names the failure and empties the window.
     void LoadFromPath(QString path);
+    // Before a load: where the file's last save was interrupted while it wrote the file in
+    // place, says so and offers to put "vdhpromo.bak" back.
+    void SettleInterruptedSave(const QString& path);
     void ShowLoaded(const SavegameState& loaded, const QuestMembership& membership);
     void ResetToEmpty();
     void ShowError(const QString& text);

@@ -38,6 +38,20 @@ QString OneLine(const EarlierVersion& version) {
            reason.replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
+// Where the file's last save was interrupted while it wrote the file in place, says so on
+// standard error; the window is where the backup can be put back.
+void TellInterruptedSave(const QString& headerFile) {
+    const InterruptedSave found = FindInterruptedSave(ToFilePath(headerFile));
+    if (found.status == InterruptedSaveStatus::None) {
+        return;
+    }
+    QString text = QString::fromUtf8(InterruptedSaveText(found));
+    if (found.status == InterruptedSaveStatus::Interrupted) {
+        text += QLatin1Char('\n') + QString::fromLatin1(PutBackupBackInWindow);
+    }
+    PrintErrorLine(text);
+}
+
 }  // namespace
 
 int PrintVersions(Services& services, const std::optional<VersionHistory>& history,
@@ -45,8 +59,15 @@ int PrintVersions(Services& services, const std::optional<VersionHistory>& histo
     if (!history) {
         return Fail(HistoryOff);
     }
-    const std::vector<EarlierVersion> versions =
-        EarlierVersions(*history, ToFilePath(services.ViewOfHeaderFile(headerFile).save));
+    const HeaderFileView view = services.ViewOfHeaderFile(headerFile);
+    TellInterruptedSave(view.load);
+    // A file that does not load has no versions to list: it fails as Load does.
+    try {
+        LoadSavegame(ToFilePath(view.load));
+    } catch (...) {
+        return Fail(FromMessageBytes(LoadFailureText(ToFilePath(view.load))));
+    }
+    const std::vector<EarlierVersion> versions = EarlierVersions(*history, ToFilePath(view.save));
     if (versions.empty()) {
         PrintLine(QStringLiteral("No earlier versions of ") + headerFile +
                   QStringLiteral(" are kept."));
@@ -71,6 +92,7 @@ int RestoreFromCommandLine(Services& services, const std::optional<VersionHistor
     }
     // The file the game reads, and where a save of it goes, as in the window.
     HeaderFileView view = services.ViewOfHeaderFile(headerFile);
+    TellInterruptedSave(view.load);
     SavegameState state;
     try {
         state = LoadSavegame(ToFilePath(view.load));

@@ -26,6 +26,7 @@ class FileError : public std::runtime_error {
         AccessDenied,      // permissions
         SharingViolation,  // another process holds it in a way that forbids our access
         AlreadyExists,     // exclusive creation found a file of that name
+        NoSpace,           // the disk (or the user's quota on it) is full
         Other,
     };
     FileError(Kind kind, const std::string& message, std::string reason = {})
@@ -100,7 +101,8 @@ class File {
     void HoldShared();
     // On Linux, asks the kernel for a write lease, which it grants only while no other process
     // has the file open, with or without a lock. The lease ends when the file is closed. A
-    // program opening the file meanwhile waits until then.
+    // program opening the file meanwhile waits until then. Where no lease can be had, another
+    // process of this user that has the file open (/proc/PID/fd) still counts as InUse.
     LeaseResult TakeWriteLease();
     // Fails with SharingViolation when another program has opened the file since this handle
     // took its write lease (the kernel is breaking the lease, and that program waits for it).
@@ -179,6 +181,12 @@ class File {
     std::string writeRefusal_;
 };
 
+// Whether a save of the file at path can see another program that has it open without a lock:
+// on Linux where a write lease can be had on it (its owner, on a file system that grants them);
+// on Windows always (share modes). Where not, a save looks for the user's own processes that
+// have it open, and sees no others.
+bool CanSeeOtherPrograms(const std::filesystem::path& path) noexcept;
+
 // Replaces `to` by `from` in one atomic step; `to` may be missing.
 void RenameReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
 // Gives `from` the name `to` as File::SwapNamesWith does: true where the file that had the name
@@ -200,8 +208,16 @@ bool IsFolder(const std::filesystem::path& path) noexcept;
 void CreateFolders(const std::filesystem::path& folder);
 // The size of the file at path (following links); -1 where it cannot be examined.
 std::int64_t SizeOf(const std::filesystem::path& path) noexcept;
+// The bytes that can still be written on the file system of path (a folder); -1 where that
+// cannot be told.
+std::int64_t AvailableSpace(const std::filesystem::path& path) noexcept;
 // The regular files directly in folder; empty where it cannot be read.
 std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder) noexcept;
+// Whether path is a symbolic link whose target does not exist.
+bool LeadsNowhere(const std::filesystem::path& path) noexcept;
+// The path with every symbolic link on it followed, made absolute, as far as it exists (the
+// rest appended as it stands); path itself where that cannot be worked out.
+std::filesystem::path FollowedPath(const std::filesystem::path& path) noexcept;
 // The file that path names with every symbolic link followed; path itself where it is no link.
 // Throws FileError when a link leads nowhere.
 std::filesystem::path ResolveLinks(const std::filesystem::path& path);

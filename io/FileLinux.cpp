@@ -1,3 +1,4 @@
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <stdio.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -51,6 +53,10 @@ FileError ErrnoError(int error, const std::string& doing, const std::filesystem:
             break;
         case EEXIST:
             kind = FileError::Kind::AlreadyExists;
+            break;
+        case ENOSPC:
+        case EDQUOT:
+            kind = FileError::Kind::NoSpace;
             break;
         default:
             break;
@@ -176,6 +182,50 @@ void IgnoreLeaseBreaks() {
     (void)ignored;
 }
 
+// Whether another process has the file open: any descriptor under /proc/PID/fd that names it,
+// among the processes this user may look into (its own). Where no lease can be had, this is
+// what shows the game holding the file.
+bool OpenInAnotherProcess(int fd) {
+    struct stat held {};
+    if (::fstat(fd, &held) != 0) {
+        return false;
+    }
+    DIR* processes = ::opendir("/proc");
+    if (processes == nullptr) {
+        return false;
+    }
+    const std::string self = std::to_string(::getpid());
+    bool found = false;
+    while (!found) {
+        const dirent* process = ::readdir(processes);
+        if (process == nullptr) {
+            break;
+        }
+        const std::string pid = process->d_name;
+        if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos ||
+            pid == self) {
+            continue;
+        }
+        const std::string fds = "/proc/" + pid + "/fd";
+        DIR* descriptors = ::opendir(fds.c_str());
+        if (descriptors == nullptr) {
+            continue;  // another user's, or ended meanwhile
+        }
+        while (const dirent* descriptor = ::readdir(descriptors)) {
+            struct stat st {};
+            if (descriptor->d_name[0] != '.' &&
+                ::stat((fds + "/" + descriptor->d_name).c_str(), &st) == 0 &&
+                st.st_dev == held.st_dev && st.st_ino == held.st_ino) {
+                found = true;
+                break;
+            }
+        }
+        ::closedir(descriptors);
+    }
+    ::closedir(processes);
+    return found;
+}
+
 }  // namespace
 
 File File::OpenForSharedRead(const std::filesystem::path& path) {
@@ -250,8 +300,27 @@ LeaseResult File::TakeWriteLease() {  // NOLINT(readability-make-member-function
         return LeaseResult::Taken;
     }
     // EAGAIN: some other descriptor has the file open. EACCES: not the owner and without
-    // CAP_LEASE; EINVAL: a file system without leases (network, FUSE).
-    return errno == EAGAIN || errno == EBUSY ? LeaseResult::InUse : LeaseResult::Unavailable;
+    // CAP_LEASE; EINVAL: a file system without leases (network, some FUSE ones).
+    if (errno == EAGAIN || errno == EBUSY) {
+        return LeaseResult::InUse;
+    }
+    return OpenInAnotherProcess(handle_) ? LeaseResult::InUse : LeaseResult::Unavailable;
+}
+
+bool CanSeeOtherPrograms(const std::filesystem::path& path) noexcept {
+    IgnoreLeaseBreaks();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        return true;  // nothing to tell yet: the save says what it finds
+    }
+    bool leases = true;
+    if (::fcntl(fd, F_SETLEASE, F_WRLCK) == 0) {
+        ::fcntl(fd, F_SETLEASE, F_UNLCK);
+    } else {
+        leases = errno == EAGAIN || errno == EBUSY;  // granted once the others let go
+    }
+    ::close(fd);
+    return leases;
 }
 
 void File::RequireUnbrokenLease() const {

@@ -69,6 +69,9 @@ FileError::Kind KindOf(DWORD error) {
         case ERROR_FILE_EXISTS:
         case ERROR_ALREADY_EXISTS:
             return FileError::Kind::AlreadyExists;
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL:
+            return FileError::Kind::NoSpace;
         default:
             return FileError::Kind::Other;
     }
@@ -258,6 +261,11 @@ void File::HoldShared() {}
 
 LeaseResult File::TakeWriteLease() {
     return LeaseResult::Unavailable;
+}
+
+// The share modes show every program that has the file open.
+bool CanSeeOtherPrograms(const std::filesystem::path&) noexcept {
+    return true;
 }
 
 // Renaming through the handle keeps this file held to the end. The file being replaced stays

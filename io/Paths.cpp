@@ -42,9 +42,33 @@ std::int64_t SizeOf(const std::filesystem::path& path) noexcept {
     return ec ? -1 : static_cast<std::int64_t>(size);
 }
 
+std::int64_t AvailableSpace(const std::filesystem::path& path) noexcept {
+    std::error_code ec;
+    const std::filesystem::space_info space = std::filesystem::space(path, ec);
+    if (ec || space.available == static_cast<std::uintmax_t>(-1)) {
+        return -1;
+    }
+    return static_cast<std::int64_t>(space.available);
+}
+
 bool IsFolder(const std::filesystem::path& path) noexcept {
     std::error_code ec;
     return std::filesystem::is_directory(path, ec);
+}
+
+bool LeadsNowhere(const std::filesystem::path& path) noexcept {
+    std::error_code ec;
+    return std::filesystem::is_symlink(path, ec) && !std::filesystem::exists(path, ec);
+}
+
+std::filesystem::path FollowedPath(const std::filesystem::path& path) noexcept {
+    try {
+        std::error_code ec;
+        std::filesystem::path followed = std::filesystem::weakly_canonical(path, ec);
+        return ec || followed.empty() ? path : followed;
+    } catch (...) {
+        return path;
+    }
 }
 
 std::filesystem::path ResolveLinks(const std::filesystem::path& path) {

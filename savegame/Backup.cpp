@@ -86,6 +86,7 @@ void NameBackup(PendingSave::Files& f) {
             break;
         }
         case BackupKind::SharedName:
+        case BackupKind::Kept:
             break;  // it has the name already
     }
 }
@@ -124,7 +125,7 @@ bool SharesFileWithBackup(PendingSave::Files& f) {
             !NamedAsBackup(f.headerPath) && io::ResolveLinks(f.headerPath) == f.headerPath &&
             io::ResolveLinks(f.backupPath) == f.backupPath && f.header.LinkCount() == 2;
         if (!twoOwnNames) {
-            FailOpening(f.backupPath);
+            FailOpening(f.backupPath, {}, SaveRefusal::HeaderIsBackup);
         }
         return true;
     } catch (const io::FileError& error) {

@@ -176,6 +176,42 @@ std::vector<fs::path> BeyondLimits(const std::vector<KeptVersion>& versions, std
     return beyond;
 }
 
+// Room on the disk for a version of `size` bytes, and for the save: where the versions share the
+// header file's disk, the new header file needs about as much again. Where there is too little,
+// the oldest versions (never the newest) are removed, if that is enough; false where it is not,
+// and nothing is removed then.
+bool MakeRoom(const fs::path& folder, const io::File& source, std::int64_t size,
+              std::vector<KeptVersion>& versions, std::size_t& dropped) {
+    const std::int64_t available = io::AvailableSpace(folder);
+    if (available < 0) {
+        return true;  // cannot be told: the copy finds out
+    }
+    constexpr std::int64_t Slack = std::int64_t{64} << 10;  // blocks and the folder's entries
+    io::FileIdentity folderIdentity;
+    bool sameDisk = true;
+    try {
+        sameDisk = !io::TryIdentify(folder, folderIdentity) ||
+                   folderIdentity.device == source.Identity().device;
+    } catch (const io::FileError&) {
+    }
+    const std::int64_t needed = (size + Slack) * (sameDisk ? 2 : 1);
+    std::int64_t room = available;
+    std::size_t count = 0;
+    while (room < needed && count + 1 < versions.size()) {
+        room += versions[versions.size() - 1 - count].size;
+        ++count;
+    }
+    if (room < needed) {
+        return false;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        io::RemoveFileQuietly(versions.back().path);
+        versions.pop_back();
+    }
+    dropped = count;
+    return true;
+}
+
 // A name for a version replaced at `time` that no kept version has.
 fs::path FreeName(const fs::path& folder, VersionTime time,
                   const std::vector<KeptVersion>& versions) {
@@ -196,6 +232,7 @@ struct PendingVersion::Copy {
     KeptVersion version;           // what it becomes
     std::vector<fs::path> beyond;  // the versions that go when it comes
     bool flushed = false;
+    std::size_t droppedForRoom = 0;
     std::optional<VersionNotKept> refusal;
 
     ~Copy() { CloseAndRemoveTemporary(file); }
@@ -220,7 +257,20 @@ void PendingVersion::Flush() noexcept {
         copy_->flushed = true;
     } catch (const io::FileError& error) {
         CloseAndRemoveTemporary(copy_->file);
-        copy_->refusal = VersionNotKept{VersionRefusal::CannotWrite, error.reason()};
+        copy_->refusal = error.kind() == io::FileError::Kind::NoSpace
+                             ? VersionNotKept{VersionRefusal::NoRoom, {}}
+                             : VersionNotKept{VersionRefusal::CannotWrite, error.reason()};
+    }
+}
+
+bool PendingVersion::HasCopy() const noexcept {
+    return copy_ && !copy_->refusal;
+}
+
+void PendingVersion::GiveWay() noexcept {
+    if (HasCopy()) {
+        CloseAndRemoveTemporary(copy_->file);
+        copy_->refusal = VersionNotKept{VersionRefusal::NoRoom, {}};
     }
 }
 
@@ -255,8 +305,9 @@ VersionHistory::VersionHistory(fs::path root, HistoryLimits limits)
 
 fs::path VersionHistory::FolderFor(const fs::path& headerPath) const {
     char hash[17];
-    std::snprintf(hash, sizeof hash, "%016llx",
-                  static_cast<unsigned long long>(PathHash(headerPath.lexically_normal())));
+    std::snprintf(
+        hash, sizeof hash, "%016llx",
+        static_cast<unsigned long long>(PathHash(io::FollowedPath(headerPath).lexically_normal())));
     return root_ / (FolderStem(headerPath) + "-" + hash);
 }
 
@@ -346,21 +397,34 @@ PendingVersion VersionHistory::Prepare(const fs::path& headerPath, io::File& sou
             return refuse(VersionRefusal::TooLarge, {});
         }
         const fs::path folder = FolderFor(headerPath);
+        for (const fs::path& link : {root_, folder}) {
+            if (io::LeadsNowhere(link)) {
+                const std::u8string text = link.u8string();
+                return refuse(VersionRefusal::FolderLeadsNowhere,
+                              std::string(text.begin(), text.end()));
+            }
+        }
         io::CreateFolders(folder);
         housekeeping_->Wait();
         const std::vector<fs::path> files = io::ListFiles(folder);
         RemoveStaleTemporariesAmong(files);
+        std::vector<KeptVersion> versions = VersionsAmong(files);
+        if (!MakeRoom(folder, source, size, versions, copy->droppedForRoom)) {
+            return refuse(VersionRefusal::NoRoom, {});
+        }
         copy->file = CreateTemporary(folder);
         if (copy->file.CopyFrom(source, 0, size) != size) {
             return refuse(VersionRefusal::CannotWrite, {});
         }
         // On its way to the disk while the save writes the new header file.
         copy->file.StartWriteback();
-        const std::vector<KeptVersion> versions = VersionsAmong(files);
         const auto time = std::chrono::floor<std::chrono::milliseconds>(replaced);
         copy->version = {FreeName(folder, time, versions), time, size};
         copy->beyond = BeyondLimits(versions, size, limits_);
     } catch (const io::FileError& error) {
+        if (error.kind() == io::FileError::Kind::NoSpace) {
+            return refuse(VersionRefusal::NoRoom, {});
+        }
         return refuse(VersionRefusal::CannotWrite, error.reason());
     } catch (const std::exception& error) {
         return refuse(VersionRefusal::CannotWrite, error.what());
@@ -394,7 +458,7 @@ VersionOutcome VersionHistory::Commit(PendingVersion&& pending) const noexcept {
             }
         });
     }
-    return VersionKept{copy->version};
+    return VersionKept{copy->version, copy->droppedForRoom};
 }
 
 }  // namespace vdhpromo

@@ -44,10 +44,14 @@ struct KeptVersion {
 enum class VersionRefusal {
     TooLarge,     // larger than the size limit on its own: keeping it would drop every other
     CannotWrite,  // the versions folder or the copy failed; the reason says why
+    NoRoom,       // the disk is too full for it and the save, even without the older versions
+    FolderLeadsNowhere,  // the versions folder is a symbolic link to nothing; the reason names it
 };
 
 struct VersionKept {
     KeptVersion version;
+    // The oldest versions removed first to make room for it on a full disk.
+    std::size_t droppedForRoom = 0;
 };
 struct VersionNotKept {
     VersionRefusal refusal = VersionRefusal::CannotWrite;
@@ -69,6 +73,11 @@ class PendingVersion {
     bool NeedsFlush() const noexcept;
     // Forces the copy to the disk; a failure is kept for Commit.
     void Flush() noexcept;
+    // Whether there is a copy, kept or about to be.
+    bool HasCopy() const noexcept;
+    // The disk ran full while the save wrote: the copy goes, so that the save needs no more room
+    // than without it (NoRoom for Commit).
+    void GiveWay() noexcept;
 
     struct Copy;  // the temporary file, or why there is none
 
@@ -87,7 +96,8 @@ class VersionHistory {
     const HistoryLimits& Limits() const noexcept { return limits_; }
 
     // The folder for the saved game whose header file is headerPath: its name and a hash of its
-    // full path, so that saved games of the same name in different folders stay apart.
+    // full path with every symbolic link followed, so that saved games of the same name in
+    // different folders stay apart and one saved game reached through a link is the same.
     std::filesystem::path FolderFor(const std::filesystem::path& headerPath) const;
     // The saved game's kept versions, newest first; empty where there are none.
     std::vector<KeptVersion> List(const std::filesystem::path& headerPath) const;

@@ -95,6 +95,10 @@ std::string SaveMessageText(SaveFailure failure, const fs::path& path, std::stri
         case SaveFailure::InPlaceRewriteFailed:
             return "Error trying to write to new savegame\nThe saved game is kept in \"" +
                    std::string(BackupFileName) + "\": " + PathText(path);
+        case SaveFailure::InterruptedSaveFound:
+            return "The last save of " + PathText(path) +
+                   " was interrupted\nIts previous version is only in \"" +
+                   std::string(BackupFileName) + "\": load it again to put that back first.";
     }
     return "Error trying to write to new savegame";
 }
@@ -113,8 +117,32 @@ std::string SaveDetailText(SaveRefusal refusal, const fs::path& refusedPath,
             return "The backup could not be made durable" + because;
         case SaveRefusal::FileInUse:
             return "The file is in use by another program.";
+        case SaveRefusal::HeaderIsBackup:
+            return "The file is \"" + std::string(BackupFileName) +
+                   "\" or another name of it: a save would make it its own backup.";
+        case SaveRefusal::InPlaceNoteNotWritten:
+            return "The note that the file is being written in place could not be written" +
+                   because;
     }
     return std::string(reason);
+}
+
+std::string InterruptedSaveText(const InterruptedSave& found) {
+    const std::string backup = "\"" + std::string(BackupFileName) + "\"";
+    const std::string interrupted = "The last save of " + PathText(found.headerPath) +
+                                    " was interrupted while it wrote the file: it may be torn, "
+                                    "neither its previous version nor the saved one.";
+    switch (found.status) {
+        case InterruptedSaveStatus::None:
+            break;
+        case InterruptedSaveStatus::Interrupted:
+            return interrupted + "\n" + backup + " beside it holds the previous version, whole.";
+        case InterruptedSaveStatus::BackupChanged:
+            return interrupted + "\n" + backup +
+                   " no longer holds the previous version, so it cannot be put back. Nothing "
+                   "was changed.";
+    }
+    return {};
 }
 
 std::string VersionNotKeptText(VersionRefusal refusal, std::uint64_t limitBytes,
@@ -124,11 +152,24 @@ std::string VersionNotKeptText(VersionRefusal refusal, std::uint64_t limitBytes,
             return "The previous version was not kept among the earlier versions: it is larger "
                    "than their limit of " +
                    std::to_string(limitBytes >> 20) + " MiB.";
+        case VersionRefusal::NoRoom:
+            return "The previous version was not kept among the earlier versions: the disk is "
+                   "full.";
+        case VersionRefusal::FolderLeadsNowhere:
+            return "The previous version could not be kept among the earlier versions: their "
+                   "folder " +
+                   std::string(reason) + " is a symbolic link to something that does not exist.";
         case VersionRefusal::CannotWrite:
             break;
     }
     std::string text = "The previous version could not be kept among the earlier versions";
     return reason.empty() ? text + "." : text + ": " + std::string(reason) + ".";
+}
+
+std::string VersionsDroppedForRoomText(std::size_t count) {
+    return count == 1 ? "The oldest earlier version made room on the full disk."
+                      : "The " + std::to_string(count) +
+                            " oldest earlier versions made room on the full disk.";
 }
 
 }  // namespace vdhpromo

@@ -2,12 +2,14 @@
 // messages from them: the error types carry what went wrong, and the texts come from here.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "History.h"
+#include "InterruptedSave.h"
 
 namespace vdhpromo {
 
@@ -38,16 +40,21 @@ enum class SaveFailure {
     // The same, from a save that wrote the header file in place; the message adds that the
     // backup holds the saved game.
     InPlaceRewriteFailed,
+    // A write in place of the header file named was interrupted, and "vdhpromo.bak" holds its
+    // only whole copy: no save replaces that backup before it is put back.
+    InterruptedSaveFound,
 };
 
 // What the save found in its way where the system's reason alone would not say it, or would
 // seem to be about the file the message names. The message's second line says what it is.
 enum class SaveRefusal {
-    None,               // the system's reason, if any, about the file the message names
-    FolderRefusesFile,  // the folder takes no new file (a read-only folder): names the folder
-    BackupIsFolder,     // "vdhpromo.bak" names a folder
-    BackupNotDurable,   // the backup's name could not be flushed before a write in place
-    FileInUse,          // another program opened the header file (seen through a write lease)
+    None,                   // the system's reason, if any, about the file the message names
+    FolderRefusesFile,      // the folder takes no new file (a read-only folder): names the folder
+    BackupIsFolder,         // "vdhpromo.bak" names a folder
+    BackupNotDurable,       // the backup's name could not be flushed before a write in place
+    FileInUse,              // another program opened the header file (seen through a write lease)
+    InPlaceNoteNotWritten,  // the note that the header file is written in place failed
+    HeaderIsBackup,         // the header file is "vdhpromo.bak" itself, by name or through a link
 };
 
 // The message of a save's failure: the fixed text with the path (UTF-8) where the text takes
@@ -59,9 +66,23 @@ std::string SaveMessageText(SaveFailure failure, const std::filesystem::path& pa
 std::string SaveDetailText(SaveRefusal refusal, const std::filesystem::path& refusedPath,
                            std::string_view reason);
 
+// The save's confirmation, where the save cannot see other programs that have the file open.
+inline constexpr std::string_view OtherProgramsUnseenLine =
+    "Close the game before saving: other programs cannot be seen for this file";
+
+// What the next reader of a header file tells of an interrupted write in place (UTF-8); empty
+// for None. The window follows it for Interrupted with PutBackupBackQuestion, the command line
+// with PutBackupBackInWindow.
+std::string InterruptedSaveText(const InterruptedSave& found);
+inline constexpr std::string_view PutBackupBackQuestion = "Put it back in place of the file?";
+inline constexpr std::string_view PutBackupBackInWindow =
+    "Load the file in the editor's window to put it back.";
+
 // Why the version a save replaced was not kept, as the status line after the save says it
 // (UTF-8); limitBytes is the history's size limit.
 std::string VersionNotKeptText(VersionRefusal refusal, std::uint64_t limitBytes,
                                std::string_view reason);
+// The oldest versions a save removed to make room for the one it kept, on a full disk.
+std::string VersionsDroppedForRoomText(std::size_t count);
 
 }  // namespace vdhpromo

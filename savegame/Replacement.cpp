@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "Backup.h"
+#include "InPlaceNote.h"
 #include "Overloaded.h"
 #include "Rewriter.h"
 
@@ -25,6 +26,31 @@ void Rewrite(const SavegameState& state, const SaveEdit& edit, io::File& destina
     rewriter.Finish();
 }
 
+// Writes the new header file and flushes it with the version's copy. Where the disk runs full,
+// the version gives way and the write is made once more: keeping a version never fails a save.
+void WriteNewHeader(const SavegameState& state, const SaveEdit& edit, PendingSave::Files& f) {
+    try {
+        Rewrite(state, edit, f.newHeader, f);
+        f.newHeader.CopyMetadataFrom(f.header);  // again: writing may clear set-ID bits
+        f.FlushWithVersion(f.newHeader);
+        return;
+    } catch (const io::FileError& error) {
+        if (error.kind() != io::FileError::Kind::NoSpace || !f.version.HasCopy()) {
+            throw;
+        }
+    } catch (const SavegameWriteError& error) {
+        if (!error.DiskFull() || !f.version.HasCopy()) {
+            throw;
+        }
+    }
+    f.version.GiveWay();
+    f.newHeader.Rewind();
+    Rewrite(state, edit, f.newHeader, f);
+    f.newHeader.TruncateAtWritePosition();
+    f.newHeader.CopyMetadataFrom(f.header);
+    f.newHeader.Flush();
+}
+
 // Builds the new file beside the header file and renames it over the header file.
 void ReplaceWithNewFile(const SavegameState& state, const SaveEdit& edit, PendingSave::Files& f) {
     // Where the file system cannot swap names, a linked backup that took its name is the header
@@ -32,9 +58,7 @@ void ReplaceWithNewFile(const SavegameState& state, const SaveEdit& edit, Pendin
     const bool linkToName = f.backupKind == BackupKind::Linked;
     bool backupNamed = false;
     try {
-        Rewrite(state, edit, f.newHeader, f);
-        f.newHeader.CopyMetadataFrom(f.header);  // again: writing may clear set-ID bits
-        f.FlushWithVersion(f.newHeader);
+        WriteNewHeader(state, edit, f);
         // The rename replaces whatever carries the name now: another program may have put a
         // file of its own there since the header file was taken hold of, and that file has no
         // backup.
@@ -63,14 +87,52 @@ void ReplaceWithNewFile(const SavegameState& state, const SaveEdit& edit, Pendin
         Fail(SaveFailure::RewriteFailed, SaveStage::Rewrite, {});
     }
     DropPreviousBackup(f);
+    if (f.settlesNote) {
+        RemoveInPlaceNote(f.backupPath);
+    }
     // The new file is complete and in place; should the folder not reach the disk, a crash
     // brings back the previous file, which is complete too. Nothing is lost by going on.
     Quietly([&] { io::FlushFolder(FolderOf(f.replacePath)); });
 }
 
-// Before the header file's own bytes are overwritten: the backup has its name, on the disk, and
-// no other program opened the header file since the lease was taken.
-void CommitToWriteInPlace(PendingSave::Files& f) {
+// The bytes the rewrite is about to write, as their digest.
+ContentDigest DigestOfNewBytes(const SavegameState& state, const SaveEdit& edit,
+                               PendingSave::Files& f) {
+    ContentDigest digest;
+    SavegameRewriter rewriter(f.BackupSource(), digest);
+    std::visit(Overloaded{
+                   [&](const PromotionChoices&) { RewriteQuestKeyList(rewriter, state); },
+                   [&](const ExperienceAndGoldTexts&) { WriteExperienceAndGold(rewriter, state); },
+                   [&](const RestoredVersion& version) { digest.Add(*version.bytes); },
+               },
+               edit);
+    rewriter.Finish();
+    return digest;
+}
+
+// Notes beside the backup, on the disk, that the header file is being written in place: should
+// this save be cut off, whoever reads the header file next learns that it may be torn and that
+// the backup holds it whole.
+void NoteWriteInPlace(const SavegameState& state, const SaveEdit& edit, PendingSave::Files& f) {
+    InPlaceNote note;
+    note.headerName = f.headerPath.filename();
+    try {
+        note.backup = ContentDigest::Of(f.BackupSource());
+        note.written = DigestOfNewBytes(state, edit, f);
+        WriteInPlaceNote(f.backupPath, note);
+    } catch (const io::FileError& error) {
+        f.Abandon();
+        throw SavegameSaveError(SaveFailure::OpeningFailed, SaveStage::Rewrite, f.headerPath,
+                                error.reason(), SaveRefusal::InPlaceNoteNotWritten);
+    } catch (const SavegameWriteError&) {
+        f.Abandon();
+        Fail(SaveFailure::RewriteFailed, SaveStage::Rewrite, {});
+    }
+}
+
+// Before the header file's own bytes are overwritten: the backup has its name, on the disk, no
+// other program opened the header file since the lease was taken, and the write is noted.
+void CommitToWriteInPlace(const SavegameState& state, const SaveEdit& edit, PendingSave::Files& f) {
     NameBackupOrStop(f);
     try {
         io::FlushFolder(FolderOf(f.backupPath));
@@ -86,37 +148,44 @@ void CommitToWriteInPlace(PendingSave::Files& f) {
             FailInUse(f);
         }
     }
+    NoteWriteInPlace(state, edit, f);
     DropPreviousBackup(f);
 }
 
 // Puts the backup's bytes back into the header file after a failed rewrite in place, as far as
 // it can: the failure's message names the backup, which holds them whatever happens here.
-void RestoreFromBackup(PendingSave::Files& f) noexcept {
+// True where the header file holds them again, on the disk.
+bool RestoreFromBackup(PendingSave::Files& f) noexcept {
     try {
         const std::int64_t size = f.backup.Size();
         f.header.Rewind();
         if (f.header.CopyFrom(f.backup, 0, size) == size) {
             f.header.TruncateAtWritePosition();
             f.header.Flush();
+            return true;
         }
     } catch (...) {
     }
+    return false;
 }
 
 // Writes the new bytes over the header file's own, through the handle that held it throughout.
 void RewriteHeaderInPlace(const SavegameState& state, const SaveEdit& edit, PendingSave::Files& f) {
-    CommitToWriteInPlace(f);
+    CommitToWriteInPlace(state, edit, f);
     std::string reason;
     try {
         Rewrite(state, edit, f.header, f);
         f.header.TruncateAtWritePosition();
         f.FlushWithVersion(f.header);
+        RemoveInPlaceNote(f.backupPath);
         return;
     } catch (const io::FileError& error) {
         reason = error.reason();
     } catch (const SavegameWriteError&) {
     }
-    RestoreFromBackup(f);
+    if (RestoreFromBackup(f)) {
+        RemoveInPlaceNote(f.backupPath);
+    }
     f.Abandon();
     Fail(SaveFailure::InPlaceRewriteFailed, SaveStage::Rewrite, f.backupPath, reason);
 }

@@ -1,15 +1,44 @@
 #include "Rewriter.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <span>
 
 #include "Endian.h"
 
 namespace vdhpromo {
 
 SavegameRewriter::SavegameRewriter(io::File& source, io::File& destination)
-    : source_(source), destination_(destination) {
+    : source_(source), destination_(&destination) {
     pending_.reserve(std::size_t{64} << 10);
 }
+
+SavegameRewriter::SavegameRewriter(io::File& source, ContentDigest& digest)
+    : source_(source), digest_(&digest) {
+    pending_.reserve(std::size_t{64} << 10);
+}
+
+namespace {
+
+// Adds count bytes of source from offset to digest; fewer only where the source ends.
+std::int64_t DigestSegment(io::File& source, std::int64_t offset, std::int64_t count,
+                           ContentDigest& digest) {
+    std::vector<std::byte> chunk(std::size_t{64} << 10);
+    std::int64_t done = 0;
+    while (done < count) {
+        const auto want = static_cast<std::size_t>(
+            std::min<std::int64_t>(count - done, static_cast<std::int64_t>(chunk.size())));
+        const std::size_t n = source.ReadAt(offset + done, std::span(chunk).first(want));
+        if (n == 0) {
+            break;
+        }
+        digest.Add(std::span(chunk).first(n));
+        done += static_cast<std::int64_t>(n);
+    }
+    return done;
+}
+
+}  // namespace
 
 void SavegameRewriter::SeekSource(std::int64_t offset) {
     if (offset < 0) {
@@ -28,9 +57,10 @@ void SavegameRewriter::CopySegment(std::int64_t count) {
     Finish();
     std::int64_t copied = 0;
     try {
-        copied = destination_.CopyFrom(source_, sourcePosition_, count);
-    } catch (const io::FileError&) {
-        throw SavegameWriteError();
+        copied = destination_ != nullptr ? destination_->CopyFrom(source_, sourcePosition_, count)
+                                         : DigestSegment(source_, sourcePosition_, count, *digest_);
+    } catch (const io::FileError& error) {
+        throw SavegameWriteError(error.kind() == io::FileError::Kind::NoSpace);
     }
     if (copied != count) {
         throw SavegameWriteError();
@@ -54,10 +84,14 @@ void SavegameRewriter::Finish() {
         return;
     }
     try {
-        destination_.Write(pending_);
-    } catch (const io::FileError&) {
+        if (destination_ != nullptr) {
+            destination_->Write(pending_);
+        } else {
+            digest_->Add(pending_);
+        }
+    } catch (const io::FileError& error) {
         pending_.clear();
-        throw SavegameWriteError();
+        throw SavegameWriteError(error.kind() == io::FileError::Kind::NoSpace);
     }
     pending_.clear();
 }

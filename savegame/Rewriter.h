@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "File.h"
+#include "InPlaceNote.h"
 #include "Savegame.h"
 
 namespace vdhpromo {
@@ -15,13 +16,23 @@ namespace vdhpromo {
 // failed as a whole.
 class SavegameWriteError : public std::exception {
   public:
+    SavegameWriteError() = default;
+    explicit SavegameWriteError(bool diskFull) : diskFull_(diskFull) {}
     const char* what() const noexcept override { return "savegame write fell short"; }
+    // Whether the file system had no room left for it.
+    bool DiskFull() const noexcept { return diskFull_; }
+
+  private:
+    bool diskFull_ = false;
 };
 
 // Reads the backup at a position of its own and appends to the new file.
 class SavegameRewriter {
   public:
     SavegameRewriter(io::File& source, io::File& destination);
+    // Writes nothing: takes the digest of the bytes it would write (a write in place notes it
+    // before it begins).
+    SavegameRewriter(io::File& source, ContentDigest& digest);
 
     void SeekSource(std::int64_t offset);
     // Copies count bytes from the source's read position; throws SavegameWriteError when short.
@@ -34,7 +45,8 @@ class SavegameRewriter {
 
   private:
     io::File& source_;
-    io::File& destination_;
+    io::File* destination_ = nullptr;
+    ContentDigest* digest_ = nullptr;
     std::int64_t sourcePosition_ = 0;
     std::vector<std::byte> pending_;  // small values gathered into larger writes
 };

@@ -10,6 +10,7 @@
 
 #include "Backup.h"
 #include "ExperienceGold.h"
+#include "InPlaceNote.h"
 #include "Overloaded.h"
 #include "Promotion.h"
 #include "Replacement.h"
@@ -225,7 +226,49 @@ PendingSave::~PendingSave() {
     }
 }
 
-PendingSave BeginSave(const SavegameState& state) {
+namespace {
+
+// What an interrupted write in place left decides how this save may go: a header file left torn
+// must not become the backup of anything, nor may the backup it left be replaced, until that
+// backup is put back (putBack) in its place.
+void SettleInterruptedSave(PendingSave::Files& f, bool putBack) {
+    const InterruptedSave found = FindInterruptedSave(f.headerPath, &f.header);
+    const bool thisFile =
+        found.status != InterruptedSaveStatus::None && found.headerPath == f.headerPath;
+    switch (found.status) {
+        case InterruptedSaveStatus::Interrupted:
+            if (!putBack || !thisFile) {
+                Fail(SaveFailure::InterruptedSaveFound, SaveStage::BeforeRewrite, found.headerPath);
+            }
+            f.settlesNote = true;
+            return;
+        case InterruptedSaveStatus::BackupChanged:
+            // Nothing to put back; a save of that file makes it whole again.
+            f.settlesNote = thisFile;
+            break;
+        case InterruptedSaveStatus::None:
+            break;
+    }
+    if (putBack) {
+        // Put back meanwhile, or written since: nothing is as it was found.
+        Fail(SaveFailure::ChangedSinceLoad, SaveStage::BeforeRewrite, f.headerPath);
+    }
+}
+
+// The backup an interrupted write in place left, as this save's source.
+void HoldKeptBackup(PendingSave::Files& f) {
+    if (io::IsFolder(f.backupPath)) {
+        FailOpening(f.backupPath, {}, SaveRefusal::BackupIsFolder);
+    }
+    try {
+        f.backup = io::File::OpenForSharedRead(f.backupPath);
+    } catch (const io::FileError& error) {
+        FailOpening(f.backupPath, error.reason());
+    }
+    f.backupKind = BackupKind::Kept;
+}
+
+std::unique_ptr<PendingSave::Files> Begin(const SavegameState& state, bool putBack) {
     auto files = std::make_unique<PendingSave::Files>();
     PendingSave::Files& f = *files;
     f.headerPath = state.headerPath;
@@ -234,16 +277,61 @@ PendingSave BeginSave(const SavegameState& state) {
         RemoveStaleTemporaries(f.headerPath, f.backupPath);
         HoldHeader(f);
         CheckSameVersion(state, f);
-        const bool sharesName = SharesFileWithBackup(f);
-        ChooseHowToReplace(f, sharesName);
-        MakeBackup(f, sharesName);
-        CheckUnchangedSinceLoad(state, f);
+        if (putBack) {
+            HoldKeptBackup(f);  // first: the backup the note is checked against is this one
+        }
+        SettleInterruptedSave(f, putBack);
+        if (putBack) {
+            io::FileIdentity named;
+            bool same = false;
+            try {
+                same = io::TryIdentify(f.backupPath, named) && named == f.backup.Identity();
+            } catch (const io::FileError&) {
+            }
+            if (!same) {
+                Fail(SaveFailure::ChangedSinceLoad, SaveStage::BeforeRewrite, f.headerPath);
+            }
+            ChooseHowToReplace(f, false);
+        } else {
+            const bool sharesName = SharesFileWithBackup(f);
+            ChooseHowToReplace(f, sharesName);
+            MakeBackup(f, sharesName);
+            CheckUnchangedSinceLoad(state, f);
+        }
         PrepareReplacement(f);
     } catch (...) {
         f.Abandon();
         throw;
     }
-    return PendingSave(std::move(files));
+    return files;
+}
+
+}  // namespace
+
+PendingSave BeginSave(const SavegameState& state) {
+    return PendingSave(Begin(state, false));
+}
+
+SaveResult PutBackupBack(const InterruptedSave& found) {
+    SavegameState state;
+    state.headerPath = found.headerPath;
+    state.loadedFile = found.foundFile;
+    PendingSave save(Begin(state, true));
+    // The version to restore is the backup the save holds, read through that handle.
+    io::File& backup = save.files_->backup;
+    auto bytes = std::make_shared<std::vector<std::byte>>();
+    try {
+        bytes->resize(static_cast<std::size_t>(backup.Size()));
+        bytes->resize(backup.ReadAt(0, *bytes));
+        MemorySource source(*bytes);
+        state = LoadSavegameFrom(source, found.headerPath);
+    } catch (const io::FileError& error) {
+        FailOpening(found.backupPath, error.reason());
+    } catch (const SavegameFormatError&) {
+        FailOpening(found.backupPath);  // no saved game this editor reads
+    }
+    state.loadedFile = found.foundFile;
+    return FinishSave(save, state, RestoredVersion{std::move(bytes)}, nullptr);
 }
 
 RestoredVersion ReadRestoredVersion(const fs::path& path) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "History.h"
+#include "InterruptedSave.h"
 #include "Messages.h"
 #include "Savegame.h"
 
@@ -102,6 +103,7 @@ class PendingSave {
 
   private:
     friend PendingSave BeginSave(const SavegameState&);
+    friend SaveResult PutBackupBack(const InterruptedSave&);
     friend SaveResult FinishSave(PendingSave&, SavegameState&, const SaveEdit&,
                                  const VersionHistory*);
     explicit PendingSave(std::unique_ptr<Files> files);
@@ -111,6 +113,8 @@ class PendingSave {
 
 // Takes hold of the header file, copies it to the backup and checks that it is the file that was
 // loaded. Throws SavegameSaveError with stage BeforeRewrite; the saved game is unchanged then.
+// Refuses (InterruptedSaveFound) while a write in place interrupted earlier has left the backup
+// as the only whole copy of a saved game in that folder.
 PendingSave BeginSave(const SavegameState& state);
 
 // Applies the edit to state, rebuilds the header file from the backup and puts it in place of
@@ -120,6 +124,13 @@ PendingSave BeginSave(const SavegameState& state);
 // Runs once: a second call fails as a rewrite.
 SaveResult FinishSave(PendingSave& save, SavegameState& state, const SaveEdit& edit,
                       const VersionHistory* history = nullptr);
+
+// Puts "vdhpromo.bak" back in the place of the header file that an interrupted write in place
+// left torn (found: FindInterruptedSave's Interrupted), as a save: held from first step to last,
+// refused where the header file or the backup changed since they were found. The backup stays
+// as it is and no version is kept: the torn file is no version of the saved game. Throws
+// SavegameSaveError as a save does.
+SaveResult PutBackupBack(const InterruptedSave& found);
 
 // BeginSave and FinishSave, for callers with nothing to do between the two.
 SaveResult SaveSavegame(SavegameState& state, const SaveEdit& edit,

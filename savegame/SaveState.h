@@ -24,6 +24,10 @@ enum class BackupKind {
     // "vdhpromo.bak" already is another name of the header file (a save killed between its
     // renames left it so): nothing to make.
     SharedName,
+    // "vdhpromo.bak" holds the saved game already: a write in place was interrupted and left the
+    // header file torn, and this save puts the backup back. Read through a handle of its own and
+    // never written.
+    Kept,
 };
 
 // How the header file gets its new bytes.
@@ -58,7 +62,13 @@ struct PendingSave::Files {
     // flushed, and flushed with it.
     PendingVersion version;
 
-    io::File& BackupSource() { return backupKind == BackupKind::Copied ? backup : header; }
+    // The note of an interrupted write in place that this save settles: removed once the header
+    // file has its new bytes.
+    bool settlesNote = false;
+
+    io::File& BackupSource() {
+        return backupKind == BackupKind::Copied || backupKind == BackupKind::Kept ? backup : header;
+    }
     const io::File* Lease() const { return leased ? &header : nullptr; }
 
     // Flushes the file the save wrote, and the version's copy with it: the file system may

@@ -9,6 +9,7 @@
 #ifndef _WIN32
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -24,6 +25,9 @@
 #include "FaultInjection.h"
 #include "File.h"
 #include "HeaderBuilder.h"
+#ifndef _WIN32
+#include "OtherProcess.h"
+#endif
 #include "Promotion.h"
 #include "Save.h"
 #include "Savegame.h"
@@ -110,6 +114,9 @@ class CrashTest : public ::testing::TestWithParam<SaveKind> {
     bool SaveKilledAt(const fs::path& header, int n) {
         const pid_t child = ::fork();
         if (child == 0) {
+            if (asMember_ && !testing::BecomeUser(kMember, kGroup)) {
+                ::_exit(4);
+            }
             operationsSeen = 0;
             killAt = n;
             io::SetFaultHook(KillAtChosenOperation);
@@ -130,6 +137,12 @@ class CrashTest : public ::testing::TestWithParam<SaveKind> {
             << "the save failed on its own before operation " << n;
         return false;
     }
+
+    // The saves run as a member of the header file's group, not its owner: they write in place.
+    static constexpr uid_t kOwner = 4242;
+    static constexpr uid_t kMember = 4244;
+    static constexpr gid_t kGroup = 4243;
+    bool asMember_ = false;
 
     fs::path root_;
     Bytes old_, new_, olderBackup_;
@@ -211,6 +224,85 @@ TEST_P(CrashTest, PosixOnlyEveryKillLeavesOldOrNewAndTheNextSaveWorks) {
     EXPECT_GT(leftOld, 0);
     EXPECT_GT(leftNew, 0);
     std::printf("%d kills left the old saved game, %d the new one\n", leftOld, leftNew);
+}
+
+// A header file with a second name elsewhere, or saved by a member of its group, is written in
+// place: a kill in the middle of that write leaves it torn. The next reader finds every such
+// kill, a save then refuses to make the torn file the backup, and putting the backup back gives
+// the old saved game (under both names).
+TEST_P(CrashTest, PosixOnlyEveryKillOfAWriteInPlaceIsFoundAndPutBack) {
+    for (const bool member : {false, true}) {
+        SCOPED_TRACE(member ? "saved by a group member" : "a file with a second name");
+        if (member && ::geteuid() != 0) {
+            continue;  // owners and groups need root
+        }
+        asMember_ = member;
+        ASSERT_EQ(::chmod(root_.c_str(), 0755), 0);
+        int torn = 0;
+        for (int n = 1;; ++n) {
+            ASSERT_LT(n, 1000) << "the save never finished";
+            const fs::path folder = Fresh((member ? "member" : "in-place") + std::to_string(n));
+            const fs::path header = folder / "GAME.HDR";
+            const fs::path otherName = root_ / ("second-name-" + std::to_string(n));
+            if (member) {
+                ASSERT_EQ(::chown(folder.c_str(), 0, kGroup), 0);
+                ASSERT_EQ(::chmod(folder.c_str(), 0775), 0);
+                ASSERT_EQ(::chown(header.c_str(), kOwner, kGroup), 0);
+                ASSERT_EQ(::chmod(header.c_str(), 0660), 0);
+            } else {
+                fs::create_hard_link(header, otherName);
+            }
+            const bool killed = SaveKilledAt(header, n);
+            if (HasFailure()) {
+                return;
+            }
+            const Bytes afterKill = HeaderBuilder::Read(header);
+            const InterruptedSave found = FindInterruptedSave(header);
+            if (!killed) {
+                EXPECT_EQ(afterKill, new_);
+                EXPECT_EQ(found.status, InterruptedSaveStatus::None);
+                break;
+            }
+            SCOPED_TRACE("killed before operation " + std::to_string(n));
+            if (afterKill == old_ || afterKill == new_) {
+                EXPECT_EQ(found.status, InterruptedSaveStatus::None);
+            } else {
+                ++torn;
+                ASSERT_EQ(found.status, InterruptedSaveStatus::Interrupted);
+                const fs::path backup = folder / std::string(BackupFileName);
+                EXPECT_EQ(HeaderBuilder::Read(backup), old_);
+                try {
+                    GetParam().save(header);
+                    ADD_FAILURE() << "a save of the torn header file went through";
+                } catch (const SavegameSaveError& error) {
+                    EXPECT_EQ(error.failure(), SaveFailure::InterruptedSaveFound);
+                } catch (const SavegameFormatError&) {
+                    // Too torn to load: no save starts at all.
+                }
+                EXPECT_EQ(HeaderBuilder::Read(backup), old_) << "the intact backup was replaced";
+                PutBackupBack(found);
+                EXPECT_EQ(HeaderBuilder::Read(header), old_);
+                if (!member) {
+                    EXPECT_EQ(HeaderBuilder::Read(otherName), old_);
+                }
+                EXPECT_EQ(FindInterruptedSave(header).status, InterruptedSaveStatus::None);
+            }
+            // The next save goes through as usual.
+            ASSERT_NO_THROW(GetParam().save(header));
+            EXPECT_EQ(HeaderBuilder::Read(header), new_);
+            if (!member) {
+                EXPECT_EQ(HeaderBuilder::Read(otherName), new_);
+            }
+            EXPECT_EQ(Strays(folder), std::vector<std::string>{})
+                << Describe(folder, Strays(folder));
+            if (HasFailure()) {
+                return;
+            }
+        }
+        EXPECT_GT(torn, 0) << "no kill fell into the write: the test shows nothing";
+        std::printf("%s: %d kills left the header file torn, each found and put back\n",
+                    member ? "group member" : "second name", torn);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, CrashTest,

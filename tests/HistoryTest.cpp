@@ -7,6 +7,7 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -165,15 +166,25 @@ TEST_F(HistoryTest, AVersionLargerThanTheSizeLimitIsNotKeptAndTheSaveSucceeds) {
 // However keeping the version fails, the save itself succeeds, says why, and leaves no part of a
 // version behind.
 TEST_F(HistoryTest, AVersionThatCannotBeWrittenLeavesTheSaveSuccessful) {
-    enum class Cause { FolderIsAFile, FolderTakesNoFile, DiskFull, WriteFails, FlushFails };
+    enum class Cause {
+        FolderIsAFile,
+        FolderLeadsNowhere,
+        FolderTakesNoFile,
+        DiskFull,
+        WriteFails,
+        FlushFails
+    };
     struct Case {
         const char* name;
         Cause cause;
+        VersionRefusal refusal = VersionRefusal::CannotWrite;
     };
     const std::vector<Case> cases = {
         {"the versions folder is a file", Cause::FolderIsAFile},
+        {"the versions folder is a link to nothing", Cause::FolderLeadsNowhere,
+         VersionRefusal::FolderLeadsNowhere},
         {"the versions folder takes no new file", Cause::FolderTakesNoFile},
-        {"the disk is full", Cause::DiskFull},
+        {"the disk is full", Cause::DiskFull, VersionRefusal::NoRoom},
         // The save's first write and first flush after its backup are the version's.
         {"writing the copy fails", Cause::WriteFails},
         {"flushing the copy fails", Cause::FlushFails},
@@ -189,6 +200,13 @@ TEST_F(HistoryTest, AVersionThatCannotBeWrittenLeavesTheSaveSuccessful) {
             case Cause::FolderIsAFile:
                 HeaderBuilder::Write(base, Bytes{1, 2, 3});
                 break;
+            case Cause::FolderLeadsNowhere:
+#ifdef _WIN32
+                continue;  // links need rights of their own on Windows
+#else
+                fs::create_symlink(scratch_.path() / "gone", base);
+                break;
+#endif
             case Cause::FolderTakesNoFile:
 #ifdef _WIN32
                 continue;  // a folder that refuses its owner's files is for Linux
@@ -232,9 +250,17 @@ TEST_F(HistoryTest, AVersionThatCannotBeWrittenLeavesTheSaveSuccessful) {
 #endif
         const auto* refused = std::get_if<VersionNotKept>(&result.version);
         ASSERT_NE(refused, nullptr);
-        EXPECT_EQ(refused->refusal, VersionRefusal::CannotWrite);
+        EXPECT_EQ(refused->refusal, c.refusal);
         const std::string text = VersionNotKeptText(refused->refusal, 0, refused->reason);
-        EXPECT_TRUE(text.starts_with("The previous version could not be kept")) << text;
+        EXPECT_TRUE(text.starts_with(c.refusal == VersionRefusal::NoRoom
+                                         ? "The previous version was not kept"
+                                         : "The previous version could not be kept"))
+            << text;
+        if (c.refusal == VersionRefusal::FolderLeadsNowhere) {
+            EXPECT_NE(text.find(base.string() + " is a symbolic link to something that does not"),
+                      std::string::npos)
+                << text;
+        }
         EXPECT_EQ(LoadSavegame(header()).gold, static_cast<std::uint32_t>(300 + i));
         EXPECT_EQ(HeaderBuilder::Read(game() / "vdhpromo.bak"), before);
         ExpectGameFolderClean();
@@ -244,6 +270,106 @@ TEST_F(HistoryTest, AVersionThatCannotBeWrittenLeavesTheSaveSuccessful) {
             }
         }
     }
+}
+
+// The versions on the saved game's own disk, filled up to every amount of free room in turn: a
+// save with the history goes through wherever the same save without it does. The version gives
+// way, the oldest kept versions first and never the newest, or is not kept at all.
+TEST_F(HistoryTest, PosixOnlyOnAFullDiskTheVersionGivesWayNeverTheSave) {
+#ifdef _WIN32
+    GTEST_SKIP() << "needs a tmpfs of its own to fill up";
+#else
+    const fs::path disk = scratch_.path() / "disk";
+    fs::create_directory(disk);
+    testing::SmallDisk small(disk, 4 << 20);
+    if (!small.mounted()) {
+        GTEST_SKIP() << small.reason();
+    }
+    HeaderFields fields;
+    fields.tail = Bytes(300 << 10, 0x3C);
+    const Bytes original = HeaderBuilder::Build(fields);
+    const fs::path header = disk / "game" / "GAME.HDR";
+    const fs::path versions = disk / "versions";
+    const auto save = [&](int gold, const VersionHistory* history) {
+        SavegameState state = LoadSavegame(header);
+        return SaveSavegame(
+            state, ExperienceAndGoldTexts{{"1", "2", "3", "4"}, std::to_string(gold)}, history);
+    };
+    // Each round starts from the saved game alone, or with `kept` versions of it already kept.
+    const auto arrange = [&](int kept) {
+        fs::remove_all(disk / "game");
+        fs::remove_all(versions);
+        fs::remove(disk / "filler");
+        fs::create_directory(disk / "game");
+        HeaderBuilder::Write(header, original);
+        const VersionHistory history(versions, {});
+        for (int i = 0; i < kept; ++i) {
+            save(100 + i, &history);
+        }
+        return history.List(header);
+    };
+    const std::uint64_t block = 4096;
+    const std::uint64_t fileBlocks = original.size() / block + 1;
+    for (const int kept : {0, 1, 3}) {
+        bool droppedSome = false;
+        bool keptNone = false;
+        for (std::uint64_t free = 0; free <= 3 * fileBlocks + 40; free += 7) {
+            SCOPED_TRACE(std::to_string(kept) + " versions kept before, " + std::to_string(free) +
+                         " blocks free");
+            arrange(kept);
+            small.LeaveFree(free);
+            bool savesWithout = true;
+            try {
+                save(7, nullptr);
+            } catch (const SavegameSaveError&) {
+                savesWithout = false;
+            }
+            const std::vector<KeptVersion> before = arrange(kept);
+            const Bytes replaced = HeaderBuilder::Read(header);
+            small.LeaveFree(free);
+            const VersionHistory history(versions, {});
+            std::optional<SaveResult> result;
+            try {
+                result = save(8, &history);
+            } catch (const SavegameSaveError& error) {
+                EXPECT_FALSE(savesWithout)
+                    << "the history failed the save: " << error.what() << " " << error.detail();
+                continue;
+            }
+            EXPECT_EQ(LoadSavegame(header).gold, 8u);
+            const std::vector<KeptVersion> after = history.List(header);
+            if (!before.empty()) {
+                // The newest kept version never goes to make room.
+                EXPECT_TRUE(std::any_of(after.begin(), after.end(), [&](const KeptVersion& v) {
+                    return v.path == before.front().path;
+                }));
+            }
+            if (const auto* notKept = std::get_if<VersionNotKept>(&result->version)) {
+                EXPECT_EQ(notKept->refusal, VersionRefusal::NoRoom);
+                EXPECT_EQ(after.size(), before.size()) << "versions went for nothing";
+                EXPECT_TRUE(savesWithout);
+                keptNone = true;
+                continue;
+            }
+            const auto& keptNow = std::get<VersionKept>(result->version);
+            // Only the room old versions made can have let the save through.
+            EXPECT_TRUE(savesWithout || keptNow.droppedForRoom > 0);
+            ASSERT_EQ(after.size(), before.size() + 1 - keptNow.droppedForRoom);
+            // The ones that went are the oldest.
+            for (std::size_t i = 0; i < keptNow.droppedForRoom; ++i) {
+                const fs::path& gone = before[before.size() - 1 - i].path;
+                EXPECT_FALSE(fs::exists(gone)) << gone;
+            }
+            droppedSome = droppedSome || keptNow.droppedForRoom > 0;
+            EXPECT_EQ(HeaderBuilder::Read(keptNow.version.path), replaced);
+        }
+        if (kept < 3) {
+            EXPECT_TRUE(keptNone) << "no amount of room was too small for the version";
+        } else {
+            EXPECT_TRUE(droppedSome) << "no older version ever made room";
+        }
+    }
+#endif
 }
 
 TEST_F(HistoryTest, AFailedSaveKeepsNoVersion) {
@@ -377,6 +503,20 @@ TEST(VersionHistory, EachSavedGameHasAFolderOfItsOwn) {
 #endif
 #ifdef _WIN32
     EXPECT_EQ(history.FolderFor(L"C:\\Saves\\Game.hdr"), history.FolderFor(L"c:\\saves\\GAME.HDR"));
+#else
+    // One saved game, reached through a link to its folder or to itself.
+    const ScratchFolder scratch;
+    fs::create_directory(scratch / "real");
+    HeaderBuilder::Write(scratch / "real" / "GAME.HDR", HeaderBuilder::Build({}));
+    fs::create_directory_symlink(scratch / "real", scratch / "linked");
+    fs::create_symlink(scratch / "real" / "GAME.HDR", scratch / "OTHER.HDR");
+    const fs::path real = history.FolderFor(scratch / "real" / "GAME.HDR");
+    EXPECT_EQ(history.FolderFor(scratch / "linked" / "GAME.HDR"), real);
+    const auto hashOf = [](const fs::path& folder) {
+        const std::string name = folder.filename().string();
+        return name.substr(name.rfind('-'));
+    };
+    EXPECT_EQ(hashOf(history.FolderFor(scratch / "OTHER.HDR")), hashOf(real));
 #endif
 }
 

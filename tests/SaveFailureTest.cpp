@@ -65,6 +65,8 @@ const char* Name(SaveFailure failure) {
             return "RewriteFailed";
         case SaveFailure::InPlaceRewriteFailed:
             return "InPlaceRewriteFailed";
+        case SaveFailure::InterruptedSaveFound:
+            return "InterruptedSaveFound";
     }
     return "?";
 }

@@ -8,11 +8,15 @@
 #include <QTextDocumentFragment>
 #include <QUrl>
 #include <QtTest>
+#include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
 #include "File.h"
+#include "HeaderBuilder.h"
+#include "InPlaceNote.h"
 #include "Promotion.h"
 #include "Save.h"
 #include "WindowFixture.h"
@@ -49,6 +53,68 @@ class LoadCommandTest : public WindowFixture {
         QCOMPARE(Usable(), Sorted(EmptyState));
         Load(good);
         QCOMPARE(Usable(), Sorted(LoadedState));
+    }
+
+    // A save cut off while it wrote the header file in place left it torn and a note beside
+    // the backup: the next Load says so and offers the backup, whole, in its place.
+    void interruptedSaveIsOfferedBeforeTheLoad_data() {
+        QTest::addColumn<bool>("backupIntact");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("put back") << true << int(QMessageBox::Yes);
+        QTest::newRow("left as it is") << true << int(QMessageBox::No);
+        QTest::newRow("backup changed since") << false << int(QMessageBox::Ok);
+    }
+    void interruptedSaveIsOfferedBeforeTheLoad() {
+        QFETCH(bool, backupIntact);
+        QFETCH(int, answer);
+        HeaderFields fields = Party();
+        const std::vector<std::uint8_t> before = HeaderBuilder::Build(fields);
+        fields.gold = 999;
+        const std::vector<std::uint8_t> meant = HeaderBuilder::Build(fields);
+        std::vector<std::uint8_t> torn = before;
+        std::copy(meant.begin(), meant.begin() + 200, torn.begin());
+        torn[10] ^= 0xFF;
+        const QString header = Write(Party());
+        const std::filesystem::path headerFile(header.toStdWString());
+        const std::filesystem::path backup = BackupPathFor(headerFile);
+        HeaderBuilder::Write(headerFile, torn);
+        HeaderBuilder::Write(backup, before);
+        InPlaceNote note;
+        note.headerName = headerFile.filename();
+        {
+            io::File file = io::File::OpenForSharedRead(backup);
+            note.backup = ContentDigest::Of(file);
+        }
+        note.written = ContentDigest::Stated(static_cast<std::int64_t>(meant.size()), 1);
+        WriteInPlaceNote(backup, note);
+        if (!backupIntact) {
+            HeaderBuilder::Write(backup, meant);
+        }
+
+        services_->boxAnswers.push_back(QMessageBox::StandardButton(answer));
+        Load(header);
+        QCOMPARE(services_->boxes.size(), std::size_t{1});
+        const QString text = services_->boxes[0].text;
+        QVERIFY2(text.startsWith("The last save of " + header + " was interrupted"),
+                 qPrintable(text));
+        QCOMPARE(text.endsWith("Put it back in place of the file?"), backupIntact);
+        if (answer == QMessageBox::Yes) {
+            QCOMPARE(HeaderBuilder::Read(headerFile), before);
+            QCOMPARE(HeaderBuilder::Read(backup), before);
+            QCOMPARE(Usable(), Sorted(LoadedState));
+            return;
+        }
+        QCOMPARE(HeaderBuilder::Read(headerFile), torn);
+        QCOMPARE(HeaderBuilder::Read(backup), backupIntact ? before : meant);
+        if (backupIntact) {
+            // Whatever the player does next, no save makes the torn file the backup.
+            Select(0);
+            Type("Step4Edit", "5");
+            services_->boxAnswers.push_back(QMessageBox::Ok);  // the confirmation
+            Click("Step5Button");
+            QVERIFY(services_->boxes.back().text.startsWith("The last save of "));
+            QCOMPARE(HeaderBuilder::Read(backup), before);
+        }
     }
 
     void loadShowsSavedGame() {

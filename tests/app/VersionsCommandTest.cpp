@@ -9,6 +9,7 @@
 
 #include "HeaderBuilder.h"
 #include "History.h"
+#include "InPlaceNote.h"
 #include "Messages.h"
 #include "Save.h"
 
@@ -52,6 +53,7 @@ enum class Before {
     DamagedVersion,  // two saves, then version 1 cut short
     HistoryOff,      // two saves, then keep=false in the settings
     NoFile,          // no saved game at all
+    Interrupted,     // two saves, then a note that a write in place of it was cut off
 };
 
 // The load's message for a file that cannot be loaded.
@@ -121,6 +123,28 @@ class VersionsCommandTest : public QObject {
             << Before::NoFile << QStringList{"--restore", "1", "FILE"} << 1 << ""
             << "LOADFAILURE\n"
             << -1;
+        QTest::newRow("list for a missing saved game")
+            << Before::NoFile << QStringList{"--versions", "FILE"} << 1 << ""
+            << "LOADFAILURE\n"
+            << -1;
+        QTest::newRow("restore onto the backup itself")
+            << Before::TwoSaves << QStringList{"--restore", "1", "BACKUP"} << 1 << ""
+            << "Unknown error during opening of BACKUP\nThe file is \"vdhpromo.bak\" or another "
+               "name of it: a save would make it its own backup.\n"
+            << 200;
+        const QString interrupted =
+            "The last save of FILE was interrupted while it wrote the file: it may be torn, "
+            "neither its previous version nor the saved one.\n\"vdhpromo.bak\" beside it holds "
+            "the previous version, whole.\nLoad the file in the editor's window to put it back.\n";
+        QTest::newRow("list after an interrupted write in place")
+            << Before::Interrupted << QStringList{"--versions", "FILE"} << 0 << "1  .*\n"
+            << interrupted << 200;
+        QTest::newRow("restore after an interrupted write in place")
+            << Before::Interrupted << QStringList{"--restore", "1", "FILE"} << 1 << ""
+            << interrupted +
+                   "The last save of FILE was interrupted\nIts previous version is only in "
+                   "\"vdhpromo.bak\": load it again to put that back first.\n"
+            << 200;
         QTest::newRow("no file named") << Before::TwoSaves << QStringList{"--versions"} << 1 << ""
                                        << "--versions and --restore need one saved game's file.\n"
                                        << 200;
@@ -152,6 +176,18 @@ class VersionsCommandTest : public QObject {
         if (before == Before::DamagedVersion) {
             std::filesystem::resize_file(history.List(FsPath(file)).at(0).path, 10);
         }
+        if (before == Before::Interrupted) {
+            // The file is neither what the note says it was to get nor the backup's bytes.
+            const std::filesystem::path backup = FsPath(game.filePath("vdhpromo.bak"));
+            InPlaceNote note;
+            note.headerName = "GAME.HDR";
+            {
+                io::File held = io::File::OpenForSharedRead(backup);
+                note.backup = ContentDigest::Of(held);
+            }
+            note.written = ContentDigest::Stated(1, 1);
+            WriteInPlaceNote(backup, note);
+        }
         if (before == Before::HistoryOff) {
             QFile settings(data + "/settings.ini");
             QVERIFY(settings.open(QIODevice::WriteOnly));
@@ -169,15 +205,18 @@ class VersionsCommandTest : public QObject {
         environment.remove("QT_QPA_PLATFORM");  // no display is needed
         environment.remove("DISPLAY");
         program.setProcessEnvironment(environment);
+        const QString backup = game.filePath("vdhpromo.bak");
         arguments.replaceInStrings("FILE", file);
+        arguments.replaceInStrings("BACKUP", backup);
         program.start(qEnvironmentVariable("VDH_PROGRAM"), arguments);
         QVERIFY(program.waitForFinished(60000));
         const QString out = QString::fromUtf8(program.readAllStandardOutput());
         const QString err = QString::fromUtf8(program.readAllStandardError());
 
-        const auto matches = [&file](const QString& pattern, const QString& text) {
+        const auto matches = [&file, &backup](const QString& pattern, const QString& text) {
             QString whole = QRegularExpression::escape(file);
             whole = pattern.isEmpty() ? QString() : QString(pattern).replace("FILE", whole);
+            whole.replace("BACKUP", QRegularExpression::escape(backup));
             whole.replace("LOADFAILURE", QRegularExpression::escape(LoadFailure(file)));
             return QRegularExpression(QRegularExpression::anchoredPattern(whole),
                                       QRegularExpression::DotMatchesEverythingOption)
@@ -203,6 +242,10 @@ class VersionsCommandTest : public QObject {
             QCOMPARE(HeaderBuilder::Read(FsPath(game.filePath("vdhpromo.bak"))), backupBefore);
         }
         inGameFolder.removeAll("vdhpromo.bak");
+        if (before == Before::Interrupted) {
+            // Still there: only the window puts the backup back.
+            QVERIFY(inGameFolder.removeAll(".vdhpromo-in-place") == 1);
+        }
         QCOMPARE(inGameFolder, QStringList{"GAME.HDR"});
     }
 

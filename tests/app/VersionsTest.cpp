@@ -8,6 +8,10 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#ifndef _WIN32
+#include <sys/mount.h>
+#endif
+
 #include "EarlierVersions.h"
 #include "ErrorDisplay.h"
 #include "History.h"
@@ -201,22 +205,50 @@ class VersionsTest : public WindowFixture {
     // no undo, only the link to "vdhpromo.bak", which holds that version.
     void versionNotKept_data() {
         QTest::addColumn<bool>("rootIsFile");
+        QTest::addColumn<bool>("diskFull");
         QTest::addColumn<std::uint64_t>("maxBytes");
         QTest::addColumn<int>("refusal");
         QTest::newRow("larger than the size limit")
-            << false << std::uint64_t{1000} << int(VersionRefusal::TooLarge);
+            << false << false << std::uint64_t{1000} << int(VersionRefusal::TooLarge);
         QTest::newRow("versions folder cannot be made")
-            << true << (std::uint64_t{256} << 20) << int(VersionRefusal::CannotWrite);
+            << true << false << (std::uint64_t{256} << 20) << int(VersionRefusal::CannotWrite);
+        QTest::newRow("no room on the versions' disk")
+            << false << true << (std::uint64_t{256} << 20) << int(VersionRefusal::NoRoom);
     }
 
     void versionNotKept() {
         QFETCH(bool, rootIsFile);
+        QFETCH(bool, diskFull);
         QFETCH(std::uint64_t, maxBytes);
         QFETCH(int, refusal);
         UseHistory({50, maxBytes});
         if (rootIsFile) {
             QFile file(data_->filePath("versions"));
             QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        struct Unmount {
+            QByteArray at;
+            ~Unmount() {
+#ifndef _WIN32
+                if (!at.isEmpty()) {
+                    ::umount2(at.constData(), MNT_DETACH);
+                }
+#endif
+            }
+        } smallDisk;
+        if (diskFull) {
+#ifdef _WIN32
+            QSKIP("no file system of its own to fill on Windows");
+#else
+            // A file system of its own, far smaller than the saved game.
+            const QByteArray at = QFile::encodeName(data_->filePath("versions"));
+            QVERIFY(QDir().mkpath(data_->filePath("versions")));
+            if (::mount("tmpfs", at.constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                        "size=16k,mode=0700") != 0) {
+                QSKIP("mounting a tmpfs needs root");
+            }
+            smallDisk.at = at;
+#endif
         }
         const QString path = Write(Party());
         Load(path);

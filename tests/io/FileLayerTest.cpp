@@ -2,10 +2,17 @@
 // (make test) and on Windows (make test-windows, under Wine).
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -13,6 +20,9 @@
 #include "FaultInjection.h"
 #include "File.h"
 #include "HeaderBuilder.h"
+#ifndef _WIN32
+#include "OtherProcess.h"
+#endif
 
 namespace vdhpromo::io {
 namespace {
@@ -300,6 +310,53 @@ TEST_F(FileLayer, FaultsFailTheArmedCall) {
     InjectFault(FaultPoint::Rename, 1);
     EXPECT_THROW(RenameReplacing(path, folder_ / "b.bin"), FileError);
     EXPECT_TRUE(fs::exists(path)) << "an injected failure happens before the rename";
+}
+
+// A member of the file's group gets no lease on it: the file layer then looks for its own
+// user's processes that have the file open, and says that it cannot see any other.
+TEST_F(FileLayer, PosixOnlyWithoutALeaseTheUsersOwnOpenersAreStillSeen) {
+#ifdef _WIN32
+    GTEST_SKIP() << "share modes see every program on Windows";
+#else
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "owners, groups and other users need root";
+    }
+    constexpr uid_t kOwner = 4242;
+    constexpr uid_t kMember = 4244;
+    constexpr gid_t kGroup = 4243;
+    const fs::path file = folder_ / "GAME.HDR";
+    HeaderBuilder::Write(file, Bytes(64, 1));
+    ASSERT_EQ(::chmod(folder_.c_str(), 0755), 0);
+    ASSERT_EQ(::chown(file.c_str(), kOwner, kGroup), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0660), 0);
+    EXPECT_TRUE(CanSeeOtherPrograms(file)) << "root may take a lease on any file";
+
+    for (const bool heldByTheGame : {false, true}) {
+        SCOPED_TRACE(heldByTheGame ? "the member's game has it open" : "nobody has it open");
+        const testing::ChildOutcome outcome = testing::RunInChild(
+            [&]() -> std::string {
+                if (!testing::BecomeUser(kMember, kGroup)) {
+                    return "cannot become the group member";
+                }
+                // As a process the user started itself: its descriptors are the user's to see
+                // (changing user made it undumpable, which hides them).
+                ::prctl(PR_SET_DUMPABLE, 1);
+                std::optional<testing::HoldingProcess> game;
+                if (heldByTheGame) {
+                    game.emplace(file, testing::Hold::OpenForWriting);
+                }
+                File held = File::OpenForReplace(file);
+                const LeaseResult lease = held.TakeWriteLease();
+                return std::string(CanSeeOtherPrograms(file) ? "seen" : "unseen") +
+                       (lease == LeaseResult::InUse         ? " in use"
+                        : lease == LeaseResult::Unavailable ? " unavailable"
+                                                            : " taken");
+            },
+            30);
+        ASSERT_TRUE(outcome.finished) << outcome.answer;
+        EXPECT_EQ(outcome.answer, heldByTheGame ? "unseen in use" : "unseen unavailable");
+    }
+#endif
 }
 
 }  // namespace

@@ -373,8 +373,20 @@ std::int64_t SizeOf(const std::filesystem::path& path) noexcept {
                             : static_cast<std::int64_t>(TheDisk().inodes.at(*inode).data.size());
 }
 
+std::int64_t AvailableSpace(const std::filesystem::path&) noexcept {
+    return -1;  // no limit to tell
+}
+
 bool IsFolder(const std::filesystem::path&) noexcept {
     return false;
+}
+
+bool LeadsNowhere(const std::filesystem::path&) noexcept {
+    return false;
+}
+
+std::filesystem::path FollowedPath(const std::filesystem::path& path) noexcept {
+    return path;
 }
 
 std::filesystem::path ResolveLinks(const std::filesystem::path& path) {

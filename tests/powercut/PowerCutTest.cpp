@@ -189,5 +189,102 @@ TEST(PowerCut, EveryMomentOfEverySaveLeavesTheSavedGameOldOrNew) {
     }
 }
 
+// What the disk holds at one moment of a save: everything as flushed, and the header file as
+// the program sees it. Each file's data reaches the disk on its own, so the header file's new
+// bytes may be there while nothing else unflushed is.
+struct DurableMoment {
+    std::map<std::string, DiskBytes> flushed;
+    DiskBytes headerSeen;
+};
+
+std::vector<DurableMoment>& DurableMoments() {
+    static std::vector<DurableMoment> moments;
+    return moments;
+}
+
+void RecordDurable(io::FaultPoint) {
+    DurableMoments().push_back({MemoryDisk::AfterCut({true, true}), MemoryDisk::Now().at(kHeader)});
+}
+
+void PutOnDisk(const std::map<std::string, DiskBytes>& files) {
+    MemoryDisk::Reset();
+    MemoryDisk::SetMetadataCarriesOver(false);
+    MemoryDisk::SetLinksSupported(false);
+    for (const auto& [path, bytes] : files) {
+        MemoryDisk::Put(path, bytes);
+    }
+}
+
+// A write in place cut off anywhere: the next reader finds every torn header file, a save then
+// refuses to make it the backup, and putting the backup back gives the old saved game.
+TEST(PowerCut, EveryTornWriteInPlaceIsFoundAndTheBackupPutBack) {
+    const SaveCase cases[] = {
+        {"promotion save in place", PromotionChoices{1, {1, 0, 0, 0}}, Way::CopyAndInPlace},
+        {"experience-and-gold save in place",
+         ExperienceAndGoldTexts{{"11", "22", "33", "44"}, "55"}, Way::CopyAndInPlace},
+        {"restore in place", OtherVersion(), Way::CopyAndInPlace},
+    };
+    const DiskBytes original = Original();
+    for (const SaveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryDisk::Reset();
+        MemoryDisk::Put(kHeader, original);
+        MemoryDisk::Put(kBackup, kPreviousBackup);
+        MemoryDisk::SetMetadataCarriesOver(false);
+        MemoryDisk::SetLinksSupported(false);
+        SavegameState state = LoadSavegame(kHeader);
+        try {
+            SelectPromotion(state, 1);
+        } catch (const InconsistentQuestKeysError&) {
+        }
+        DurableMoments().clear();
+        io::SetFaultHook(RecordDurable);
+        SaveSavegame(state, c.edit);
+        io::SetFaultHook(nullptr);
+        const DiskBytes saved = MemoryDisk::Now().at(kHeader);
+        const std::vector<DurableMoment> moments = DurableMoments();
+
+        int torn = 0;
+        for (std::size_t i = 0; i < moments.size(); ++i) {
+            SCOPED_TRACE("before operation " + std::to_string(i + 1));
+            std::map<std::string, DiskBytes> files = moments[i].flushed;
+            files[kHeader] = moments[i].headerSeen;
+            PutOnDisk(files);
+            const InterruptedSave found = FindInterruptedSave(kHeader);
+            if (moments[i].headerSeen == original || moments[i].headerSeen == saved) {
+                EXPECT_EQ(found.status, InterruptedSaveStatus::None);
+                EXPECT_FALSE(MemoryDisk::Now().contains(kFolder + "/.vdhpromo-in-place"))
+                    << "a note whose save did no harm stays";
+                continue;
+            }
+            ++torn;
+            ASSERT_EQ(found.status, InterruptedSaveStatus::Interrupted)
+                << "a torn header file was not found";
+            EXPECT_EQ(found.headerPath, kHeader);
+            ASSERT_EQ(MemoryDisk::Now().at(kBackup), original);
+
+            // A save of the torn file would make it the backup: refused, nothing changed.
+            SavegameState tornState;
+            tornState.headerPath = kHeader;
+            try {
+                SaveSavegame(tornState, ExperienceAndGoldTexts{{"1", "2", "3", "4"}, "5"});
+                ADD_FAILURE() << "a save of a torn header file went through";
+            } catch (const SavegameSaveError& error) {
+                EXPECT_EQ(error.failure(), SaveFailure::InterruptedSaveFound);
+            }
+            EXPECT_EQ(MemoryDisk::Now().at(kBackup), original);
+
+            PutBackupBack(found);
+            EXPECT_EQ(MemoryDisk::Now().at(kHeader), original);
+            EXPECT_EQ(MemoryDisk::Now().at(kBackup), original);
+            EXPECT_EQ(FindInterruptedSave(kHeader).status, InterruptedSaveStatus::None);
+            EXPECT_FALSE(MemoryDisk::Now().contains(kFolder + "/.vdhpromo-in-place"));
+        }
+        if (c.edit.index() != 2) {
+            EXPECT_GT(torn, 0) << "no moment left the header file torn: the test shows nothing";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vdhpromo
