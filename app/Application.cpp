@@ -9,12 +9,14 @@
 #include <exception>
 
 #include "AppIcon.h"
+#include "CodePageChoice.h"
 #include "Codepage.h"
 #include "Console.h"
 #include "ErrorDisplay.h"
 #include "HistorySettings.h"
 #include "Main.h"
 #include "Services.h"
+#include "ShowCommand.h"
 #include "Version.h"
 #include "VersionOption.h"
 #include "VersionsCommand.h"
@@ -24,8 +26,16 @@ namespace {
 
 const QString VersionsOption = QStringLiteral("versions");
 const QString RestoreOption = QStringLiteral("restore");
+const QString ShowOption = QStringLiteral("show");
+const QString CodePageOption = QStringLiteral("codepage");
 
-// vdhpromo [--help] [--version] [--versions | --restore N] [FILE]. Qt's own options ("-platform",
+// The settings file beside the versions, which also remembers the code pages chosen for names.
+QString SettingsFile() {
+    return QDir(PlayerDataFolder()).filePath(QStringLiteral("settings.ini"));
+}
+
+// vdhpromo [--help] [--version] [--codepage N] [--versions | --restore N | --show] [FILE]. Qt's own
+// options ("-platform",
 // "-reverse") are read whole, never as a row of one-letter options.
 void DescribeCommandLine(QCommandLineParser& parser) {
     parser.setApplicationDescription(QStringLiteral(
@@ -42,23 +52,53 @@ void DescribeCommandLine(QCommandLineParser& parser) {
                       QStringLiteral("Restores version N of FILE (as --versions numbers them) with "
                                      "a save, as the window does, and ends."),
                       QStringLiteral("N")});
+    parser.addOption(
+        {ShowOption, QStringLiteral("Prints what the window shows after loading FILE (names, race "
+                                    "and class, quests, experience, gold) and ends.")});
+    parser.addOption(
+        {CodePageOption,
+         QStringLiteral("Shows names in Windows code page N (874, 1250 to 1258, 65001 for UTF-8) "
+                        "instead of the one chosen for the game's folder or the system's."),
+         QStringLiteral("N")});
     parser.addPositionalArgument(QStringLiteral("file"),
                                  QStringLiteral("A saved game's header file (.HDR) to load."),
                                  QStringLiteral("[file]"));
 }
 
-// --versions FILE and --restore N FILE: the history of the player's data folder, without a
-// window. Returns the program's exit code.
-int AnswerVersionsCommand(const QCommandLineParser& parser, Services& services) {
+// --codepage N, where given; a number that is no code page for names ends the program.
+std::optional<unsigned> CommandLineCodePage(const QCommandLineParser& parser) {
+    if (!parser.isSet(CodePageOption)) {
+        return std::nullopt;
+    }
+    bool isNumber = false;
+    const unsigned codePage = parser.value(CodePageOption).toUInt(&isNumber);
+    if (!isNumber || !IsNameCodePage(codePage)) {
+        PrintErrorLine(
+            QStringLiteral("--codepage needs one of the code pages 874, 1250 to 1258 "
+                           "or 65001 (UTF-8)."));
+        std::exit(EXIT_FAILURE);
+    }
+    return codePage;
+}
+
+// --show FILE, --versions FILE and --restore N FILE, without a window. Returns the program's
+// exit code.
+int AnswerFileCommand(const QCommandLineParser& parser, Services& services,
+                      const CodePageChoice& codePages) {
     const QStringList files = parser.positionalArguments();
     if (files.size() != 1) {
-        PrintErrorLine(QStringLiteral("--versions and --restore need one saved game's file."));
+        PrintErrorLine(
+            QStringLiteral("--show, --versions and --restore need one saved game's file."));
         return EXIT_FAILURE;
     }
     const QString file = QDir::toNativeSeparators(QFileInfo(files.front()).absoluteFilePath());
+    const unsigned codePage = codePages.For(file);
+    if (parser.isSet(ShowOption)) {
+        return PrintSavedGame(services, file, codePage);
+    }
     const std::optional<VersionHistory> history = HistoryIn(PlayerDataFolder());
     if (!parser.isSet(RestoreOption)) {
-        return PrintVersions(services, history, file);
+        return PrintVersions(services, history, file, codePage);
     }
     bool isNumber = false;
     const int number = parser.value(RestoreOption).toInt(&isNumber);
@@ -68,17 +108,14 @@ int AnswerVersionsCommand(const QCommandLineParser& parser, Services& services) 
                            "lists them."));
         return EXIT_FAILURE;
     }
-    return RestoreFromCommandLine(services, history, number, file);
+    return RestoreFromCommandLine(services, history, number, file, codePage);
 }
 
-// --help, --version, --versions and --restore print and end the program with no display needed:
-// a core application is enough. Anything else waits for the application, which takes Qt's
-// options out first.
-void AnswerCommandLineOnly(int& argc, char** argv, Services& services) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
-    }
+// --help, --version, --show, --versions and --restore print and end the program with no display
+// needed: a core application is enough. Anything else waits for the application, which takes
+// Qt's options out first. Returns --codepage's code page, for the window.
+std::optional<unsigned> AnswerCommandLineOnly(int& argc, char** argv, Services& services) {
+    const QStringList arguments = CommandLineArguments(argc, argv);
     QCommandLineParser parser;
     DescribeCommandLine(parser);
     parser.parse(arguments);
@@ -90,10 +127,12 @@ void AnswerCommandLineOnly(int& argc, char** argv, Services& services) {
         const QCoreApplication core(argc, argv);
         parser.showHelp();
     }
-    if (parser.isSet(VersionsOption) || parser.isSet(RestoreOption)) {
+    const std::optional<unsigned> codePage = CommandLineCodePage(parser);
+    if (parser.isSet(ShowOption) || parser.isSet(VersionsOption) || parser.isSet(RestoreOption)) {
         const QCoreApplication core(argc, argv);
-        std::exit(AnswerVersionsCommand(parser, services));
+        std::exit(AnswerFileCommand(parser, services, CodePageChoice(SettingsFile(), codePage)));
     }
+    return codePage;
 }
 
 // The file named on the command line, as a full path with the platform's separators (as a drop
@@ -119,7 +158,7 @@ int RunApplication(int& argc, char** argv, const std::function<void(TMainForm&)>
     QCoreApplication::setApplicationName(QStringLiteral("vdhpromo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VDH_VERSION));
     DesktopServices services;
-    AnswerCommandLineOnly(argc, argv, services);
+    const std::optional<unsigned> codePage = AnswerCommandLineOnly(argc, argv, services);
     try {
         QApplication application(argc, argv);
         const QString file = FileToOpen();
@@ -128,6 +167,7 @@ int RunApplication(int& argc, char** argv, const std::function<void(TMainForm&)>
         PrepareApplication();
         try {
             TMainForm mainForm(services, HistoryIn(PlayerDataFolder()));
+            mainForm.UseCodePages(CodePageChoice(SettingsFile(), codePage));
             if (afterCreate) {
                 afterCreate(mainForm);
             }
@@ -137,7 +177,7 @@ int RunApplication(int& argc, char** argv, const std::function<void(TMainForm&)>
             }
             QApplication::exec();
         } catch (const std::exception& e) {
-            ShowApplicationError(services, nullptr, FromMessageBytes(e.what()));
+            ShowApplicationError(services, nullptr, QString::fromUtf8(e.what()));
         }
     } catch (...) {
         // Without an application object there is nothing to show an error with.

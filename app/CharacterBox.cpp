@@ -95,20 +95,36 @@ void CharacterBox::TakeControls() {
     choiceList_->setStyle(flat);
     experienceEdit_->setStyle(flat);
     DigitsValidator::Install(experienceEdit_);
+    editCaption_->setBuddy(experienceEdit_);
+    choiceListName_ = new QLabel(this);
+    choiceListName_->setObjectName(prefix + QStringLiteral("ComboBoxName"));
+    choiceListName_->setGeometry(choiceList_->geometry());
+    choiceListName_->setVisible(false);
+    choiceListName_->setBuddy(choiceList_);
 }
 
-void CharacterBox::ShowCharacter(const CharacterSlot& slot, const std::string& questLabel) {
-    const QString name = FromWindows1252(slot.name);
-    setTitle(PlainTitle(name));
-    setToolTip(PlainToolTip(name));
+void CharacterBox::ShowCharacter(const CharacterSlot& slot, const std::string& questLabel,
+                                 unsigned codePage) {
+    name_ = slot.name;
+    ShowName(codePage);
     experienceEdit_->setText(QString::number(slot.experience));
     SetCaption(experienceLabel_, experienceEdit_->text() + QStringLiteral(" Experience Points"));
-    SetCaption(classLabel_, FromWindows1252(std::string(RacePrefix(slot.raceCode)) +
-                                            std::string(ClassName(slot.classCode))));
-    SetCaption(questLabel_, FromWindows1252(questLabel));
+    SetCaption(classLabel_, QString::fromStdString(std::string(RacePrefix(slot.raceCode)) +
+                                                   std::string(ClassName(slot.classCode))));
+    SetCaption(questLabel_, QString::fromStdString(questLabel));
     choiceList_->setVisible(false);
     editCaption_->setVisible(false);
     experienceEdit_->setVisible(false);
+}
+
+void CharacterBox::ShowName(unsigned codePage) {
+    const QString name = DecodeName(name_, codePage);
+    setTitle(PlainTitle(name));
+    setToolTip(PlainToolTip(name));
+    setAccessibleName(name);
+    choiceList_->setAccessibleName(name + QStringLiteral(": quest"));
+    choiceListName_->setAccessibleName(choiceList_->accessibleName());
+    experienceEdit_->setAccessibleName(name + QStringLiteral(": new experience"));
 }
 
 void CharacterBox::ShowExperienceEdit() {
@@ -119,7 +135,7 @@ void CharacterBox::ShowExperienceEdit() {
 void CharacterBox::ShowQuestChoices(const ChoiceList& choices) {
     choiceList_->clear();
     for (const std::string& item : choices.items) {
-        choiceList_->addItem(FromWindows1252(item));
+        choiceList_->addItem(QString::fromStdString(item));
     }
     choiceList_->setCurrentIndex(choices.selected);
     choiceList_->setVisible(true);

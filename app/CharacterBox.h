@@ -31,8 +31,11 @@ class CharacterBox final : public QGroupBox {
     // std::logic_error when a control is missing.
     void TakeControls();
 
-    // The loaded character, with the list and the edit hidden.
-    void ShowCharacter(const CharacterSlot& slot, const std::string& questLabel);
+    // The loaded character, with the list and the edit hidden; its name decoded in codePage.
+    void ShowCharacter(const CharacterSlot& slot, const std::string& questLabel, unsigned codePage);
+    // The name again, decoded in another code page: in the title, the tooltip and what a screen
+    // reader calls the list and the edit ("Ann: quest", "Ann: new experience").
+    void ShowName(unsigned codePage);
     // The edit for new experience, starting at the loaded value, and its caption.
     void ShowExperienceEdit();
     // The choices of the selected promotion row, with its selection.
@@ -53,6 +56,10 @@ class CharacterBox final : public QGroupBox {
     QLabel* editCaption_ = nullptr;
     QComboBox* choiceList_ = nullptr;
     QLineEdit* experienceEdit_ = nullptr;
+    // Names the list for screen readers that take a list's name from its label (AT-SPI, where
+    // Qt names a list by its value); never shown.
+    QLabel* choiceListName_ = nullptr;
+    std::string name_;  // the stored bytes
 };
 
 }  // namespace vdhpromo

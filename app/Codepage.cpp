@@ -1,55 +1,200 @@
 #include "Codepage.h"
 
 #include <QStringDecoder>
+#include <QtGlobal>
+#include <algorithm>
 #include <array>
+#include <string>
+#include <utility>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstdlib>
+#endif
 
 namespace vdhpromo {
 namespace {
 
-// 0x80..0x9F; the five unassigned bytes keep their C1 control code, as Windows maps them.
-constexpr std::array<char16_t, 32> HighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
+constexpr std::array<unsigned, 11> Choosable = {874,  1250, 1251, 1252, 1253,        1254,
+                                                1255, 1256, 1257, 1258, Utf8CodePage};
+
+#ifdef _WIN32
+
+// Windows' own conversion; where the code page is not installed, the Western one.
+QString DecodeWith(std::string_view bytes, unsigned codePage, DWORD flags) {
+    if (bytes.empty()) {
+        return {};
+    }
+    const int size = static_cast<int>(bytes.size());
+    const int length = MultiByteToWideChar(codePage, flags, bytes.data(), size, nullptr, 0);
+    if (length <= 0) {
+        return {};
+    }
+    std::wstring text(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(codePage, flags, bytes.data(), size, text.data(), length);
+    return QString::fromWCharArray(text.data(), length);
+}
+
+QString DecodeSingleByte(std::string_view bytes, unsigned codePage) {
+    return DecodeWith(bytes, IsValidCodePage(codePage) ? codePage : WesternCodePage, 0);
+}
+
+#else
+
+// The C library's iconv: each byte it cannot convert becomes U+FFFD and the rest goes on.
+QString DecodeSingleByte(std::string_view bytes, unsigned codePage) {
+    const std::string name = "CP" + std::to_string(codePage);
+    iconv_t converter = iconv_open("UTF-8", name.c_str());
+    if (converter == reinterpret_cast<iconv_t>(-1)) {
+        converter = iconv_open("UTF-8", "CP1252");
+    }
+    if (converter == reinterpret_cast<iconv_t>(-1)) {
+        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    }
+    // A byte becomes at most one character of three UTF-8 bytes (1255 and 1258 may add a
+    // combining mark, still no more than four bytes a byte).
+    std::string out(bytes.size() * 4 + 4, '\0');
+    char* in = const_cast<char*>(bytes.data());
+    std::size_t inLeft = bytes.size();
+    char* to = out.data();
+    std::size_t toLeft = out.size();
+    while (inLeft > 0) {
+        if (iconv(converter, &in, &inLeft, &to, &toLeft) != static_cast<std::size_t>(-1)) {
+            break;
+        }
+        if (errno != EILSEQ && errno != EINVAL) {
+            break;
+        }
+        ++in;
+        --inLeft;
+        static constexpr char Replacement[] = "\xEF\xBF\xBD";
+        if (toLeft < 3) {
+            break;
+        }
+        to = std::copy_n(Replacement, 3, to);
+        toLeft -= 3;
+    }
+    iconv(converter, nullptr, nullptr, &to, &toLeft);
+    iconv_close(converter);
+    return QString::fromUtf8(out.data(), static_cast<qsizetype>(to - out.data()));
+}
+
+#endif
 
 }  // namespace
 
-QString FromWindows1252(std::string_view bytes) {
-    QString text;
-    text.reserve(static_cast<qsizetype>(bytes.size()));
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        text.append(QChar(b >= 0x80 && b <= 0x9F ? HighControls[b - 0x80] : char16_t(b)));
-    }
-    return text;
+std::span<const unsigned> NameCodePages() {
+    return Choosable;
 }
 
-std::string ToWindows1252(const QString& text) {
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(text.size()));
-    for (const QChar ch : text) {
-        const char16_t u = ch.unicode();
-        char out = '?';
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            out = static_cast<char>(u);
-        } else {
-            for (std::size_t i = 0; i < HighControls.size(); ++i) {
-                if (HighControls[i] == u) {
-                    out = static_cast<char>(0x80 + i);
-                    break;
-                }
-            }
+bool IsNameCodePage(unsigned codePage) {
+    return std::find(Choosable.begin(), Choosable.end(), codePage) != Choosable.end();
+}
+
+QString CodePageTitle(unsigned codePage) {
+    const char* script = "";
+    switch (codePage) {
+        case 874:
+            script = "Thai";
+            break;
+        case 1250:
+            script = "Central European";
+            break;
+        case 1251:
+            script = "Cyrillic";
+            break;
+        case 1252:
+            script = "Western";
+            break;
+        case 1253:
+            script = "Greek";
+            break;
+        case 1254:
+            script = "Turkish";
+            break;
+        case 1255:
+            script = "Hebrew";
+            break;
+        case 1256:
+            script = "Arabic";
+            break;
+        case 1257:
+            script = "Baltic";
+            break;
+        case 1258:
+            script = "Vietnamese";
+            break;
+        case Utf8CodePage:
+            return QStringLiteral("UTF-8");
+        default:
+            return QString::number(codePage);
+    }
+    return QString::number(codePage) + QStringLiteral(" (") + QLatin1String(script) +
+           QLatin1Char(')');
+}
+
+QString DecodeName(std::string_view bytes, unsigned codePage) {
+    if (codePage == Utf8CodePage) {
+#ifdef _WIN32
+        const QString text = DecodeWith(bytes, CP_UTF8, MB_ERR_INVALID_CHARS);
+        if (!text.isEmpty() || bytes.empty()) {
+            return text;
         }
-        bytes.push_back(out);
+#else
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text =
+            utf8.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        if (!utf8.hasError()) {
+            return text;
+        }
+#endif
+        codePage = WesternCodePage;
     }
-    return bytes;
+    return DecodeSingleByte(bytes, codePage);
 }
 
-QString FromMessageBytes(std::string_view bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    return utf8.hasError() ? FromWindows1252(bytes) : text;
+NameText NameTextIn(unsigned codePage) {
+    return [codePage](std::string_view name) { return DecodeName(name, codePage).toStdString(); };
+}
+
+unsigned CodePageOfLocale(std::string_view locale) {
+    const std::size_t end = locale.find_first_of("_.@-");
+    const std::string_view language = locale.substr(0, end);
+    const bool latinScript = locale.find("@latin") != std::string_view::npos;
+    static constexpr std::pair<std::string_view, unsigned> Languages[] = {
+        {"ru", 1251}, {"uk", 1251}, {"bg", 1251}, {"be", 1251}, {"mk", 1251}, {"pl", 1250},
+        {"cs", 1250}, {"sk", 1250}, {"hu", 1250}, {"sl", 1250}, {"hr", 1250}, {"ro", 1250},
+        {"bs", 1250}, {"sq", 1250}, {"el", 1253}, {"tr", 1254}, {"he", 1255}, {"iw", 1255},
+        {"ar", 1256}, {"fa", 1256}, {"ur", 1256}, {"lt", 1257}, {"lv", 1257}, {"et", 1257},
+        {"vi", 1258}, {"th", 874},
+    };
+    if (language == "sr") {
+        return latinScript ? 1250 : 1251;
+    }
+    for (const auto& [code, codePage] : Languages) {
+        if (language == code) {
+            return codePage;
+        }
+    }
+    return WesternCodePage;
+}
+
+unsigned SystemCodePage() {
+#ifdef _WIN32
+    return GetACP();
+#else
+    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') {
+            return CodePageOfLocale(value);
+        }
+    }
+    return WesternCodePage;
+#endif
 }
 
 }  // namespace vdhpromo

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace vdhpromo {
 
@@ -9,5 +10,9 @@ namespace vdhpromo {
 // window program has no console of its own, to the console it was started from.
 void PrintLine(const QString& text);
 void PrintErrorLine(const QString& text);
+
+// The program's arguments, before there is an application object to ask; on Windows from the
+// wide command line, so that a file name outside the ANSI code page arrives whole.
+QStringList CommandLineArguments(int argc, char** argv);
 
 }  // namespace vdhpromo

@@ -13,35 +13,38 @@
 namespace vdhpromo {
 namespace {
 
-std::variant<VersionContents, UnreadableVersion> ReadContents(const std::filesystem::path& path) {
+std::variant<VersionContents, UnreadableVersion> ReadContents(const std::filesystem::path& path,
+                                                              unsigned codePage) {
     try {
         const SavegameState state = LoadSavegame(path);
         const QuestMembership membership = CheckQuestMembership(state);
         VersionContents contents;
         for (std::size_t c = 0; c < contents.characters.size(); ++c) {
             const CharacterSlot& slot = state.characters[c];
-            contents.characters[c] = FromWindows1252(slot.name) + QStringLiteral(": ") +
+            contents.characters[c] = DecodeName(slot.name, codePage) + QStringLiteral(": ") +
                                      QString::number(slot.experience) +
                                      QStringLiteral(" experience, ") +
-                                     FromWindows1252(membership.label[c]);
+                                     QString::fromStdString(membership.label[c]);
         }
         contents.gold = QString::number(state.gold);
         return contents;
     } catch (...) {
-        return UnreadableVersion{FromMessageBytes(LoadFailureText(path))};
+        return UnreadableVersion{
+            QString::fromStdString(LoadFailureText(path, NameTextIn(codePage)))};
     }
 }
 
 }  // namespace
 
 std::vector<EarlierVersion> EarlierVersions(const VersionHistory& history,
-                                            const std::filesystem::path& headerPath) {
+                                            const std::filesystem::path& headerPath,
+                                            unsigned codePage) {
     std::vector<EarlierVersion> versions;
     for (const KeptVersion& kept : history.List(headerPath)) {
-        versions.push_back({kept, VersionPlace::History, ReadContents(kept.path)});
+        versions.push_back({kept, VersionPlace::History, ReadContents(kept.path, codePage)});
     }
     if (const std::optional<KeptVersion> backup = history.DistinctBackup(headerPath)) {
-        versions.push_back({*backup, VersionPlace::Backup, ReadContents(backup->path)});
+        versions.push_back({*backup, VersionPlace::Backup, ReadContents(backup->path, codePage)});
     }
     return versions;
 }
@@ -89,10 +92,10 @@ QString VersionOutcomeText(const VersionOutcome& outcome, const HistoryLimits& l
                 return kept.droppedForRoom == 0
                            ? QString()
                            : QLatin1Char(' ') +
-                                 FromMessageBytes(VersionsDroppedForRoomText(kept.droppedForRoom));
+                                 QString::fromStdString(VersionsDroppedForRoomText(kept.droppedForRoom));
             },
             [&limits](const VersionNotKept& notKept) {
-                return QLatin1Char(' ') + FromMessageBytes(VersionNotKeptText(
+                return QLatin1Char(' ') + QString::fromStdString(VersionNotKeptText(
                                               notKept.refusal, limits.maxBytes, notKept.reason));
             },
         },

@@ -36,8 +36,10 @@ struct EarlierVersion {
 };
 
 // The kept versions, newest first, then "vdhpromo.bak" where it differs from all of them.
+// Names are decoded in codePage.
 std::vector<EarlierVersion> EarlierVersions(const VersionHistory& history,
-                                            const std::filesystem::path& headerPath);
+                                            const std::filesystem::path& headerPath,
+                                            unsigned codePage);
 // How many EarlierVersions lists, without reading them.
 std::size_t CountEarlierVersions(const VersionHistory& history,
                                  const std::filesystem::path& headerPath);

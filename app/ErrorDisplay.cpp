@@ -1,6 +1,5 @@
 #include "ErrorDisplay.h"
 
-#include "Codepage.h"
 #include "Save.h"
 #include "Services.h"
 
@@ -14,9 +13,10 @@ QString ApplicationErrorText(const QString& message) {
 }
 
 QString SaveFailureText(const SavegameSaveError& error) {
-    const QString message = FromMessageBytes(error.what());
-    return error.detail().empty() ? message
-                                  : message + QLatin1Char('\n') + FromMessageBytes(error.detail());
+    const QString message = QString::fromUtf8(error.what());
+    return error.detail().empty()
+               ? message
+               : message + QLatin1Char('\n') + QString::fromStdString(error.detail());
 }
 
 void ShowApplicationError(Services& services, QWidget* parent, const QString& message) {

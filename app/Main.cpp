@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -67,14 +68,27 @@ QString Decimal(std::uint64_t value) {
     return QString::number(value);
 }
 
-// The confirmation's list of what the save will change, one line each, below its fixed text.
-QString ChangeList(const SavegameState& state, const std::vector<SaveChange>& changes) {
+// What a player typed, for the model's number parsing: only the digits 0-9 reach it, and any
+// other character counts as one byte that is no digit.
+std::string TypedBytes(const QString& text) {
+    std::string bytes;
+    for (const char32_t c : text.toUcs4()) {
+        bytes.push_back(c < 0x80 ? static_cast<char>(c) : '?');
+    }
+    return bytes;
+}
+
+// The confirmation's list of what the save will change, one line each, below its fixed text;
+// the names in it decoded in codePage.
+QString ChangeList(const SavegameState& state, const std::vector<SaveChange>& changes,
+                   unsigned codePage) {
     if (changes.empty()) {
         return QStringLiteral("\n\nNothing will change: the saved game is written back as it is.");
     }
     QString list = QStringLiteral("\n\nThis save will change:");
     for (const SaveChange& change : changes) {
-        list += QStringLiteral("\n\u2022 ") + FromWindows1252(DescribeChange(state, change));
+        // The model's own words are ASCII, the same in every code page.
+        list += QStringLiteral("\n\u2022 ") + DecodeName(DescribeChange(state, change), codePage);
     }
     return list;
 }
@@ -133,7 +147,16 @@ TMainForm::TMainForm(Services& services, std::optional<VersionHistory> history, 
         box->setVisible(false);
     }
     DigitsValidator::Install(ui->Step4Edit);
+    // What a screen reader says for each control: what it is for, not its value or its step.
+    ui->Step2ComboBox->setAccessibleName(QStringLiteral("Promotion to modify"));
+    ui->Step2Label->setBuddy(ui->Step2ComboBox);
+    ui->Step2Label->setAccessibleName(ui->Step2ComboBox->accessibleName());
+    ui->Step4Edit->setAccessibleName(QStringLiteral("New party gold"));
+    ui->Step4NewLabel->setBuddy(ui->Step4Edit);
+    ui->Step4GoldLabel->setAccessibleName(QStringLiteral("Current party gold"));
     ui->StatusLabel->setVisible(false);
+    // The status line's links come after the form's own controls, for the keyboard too.
+    setTabOrder(ui->Step5Button, ui->StatusLabel);
     for (QPushButton* button : {ui->Step1Button, ui->Step2Button, ui->Step5Button}) {
         button->installEventFilter(this);
     }
@@ -241,7 +264,7 @@ void TMainForm::RunCommand(const std::function<void()>& command) {
     try {
         command();
     } catch (const std::exception& e) {
-        ShowApplicationError(services_, this, FromMessageBytes(e.what()));
+        ShowApplicationError(services_, this, QString::fromUtf8(e.what()));
     } catch (...) {
         ShowApplicationError(services_, this, QStringLiteral("Unknown error"));
     }
@@ -283,6 +306,12 @@ void TMainForm::ShowStatus(const QString& text, const QString& path,
     }
     // Plain text shows a name as it is stored; only a line with links needs markup.
     status->setTextFormat(links.isEmpty() ? Qt::PlainText : Qt::RichText);
+    // Tab reaches each link and Enter follows it; a line without links takes no focus.
+    status->setTextInteractionFlags(links.isEmpty() ? Qt::NoTextInteraction
+                                                    : Qt::LinksAccessibleByMouse |
+                                                          Qt::LinksAccessibleByKeyboard);
+    status->setFocusPolicy(links.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
+    status->setAccessibleName(shown + linksShown);
     SetCaption(status, links.isEmpty()
                            ? shown
                            : QStringLiteral("<span style=\"white-space:pre\">") +
@@ -365,7 +394,8 @@ void TMainForm::LoadFromPath(QString path) {
                    path, VersionsLink());
         return;
     } catch (...) {
-        failure = FromMessageBytes(LoadFailureText(ToFilePath(path)));
+        failure = QString::fromStdString(
+            LoadFailureText(ToFilePath(path), NameTextIn(codePages_.For(path))));
     }
     state_ = SavegameState{};
     loadedPath_.clear();
@@ -400,9 +430,12 @@ void TMainForm::SettleInterruptedSave(const QString& path) {
 
 void TMainForm::ShowLoaded(const SavegameState& loaded, const QuestMembership& membership) {
     for (std::size_t c = 0; c < characters_.size(); ++c) {
-        characters_[c]->ShowCharacter(loaded.characters[c], membership.label[c]);
+        characters_[c]->ShowCharacter(loaded.characters[c], membership.label[c],
+                                      codePages_.For(loadedView_.load));
     }
     SetCaption(ui->Step4GoldLabel, Decimal(loaded.gold));
+    ui->Step4GoldLabel->setAccessibleName(QStringLiteral("Current party gold: ") +
+                                          Decimal(loaded.gold));
     ui->Step4Edit->setText(Decimal(loaded.gold));
     for (CharacterBox* box : characters_) {
         box->setVisible(true);
@@ -427,6 +460,7 @@ void TMainForm::ResetToEmpty() {
     ui->Step4Edit->setEnabled(false);
     ui->Step5Button->setEnabled(false);
     SetCaption(ui->Step4GoldLabel, QString());
+    ui->Step4GoldLabel->setAccessibleName(QStringLiteral("Current party gold"));
     ui->Step4Edit->setText(QString());
     ShowStatus(QString());
     selectedInputs_.clear();
@@ -450,7 +484,7 @@ void TMainForm::Step2ButtonClick() {
         for (std::size_t c = 0; c < characters_.size(); ++c) {
             characters_[c]->ShowQuestChoices(selection.choices[c]);
         }
-        SetCaption(ui->Step3WarningLabel, FromWindows1252(selection.statusText));
+        SetCaption(ui->Step3WarningLabel, QString::fromStdString(selection.statusText));
     }
     ui->Step2ComboBox->setEnabled(false);
     ui->Step2Button->setEnabled(false);
@@ -509,13 +543,67 @@ void TMainForm::ShowAbout() {
 
 void TMainForm::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
+    QMenu* codePages = menu.addMenu(QStringLiteral("Code page for names"));
+    codePages->setObjectName(QStringLiteral("CodePageMenu"));
+    FillCodePageMenu(*codePages);
     menu.addAction(aboutAction_);
     menu.exec(event->globalPos());
+}
+
+void TMainForm::UseCodePages(CodePageChoice codePages) {
+    codePages_ = std::move(codePages);
+}
+
+unsigned TMainForm::NameCodePage() const {
+    return codePages_.For(loadedView_.load);
+}
+
+void TMainForm::ChooseCodePage(std::optional<unsigned> codePage) {
+    if (loadedPath_.isEmpty()) {
+        return;
+    }
+    codePages_.Choose(loadedView_.load, codePage);
+    if (!stale_) {
+        for (CharacterBox* box : characters_) {
+            box->ShowName(NameCodePage());
+        }
+    }
+}
+
+void TMainForm::FillCodePageMenu(QMenu& menu) {
+    menu.setEnabled(!loadedPath_.isEmpty());
+    if (loadedPath_.isEmpty()) {
+        return;
+    }
+    const std::optional<unsigned> chosen = codePages_.Chosen(loadedView_.load);
+    auto* group = new QActionGroup(&menu);
+    const auto add = [this, &menu, group](const QString& text, std::optional<unsigned> codePage,
+                                          bool checked) {
+        QAction* action = menu.addAction(text);
+        action->setCheckable(true);
+        action->setChecked(checked);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, codePage] { RunCommand([this, codePage] { ChooseCodePage(codePage); }); });
+    };
+    add(QStringLiteral("Automatic: ") + CodePageTitle(CodePageChoice::Automatic(loadedView_.load)),
+        std::nullopt, !chosen);
+    menu.addSeparator();
+    for (const unsigned codePage : NameCodePages()) {
+        add(CodePageTitle(codePage), codePage, chosen == codePage);
+    }
 }
 
 bool TMainForm::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
     if (IsAboutChosen(eventType, message)) {
         RunCommand([this] { ShowAbout(); });
+        *result = 0;
+        return true;
+    }
+    if (IsCodePageChosen(eventType, message)) {
+        QMenu menu(this);
+        FillCodePageMenu(menu);
+        menu.exec(QCursor::pos());
         *result = 0;
         return true;
     }
@@ -532,9 +620,9 @@ SaveEdit TMainForm::EditInWindow() const {
     }
     ExperienceAndGoldTexts texts;
     for (std::size_t c = 0; c < characters_.size(); ++c) {
-        texts.experience[c] = ToWindows1252(characters_[c]->ExperienceText());
+        texts.experience[c] = TypedBytes(characters_[c]->ExperienceText());
     }
-    texts.gold = ToWindows1252(ui->Step4Edit->text());
+    texts.gold = TypedBytes(ui->Step4Edit->text());
     return texts;
 }
 
@@ -550,7 +638,8 @@ void TMainForm::Step5ButtonClick() {
     const SaveEdit edit = EditInWindow();
     const std::vector<SaveChange> changes = ChangesOfSave(state_, edit);
     if (!Confirm(ConfirmSaveCaption,
-                 ConfirmSaveText + ChangeList(state_, changes) + UnseenProgramsLine(state_))) {
+                 ConfirmSaveText + ChangeList(state_, changes, NameCodePage()) +
+                     UnseenProgramsLine(state_))) {
         return;
     }
     Save(edit, QStringLiteral("Saved %1 (") + QString::fromStdString(SummarizeChanges(changes)) +
@@ -611,7 +700,7 @@ void TMainForm::ShowVersions() {
     if (!history_ || !ReloadAfterSave()) {
         return;
     }
-    VersionsDialog dialog(services_, *history_, SavedFile(), this);
+    VersionsDialog dialog(services_, *history_, SavedFile(), NameCodePage(), this);
     if (services_.ExecuteDialog(dialog) == QDialog::Accepted && dialog.Chosen()) {
         RestoreVersion(*dialog.Chosen());
     }
@@ -632,7 +721,7 @@ void TMainForm::UndoSave() {
         return;
     }
     if (state_.loadedFile != save.savedFile) {
-        OfferToLoadAgain(FromMessageBytes(
+        OfferToLoadAgain(QString::fromStdString(
             SaveMessageText(SaveFailure::ChangedSinceLoad, state_.headerPath, {})));
         return;
     }
@@ -647,7 +736,8 @@ void TMainForm::RestoreVersion(const EarlierVersion& version) {
     try {
         restored = ReadRestoredVersion(version.kept.path);
     } catch (...) {
-        ShowError(FromMessageBytes(LoadFailureText(version.kept.path)));
+        ShowError(
+            QString::fromStdString(LoadFailureText(version.kept.path, NameTextIn(NameCodePage()))));
         return;
     }
     const std::vector<SaveChange> changes = ChangesOfSave(state_, restored);
@@ -658,7 +748,7 @@ void TMainForm::RestoreVersion(const EarlierVersion& version) {
                      QStringLiteral(". The current version goes to '") + BackupName() +
                      QStringLiteral("' and into the earlier versions, so that the restore can be "
                                     "undone.") +
-                     ChangeList(state_, changes) + UnseenProgramsLine(state_))) {
+                     ChangeList(state_, changes, NameCodePage()) + UnseenProgramsLine(state_))) {
         return;
     }
     Save(restored, RestoredText(version, QString::fromStdString(SummarizeChanges(changes))));

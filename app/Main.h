@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "CodePageChoice.h"
 #include "EarlierVersions.h"
 #include "FormScale.h"
 #include "History.h"
@@ -17,6 +18,7 @@
 #include "Services.h"
 
 class QAction;
+class QMenu;
 class QPushButton;
 
 namespace Ui {
@@ -58,6 +60,16 @@ class TMainForm : public QWidget {
     void ShowAbout();
     // Loads the header file at `path` as a drop onto the window does (the command line's file).
     void OpenFile(const QString& path);
+
+    // Where the code page for names comes from: the player's choices and the command line's.
+    void UseCodePages(CodePageChoice codePages);
+    // The code page the loaded file's names are shown in.
+    unsigned NameCodePage() const;
+    // The player's choice of code page for the loaded file's game folder (nothing: automatic):
+    // remembered, and the names are shown again in it at once.
+    void ChooseCodePage(std::optional<unsigned> codePage);
+    // The menu of code pages for names, with the current one checked; empty without a file.
+    void FillCodePageMenu(QMenu& menu);
 
     const SavegameState& State() const { return state_; }
     // The folder the next file-open dialog starts in.
@@ -137,6 +149,7 @@ class TMainForm : public QWidget {
     // A save has applied its edit to state_ and reset the window: the file must be read again.
     bool stale_ = false;
     QAction* aboutAction_ = nullptr;
+    CodePageChoice codePages_;
     std::optional<FormScale> scale_;
     bool centred_ = false;
 };

@@ -13,6 +13,15 @@ namespace vdhpromo {
 namespace {
 // System menu commands of an application must lie below 0xF000 and have the low four bits clear.
 constexpr UINT AboutCommand = 0x0010;
+constexpr UINT CodePageCommand = 0x0020;
+
+bool IsSystemCommand(const QByteArray& eventType, void* message, UINT command) {
+    if (eventType != "windows_generic_MSG") {
+        return false;
+    }
+    const auto* msg = static_cast<const MSG*>(message);
+    return msg->message == WM_SYSCOMMAND && (msg->wParam & 0xFFF0) == command;
+}
 }  // namespace
 
 void AddAboutToSystemMenu(QWidget& window) {
@@ -23,21 +32,26 @@ void AddAboutToSystemMenu(QWidget& window) {
     HMENU menu = GetSystemMenu(reinterpret_cast<HWND>(window.winId()), FALSE);
     if (menu != nullptr) {
         AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        AppendMenuW(menu, MF_STRING, CodePageCommand, L"Code page for names...");
         AppendMenuW(menu, MF_STRING, AboutCommand, L"About vdhpromo...");
     }
 }
 
 bool IsAboutChosen(const QByteArray& eventType, void* message) {
-    if (eventType != "windows_generic_MSG") {
-        return false;
-    }
-    const auto* msg = static_cast<const MSG*>(message);
-    return msg->message == WM_SYSCOMMAND && (msg->wParam & 0xFFF0) == AboutCommand;
+    return IsSystemCommand(eventType, message, AboutCommand);
+}
+
+bool IsCodePageChosen(const QByteArray& eventType, void* message) {
+    return IsSystemCommand(eventType, message, CodePageCommand);
 }
 #else
 void AddAboutToSystemMenu(QWidget&) {}
 
 bool IsAboutChosen(const QByteArray&, void*) {
+    return false;
+}
+
+bool IsCodePageChosen(const QByteArray&, void*) {
     return false;
 }
 #endif

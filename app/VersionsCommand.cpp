@@ -55,7 +55,7 @@ void TellInterruptedSave(const QString& headerFile) {
 }  // namespace
 
 int PrintVersions(Services& services, const std::optional<VersionHistory>& history,
-                  const QString& headerFile) {
+                  const QString& headerFile, unsigned codePage) {
     if (!history) {
         return Fail(HistoryOff);
     }
@@ -65,9 +65,11 @@ int PrintVersions(Services& services, const std::optional<VersionHistory>& histo
     try {
         LoadSavegame(ToFilePath(view.load));
     } catch (...) {
-        return Fail(FromMessageBytes(LoadFailureText(ToFilePath(view.load))));
+        return Fail(
+            QString::fromStdString(LoadFailureText(ToFilePath(view.load), NameTextIn(codePage))));
     }
-    const std::vector<EarlierVersion> versions = EarlierVersions(*history, ToFilePath(view.save));
+    const std::vector<EarlierVersion> versions =
+        EarlierVersions(*history, ToFilePath(view.save), codePage);
     if (versions.empty()) {
         PrintLine(QStringLiteral("No earlier versions of ") + headerFile +
                   QStringLiteral(" are kept."));
@@ -86,7 +88,7 @@ int PrintVersions(Services& services, const std::optional<VersionHistory>& histo
 }
 
 int RestoreFromCommandLine(Services& services, const std::optional<VersionHistory>& history,
-                           int number, const QString& headerFile) {
+                           int number, const QString& headerFile, unsigned codePage) {
     if (!history) {
         return Fail(HistoryOff);
     }
@@ -98,9 +100,11 @@ int RestoreFromCommandLine(Services& services, const std::optional<VersionHistor
         state = LoadSavegame(ToFilePath(view.load));
         CheckQuestMembership(state);
     } catch (...) {
-        return Fail(FromMessageBytes(LoadFailureText(ToFilePath(view.load))));
+        return Fail(
+            QString::fromStdString(LoadFailureText(ToFilePath(view.load), NameTextIn(codePage))));
     }
-    const std::vector<EarlierVersion> versions = EarlierVersions(*history, ToFilePath(view.save));
+    const std::vector<EarlierVersion> versions =
+        EarlierVersions(*history, ToFilePath(view.save), codePage);
     if (number < 1 || static_cast<std::size_t>(number) > versions.size()) {
         return Fail(QStringLiteral("There is no version %1 of %2: --versions lists them.")
                         .arg(number)
@@ -111,7 +115,8 @@ int RestoreFromCommandLine(Services& services, const std::optional<VersionHistor
     try {
         restored = ReadRestoredVersion(version.kept.path);
     } catch (...) {
-        return Fail(FromMessageBytes(LoadFailureText(version.kept.path)));
+        return Fail(
+            QString::fromStdString(LoadFailureText(version.kept.path, NameTextIn(codePage))));
     }
     const std::vector<SaveChange> changes = ChangesOfSave(state, restored);
     MoveToSaveTarget(services, view, state);

@@ -12,15 +12,15 @@ namespace vdhpromo {
 class Services;
 
 // Prints the versions of the header file, numbered from 1, the newest, as the window's dialog
-// lists them: when, size, what it holds (of the file the game reads for it, as in the window).
-// Returns the program's exit code.
+// lists them: when, size, what it holds (of the file the game reads for it, as in the window),
+// names in codePage. Returns the program's exit code.
 int PrintVersions(Services& services, const std::optional<VersionHistory>& history,
-                  const QString& headerFile);
+                  const QString& headerFile, unsigned codePage);
 
 // Loads the header file and restores its version `number` (as PrintVersions numbers them) with a
 // save, as the window does; prints what the window would show: the status line, or the failure's
 // message. Returns the program's exit code: 0 only where the version was restored.
 int RestoreFromCommandLine(Services& services, const std::optional<VersionHistory>& history,
-                           int number, const QString& headerFile);
+                           int number, const QString& headerFile, unsigned codePage);
 
 }  // namespace vdhpromo

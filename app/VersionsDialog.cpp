@@ -38,11 +38,12 @@ QString ContentsText(const EarlierVersion& version) {
 }  // namespace
 
 VersionsDialog::VersionsDialog(Services& services, const VersionHistory& history,
-                               const std::filesystem::path& headerPath, QWidget* parent)
+                               const std::filesystem::path& headerPath, unsigned codePage,
+                               QWidget* parent)
     : QDialog(parent),
       services_(services),
       folder_(FromFilePath(history.FolderFor(headerPath))),
-      versions_(EarlierVersions(history, headerPath)) {
+      versions_(EarlierVersions(history, headerPath, codePage)) {
     setObjectName(QStringLiteral("VersionsDialog"));
     setWindowTitle(QStringLiteral("Earlier versions of ") + FromFilePath(headerPath.filename()));
     auto* caption = new QLabel(

@@ -20,7 +20,8 @@ class VersionsDialog final : public QDialog {
 
   public:
     VersionsDialog(Services& services, const VersionHistory& history,
-                   const std::filesystem::path& headerPath, QWidget* parent = nullptr);
+                   const std::filesystem::path& headerPath, unsigned codePage,
+                   QWidget* parent = nullptr);
 
     // The version picked by Restore; nothing before it was pressed.
     const std::optional<EarlierVersion>& Chosen() const { return chosen_; }

@@ -267,4 +267,21 @@ std::optional<fs::path> FindGameSaveFolderInWinePrefixes(const WineSearchPlaces&
     return newest;
 }
 
+std::optional<std::filesystem::path> WinePrefixOf(const std::filesystem::path& file) {
+    const std::filesystem::path absolute = file.lexically_normal();
+    std::filesystem::path below = absolute.filename();
+    for (std::filesystem::path folder = absolute.parent_path(); folder.has_relative_path();
+         folder = folder.parent_path()) {
+        const std::filesystem::path top = *below.begin();
+        if (top == "drive_c" || top == "dosdevices") {
+            std::error_code error;
+            if (std::filesystem::is_regular_file(folder / "system.reg", error)) {
+                return folder;
+            }
+        }
+        below = folder.filename() / below;
+    }
+    return std::nullopt;
+}
+
 }  // namespace vdhpromo::gamefolder

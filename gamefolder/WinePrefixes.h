@@ -47,6 +47,10 @@ std::vector<std::filesystem::path> FindWinePrefixes(const WineSearchPlaces& plac
 // "SaveGames", as on Windows. Nothing where no such folder exists.
 std::optional<std::filesystem::path> GameSaveFolderInPrefix(const std::filesystem::path& prefix);
 
+// The prefix a file is in: the nearest folder above it that has a "system.reg" and holds the
+// file in its "drive_c" or through its "dosdevices". Nothing for a file outside every prefix.
+std::optional<std::filesystem::path> WinePrefixOf(const std::filesystem::path& file);
+
 // The game's "SaveGames" folder in the prefixes above. Where several prefixes have one, the one
 // changed most recently wins; nothing where none has.
 std::optional<std::filesystem::path> FindGameSaveFolderInWinePrefixes(

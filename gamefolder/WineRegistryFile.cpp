@@ -296,6 +296,48 @@ std::optional<RegistryText> ReadWineGameProgramPath(const std::filesystem::path&
     return ReadDefaultValue(systemReg, kKeys);
 }
 
+std::optional<unsigned> ReadWineCodePage(const std::filesystem::path& systemReg) {
+    static constexpr std::u16string_view kKey =
+        u"system\\currentcontrolset\\control\\nls\\codepage";
+    LineReader reader(systemReg);
+    if (!reader.IsOpen()) {
+        return std::nullopt;
+    }
+    std::string_view line;
+    bool overlong = false;
+    bool inKey = false;
+    while (inKey ? reader.Next(line, overlong) : reader.NextStartingWith('[', line, overlong)) {
+        if (line.starts_with('[')) {
+            if (inKey) {
+                break;
+            }
+            std::size_t pos = 1;
+            std::optional<std::u16string> name = DecodeString(line, pos, ']');
+            if (!overlong && name) {
+                for (char16_t& c : *name) {
+                    c = AsciiLower(c);
+                }
+                inKey = *name == kKey;
+            }
+            continue;
+        }
+        // Value names are matched as Windows matches them, whatever their case.
+        constexpr std::string_view kValue = "\"acp\"=";
+        if (overlong || line.size() < kValue.size() ||
+            !std::equal(kValue.begin(), kValue.end(), line.begin(),
+                        [](char a, char b) { return a == AsciiLower(b); })) {
+            continue;
+        }
+        const std::optional<RegistryText> value = DecodeDefaultValue(line.substr(kValue.size()));
+        if (!value || value->text.empty() || value->text.size() > 5 ||
+            value->text.find_first_not_of("0123456789") != std::string::npos) {
+            return std::nullopt;
+        }
+        return static_cast<unsigned>(std::stoul(value->text));
+    }
+    return std::nullopt;
+}
+
 std::optional<RegistryText> ReadWineVirtualStoreGameProgramPath(
     const std::filesystem::path& userReg) {
     static constexpr std::u16string_view kKeys[] = {

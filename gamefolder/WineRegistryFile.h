@@ -29,4 +29,9 @@ std::optional<RegistryText> ReadWineGameProgramPath(const std::filesystem::path&
 std::optional<RegistryText> ReadWineVirtualStoreGameProgramPath(
     const std::filesystem::path& userReg);
 
+// The prefix's system code page: the value "ACP" of
+// System\CurrentControlSet\Control\Nls\CodePage in its "system.reg"; nothing where the file,
+// the key or a number in the value is missing.
+std::optional<unsigned> ReadWineCodePage(const std::filesystem::path& systemReg);
+
 }  // namespace vdhpromo::gamefolder

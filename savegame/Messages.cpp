@@ -19,45 +19,23 @@ std::string PathText(const fs::path& path) {
     return std::string(text.begin(), text.end());
 }
 
-// Windows-1252 bytes as UTF-8: 0x80-0x9F are the code page's own, the rest Latin-1.
-std::string Utf8FromWindows1252(std::string_view bytes) {
-    static constexpr char16_t kHigh[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    std::string text;
-    text.reserve(bytes.size());
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        const char16_t code = b >= 0x80 && b <= 0x9F ? kHigh[b - 0x80] : char16_t{b};
-        if (code < 0x80) {
-            text.push_back(static_cast<char>(code));
-        } else if (code < 0x800) {
-            text.push_back(static_cast<char>(0xC0 | (code >> 6)));
-            text.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        } else {
-            text.push_back(static_cast<char>(0xE0 | (code >> 12)));
-            text.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-            text.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        }
-    }
-    return text;
-}
-
 std::string WithReason(const std::string& message, const std::string& reason) {
     return reason.empty() ? message : message + "\n" + reason;
 }
 
 }  // namespace
 
-std::string LoadFailureText(const fs::path& headerPath) {
+std::string LoadFailureText(const fs::path& headerPath, const NameText& nameText) {
     const std::string path = PathText(headerPath);
     try {
         throw;
     } catch (const SavegameOpenError& e) {
         return WithReason(std::string(UnableToOpen) + path, e.reason());
     } catch (const SavegameFormatError& e) {
-        return Utf8FromWindows1252(e.what()) + path;
+        if (const std::optional<std::string>& name = e.characterName()) {
+            return nameText(*name) + (e.what() + name->size()) + path;
+        }
+        return e.what() + path;
     } catch (const std::runtime_error& e) {
         return e.what() + path;
     } catch (...) {  // memory running out among them

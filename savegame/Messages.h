@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,11 +24,14 @@ inline constexpr std::string_view MultipleQuestsMessage = " is on multiple advan
 inline constexpr std::string_view InconsistentKeysMessage =
     "Quest keys are inconsistant for this quest";
 
+// A character's name (the stored bytes) as UTF-8: the window decodes names in the code page it
+// shows them in, and gives the messages that hold one this way of decoding it.
+using NameText = std::function<std::string(std::string_view)>;
+
 // The Load command's message for the load that failed with the exception being handled: the
 // error's text and the header file's path, and the system's reason on a second line where
-// there is one. Call it from a catch block; UTF-8 (names in the saved game's own bytes, which
-// are Windows-1252, are converted).
-std::string LoadFailureText(const std::filesystem::path& headerPath);
+// there is one. Call it from a catch block; UTF-8, with a character's name through nameText.
+std::string LoadFailureText(const std::filesystem::path& headerPath, const NameText& nameText);
 
 // Which of the save's messages a failure shows.
 enum class SaveFailure {

@@ -94,8 +94,8 @@ QuestMembership CheckQuestMembership(const SavegameState& state) {
         int& row = membership.row[static_cast<std::size_t>(slot->character)];
         if (row != 0) {
             throw SavegameFormatError(
-                state.characters[static_cast<std::size_t>(slot->character)].name +
-                std::string(MultipleQuestsMessage));
+                state.characters[static_cast<std::size_t>(slot->character)].name,
+                MultipleQuestsMessage);
         }
         row = slot->row;
     }

@@ -93,12 +93,20 @@ class SavegameFormatError : public std::runtime_error {
     explicit SavegameFormatError(const std::string& message, std::int64_t offset = -1,
                                  std::string field = {})
         : std::runtime_error(message), offset_(offset), field_(std::move(field)) {}
+    // A finding about one character: the message follows its name (the stored bytes), which a
+    // message for the user decodes apart from the rest.
+    SavegameFormatError(std::string characterName, std::string_view messageAfterName)
+        : std::runtime_error(characterName + std::string(messageAfterName)),
+          offset_(-1),
+          characterName_(std::move(characterName)) {}
     std::int64_t offset() const noexcept { return offset_; }
     const std::string& field() const noexcept { return field_; }
+    const std::optional<std::string>& characterName() const noexcept { return characterName_; }
 
   private:
     std::int64_t offset_;
     std::string field_;
+    std::optional<std::string> characterName_;
 };
 
 // The header file cannot be opened for reading. It carries no message of its own; reason() is

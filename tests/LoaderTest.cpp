@@ -380,8 +380,8 @@ namespace vdhpromo {
 namespace {
 
 // The Load command's message for each way a load fails: the text, the path after it and the
-// system's reason on a second line; a name in the saved game's bytes (Windows-1252) reads as
-// UTF-8 like the path.
+// system's reason on a second line; a character's name goes through the caller's decoding, and
+// nothing else does.
 TEST(LoadFailureText, EachFailureWithThePath) {
     const std::filesystem::path path = std::filesystem::path("saves") / "g1.HDR";
     const std::string p = path.string();
@@ -396,9 +396,12 @@ TEST(LoadFailureText, EachFailureWithThePath) {
         {"cannot open, no reason", [] { throw SavegameOpenError(); }, "Unable to open " + p},
         {"too short", [] { throw SavegameFormatError(std::string(FileTooShortMessage)); },
          "File is too short: " + p},
-        {"a name in Windows-1252",
-         [] { throw SavegameFormatError("Ren\xE9\x80" + std::string(MultipleQuestsMessage)); },
-         "Ren\xC3\xA9\xE2\x82\xAC is on multiple advancement quests in " + p},
+        {"a character's name",
+         [] { throw SavegameFormatError("Ren\xE9\x80", MultipleQuestsMessage); },
+         "[Ren\xE9\x80] is on multiple advancement quests in " + p},
+        {"no name, bytes as they are",
+         [] { throw SavegameFormatError("Ren\xE9" + std::string(InvalidSavegameMessage)); },
+         "Ren\xE9Invalid savegame: " + p},
         {"out of memory", [] { throw std::bad_alloc(); }, "Unknown error during load of " + p},
     };
     for (const Case& c : cases) {
@@ -407,7 +410,10 @@ TEST(LoadFailureText, EachFailureWithThePath) {
             c.fail();
             ADD_FAILURE() << "did not fail";
         } catch (...) {
-            EXPECT_EQ(LoadFailureText(path), c.text);
+            EXPECT_EQ(
+                LoadFailureText(
+                    path, [](std::string_view name) { return "[" + std::string(name) + "]"; }),
+                c.text);
         }
     }
 }

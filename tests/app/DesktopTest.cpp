@@ -213,8 +213,11 @@ class DesktopTest : public WindowFixture {
         QTimer::singleShot(0, [] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             QVERIFY(menu);
-            QCOMPARE(menu->actions().size(), 1);
-            menu->actions().front()->trigger();
+            // The code page for names, then About.
+            QCOMPARE(menu->actions().size(), 2);
+            QCOMPARE(menu->actions().front()->text(), QString("Code page for names"));
+            QVERIFY(menu->actions().front()->menu() != nullptr);
+            menu->actions().back()->trigger();
             menu->close();
         });
         QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(400, 470),

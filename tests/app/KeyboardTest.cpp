@@ -6,7 +6,6 @@
 #include <QtTest>
 #include <cstdlib>
 
-#include "Codepage.h"
 #include "Savegame.h"
 #include "WindowFixture.h"
 
@@ -256,15 +255,6 @@ class KeyboardTest : public WindowFixture {
         if (boxes > 0) {
             QVERIFY(services_->boxes.back().text.startsWith(ConfirmText));
         }
-    }
-
-    void windows1252() {
-        for (int b = 0; b < 256; ++b) {
-            const std::string byte(1, static_cast<char>(b));
-            QCOMPARE(ToWindows1252(FromWindows1252(byte)), byte);
-        }
-        QCOMPARE(FromWindows1252("\x80\x9F\xE9"), QString::fromUtf8("\u20ac\u0178\u00e9"));
-        QCOMPARE(ToWindows1252(QString::fromUtf8("\u4e2d")), std::string("?"));
     }
 };
 

@@ -1,12 +1,14 @@
 // Writes PNG pictures of the window into the folder given as argument: empty, loaded (with the
-// status line naming the file), experience mode, quest mode, and saved (with the status line
-// naming the saved file and its backup). The scale comes from QT_SCALE_FACTOR.
+// status line naming the file), experience mode, quest mode, saved (with the status line naming
+// the saved file and its backup), and loaded with names in code page 1251. The scale comes from
+// QT_SCALE_FACTOR.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstring>
 
 #include "Application.h"
 #include "FakeServices.h"
@@ -59,5 +61,19 @@ int main(int argc, char** argv) {
     shoot("quest");
     form.findChild<QPushButton*>("Step5Button")->click();  // confirmed with OK
     shoot("saved");
+
+    // A party of a Russian edition: the names in code page 1251, shown as chosen.
+    const char* names[] = {"\xC8\xE2\xE0\xED", "\xC6\xE0\xED\xED\xE0", "\xC1\xEE\xE3\xE4\xE0\xED",
+                           "\xCE\xEB\xFC\xE3\xE0"};
+    for (std::size_t c = 0; c < 4; ++c) {
+        fields.characters[c].rawName.assign(names[c], names[c] + std::strlen(names[c]));
+    }
+    const QString cyrillic = folder.filePath("RUSSIAN.HDR");
+    testing::HeaderBuilder::Write(QFile::encodeName(cyrillic).toStdString(),
+                                  testing::HeaderBuilder::Build(fields));
+    form.UseCodePages(CodePageChoice({}, 1251));
+    services.dialogAnswers.push_back(cyrillic);
+    form.findChild<QPushButton*>("Step1Button")->click();
+    shoot("cyrillic");
     return services.boxes.size() == 1 ? 0 : 1;  // the confirmation, no error
 }

@@ -61,7 +61,8 @@ QString LoadFailure(const QString& path) {
     try {
         LoadSavegame(FsPath(path));
     } catch (...) {
-        return QString::fromStdString(LoadFailureText(FsPath(path)));
+        // A load alone names no character.
+        return QString::fromStdString(LoadFailureText(FsPath(path), {}));
     }
     return {};
 }
@@ -146,7 +147,8 @@ class VersionsCommandTest : public QObject {
                    "\"vdhpromo.bak\": load it again to put that back first.\n"
             << 200;
         QTest::newRow("no file named") << Before::TwoSaves << QStringList{"--versions"} << 1 << ""
-                                       << "--versions and --restore need one saved game's file.\n"
+                                       << "--show, --versions and --restore need one saved "
+                                          "game's file.\n"
                                        << 200;
     }
 
@@ -247,6 +249,105 @@ class VersionsCommandTest : public QObject {
             QVERIFY(inGameFolder.removeAll(".vdhpromo-in-place") == 1);
         }
         QCOMPARE(inGameFolder, QStringList{"GAME.HDR"});
+    }
+
+    // --show prints what the window shows after a load, names in the code page of the file's
+    // Wine prefix, the locale's, or the one named by --codepage; a file the load rejects gives
+    // its message and a failure.
+    void show_data() {
+        QTest::addColumn<QByteArray>("firstName");  // the first character's stored bytes
+        QTest::addColumn<QByteArray>("lang");       // LANG, with LC_ALL and LC_CTYPE unset
+        QTest::addColumn<QByteArray>("prefixAcp");  // the file is in a Wine prefix with this ACP
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QList<quint32>>("questKeys");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("firstLine");  // of standard output, or all of standard error
+        const QByteArray none;
+        const QList<quint32> noKeys;
+        QTest::newRow("Western") << QByteArray("J\xE9r\xF4me") << QByteArray("en_US.UTF-8") << none
+                                 << QStringList() << noKeys << 0
+                                 << QString::fromUtf8("Character 1: Jérôme");
+        QTest::newRow("Russian locale")
+            << QByteArray("\xC8\xE2\xE0\xED") << QByteArray("ru_RU.UTF-8") << none << QStringList()
+            << noKeys << 0 << QString::fromUtf8("Character 1: Иван");
+        QTest::newRow("Polish through --codepage")
+            << QByteArray("\xA3ukasz") << QByteArray("ru_RU.UTF-8") << none
+            << QStringList{"--codepage", "1250"} << noKeys << 0
+            << QString::fromUtf8("Character 1: Łukasz");
+        QTest::newRow("Greek prefix, Western locale")
+            << QByteArray("\xC1\xEB\xDD\xEE\xE1\xED\xE4\xF1\xEF\xF2") << QByteArray("C")
+            << QByteArray("1253") << QStringList() << noKeys << 0
+            << QString::fromUtf8("Character 1: Αλέξανδρος");
+        QTest::newRow("rejected, the name in the message")
+            << QByteArray("\xC6\xE0\xED\xED\xE0") << QByteArray("ru_RU.UTF-8") << none
+            << QStringList() << QList<quint32>{401, 405} << 1
+            << QString::fromUtf8("Жанна is on multiple advancement quests in FILE\n");
+        QTest::newRow("no such code page") << QByteArray("Ann") << QByteArray("C") << none
+                                           << QStringList{"--codepage", "437"} << noKeys << 1
+                                           << "--codepage needs one of the code pages 874, 1250 "
+                                              "to 1258 or 65001 (UTF-8).\n";
+    }
+
+    void show() {
+        QFETCH(QByteArray, firstName);
+        QFETCH(QByteArray, lang);
+        QFETCH(QByteArray, prefixAcp);
+        QFETCH(QStringList, options);
+        QFETCH(QList<quint32>, questKeys);
+        QFETCH(int, exitCode);
+        QFETCH(QString, firstLine);
+
+        QTemporaryDir root;
+        QString folder = root.path();
+        if (!prefixAcp.isEmpty()) {
+            QFile reg(root.filePath("system.reg"));
+            QVERIFY(reg.open(QIODevice::WriteOnly));
+            reg.write(
+                "WINE REGISTRY Version 2\n\n[System\\\\CurrentControlSet\\\\Control\\\\Nls\\\\"
+                "CodePage] 1700000000\n\"ACP\"=\"" +
+                prefixAcp + "\"\n");
+            folder = root.filePath("drive_c/Games/Vdh/SaveGames/Save1");
+            QVERIFY(QDir().mkpath(folder));
+        }
+        const QString file = folder + "/GAME.HDR";
+        HeaderFields fields = WithGold(777);
+        fields.characters[0].rawName.assign(firstName.begin(), firstName.end());
+        fields.characters[0].classCode = 0;
+        fields.questKeys.assign(questKeys.begin(), questKeys.end());
+        const Bytes bytes = HeaderBuilder::Build(fields);
+        HeaderBuilder::Write(FsPath(file), bytes);
+
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_DATA_HOME", root.filePath("data"));
+        environment.remove("LC_ALL");
+        environment.remove("LC_CTYPE");
+        environment.insert("LANG", QString::fromLatin1(lang));
+        environment.remove("DISPLAY");
+        program.setProcessEnvironment(environment);
+        program.start(qEnvironmentVariable("VDH_PROGRAM"), options + QStringList{"--show", file});
+        QVERIFY(program.waitForFinished(60000));
+        const QString out = QString::fromUtf8(program.readAllStandardOutput());
+        const QString err = QString::fromUtf8(program.readAllStandardError());
+        QCOMPARE(program.exitCode(), exitCode);
+        if (exitCode != 0) {
+            QCOMPARE(out, QString());
+            QCOMPARE(err, QString(firstLine).replace("FILE", file));
+        } else {
+            QCOMPARE(err, QString());
+            QCOMPARE(out, firstLine +
+                              "\n  Human Fighter\n  Not On Any Advancement Quest\n"
+                              "  1000 Experience Points\n"
+                              "Character 2: Sylwen\n  Human Fighter\n  Not On Any Advancement "
+                              "Quest\n  2000 Experience Points\n"
+                              "Character 3: Brunhild\n  Human Fighter\n  Not On Any "
+                              "Advancement Quest\n  3000 Experience Points\n"
+                              "Character 4: Gorak\n  Human Fighter\n  Not On Any Advancement "
+                              "Quest\n  4000 Experience Points\n"
+                              "Party gold: 777\n");
+        }
+        // Only shown: the file is as it was.
+        QCOMPARE(HeaderBuilder::Read(FsPath(file)), bytes);
     }
 
     // --help names both options.

@@ -43,7 +43,8 @@ QString LoadFailure(const std::filesystem::path& path) {
     try {
         LoadSavegame(path);
     } catch (...) {
-        return QString::fromStdString(LoadFailureText(path));
+        // A load alone names no character.
+        return QString::fromStdString(LoadFailureText(path, {}));
     }
     return {};
 }

@@ -118,6 +118,9 @@ QStringList WindowFixture::Items(const QString& list) {
 
 void WindowFixture::initTestCase() {
     PrepareApplication();
+    // Names are shown in the code page of the tester's locale; the tests' names are Western
+    // unless a test says otherwise.
+    qputenv("LC_ALL", "en_US.UTF-8");
 }
 
 void WindowFixture::init() {
