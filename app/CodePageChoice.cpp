@@ -87,6 +87,8 @@ unsigned CodePageChoice::Automatic(const QString& headerFile) {
             return *codePage;
         }
     }
+#else
+    static_cast<void>(headerFile);  // Windows reads every file in its own code page
 #endif
     return SystemCodePage();
 }
