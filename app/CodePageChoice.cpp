@@ -75,7 +75,11 @@ CodePageChoice::CodePageChoice(QString settingsFile, std::optional<unsigned> com
     : settingsFile_(std::move(settingsFile)), commandLine_(commandLine) {}
 
 unsigned CodePageChoice::For(const QString& headerFile) const {
-    return Chosen(headerFile).value_or(Automatic(headerFile));
+    // The prefix's registry is read only where nothing was chosen.
+    if (const std::optional<unsigned> chosen = Chosen(headerFile)) {
+        return *chosen;
+    }
+    return Automatic(headerFile);
 }
 
 unsigned CodePageChoice::Automatic(const QString& headerFile) {
@@ -87,6 +91,8 @@ unsigned CodePageChoice::Automatic(const QString& headerFile) {
             return *codePage;
         }
     }
+#else
+    static_cast<void>(headerFile);  // Windows reads every file in its own code page
 #endif
     return SystemCodePage();
 }

@@ -429,9 +429,9 @@ void TMainForm::SettleInterruptedSave(const QString& path) {
 }
 
 void TMainForm::ShowLoaded(const SavegameState& loaded, const QuestMembership& membership) {
+    const unsigned codePage = codePages_.For(loadedView_.load);
     for (std::size_t c = 0; c < characters_.size(); ++c) {
-        characters_[c]->ShowCharacter(loaded.characters[c], membership.label[c],
-                                      codePages_.For(loadedView_.load));
+        characters_[c]->ShowCharacter(loaded.characters[c], membership.label[c], codePage);
     }
     SetCaption(ui->Step4GoldLabel, Decimal(loaded.gold));
     ui->Step4GoldLabel->setAccessibleName(QStringLiteral("Current party gold: ") +
@@ -564,8 +564,9 @@ void TMainForm::ChooseCodePage(std::optional<unsigned> codePage) {
     }
     codePages_.Choose(loadedView_.load, codePage);
     if (!stale_) {
+        const unsigned shown = NameCodePage();
         for (CharacterBox* box : characters_) {
-            box->ShowName(NameCodePage());
+            box->ShowName(shown);
         }
     }
 }
