@@ -1,6 +1,7 @@
 #include "EarlierVersions.h"
 
 #include <QDateTime>
+#include <QStringList>
 #include <chrono>
 
 #include "Codepage.h"
@@ -20,6 +21,7 @@ std::variant<VersionContents, UnreadableVersion> ReadContents(const std::filesys
         VersionContents contents;
         for (std::size_t c = 0; c < contents.characters.size(); ++c) {
             const CharacterSlot& slot = state.characters[c];
+            contents.names[c] = FromWindows1252(slot.name);
             contents.characters[c] = FromWindows1252(slot.name) + QStringLiteral(": ") +
                                      QString::number(slot.experience) +
                                      QStringLiteral(" experience, ") +
@@ -46,6 +48,14 @@ std::vector<EarlierVersion> EarlierVersions(const VersionHistory& history,
     return versions;
 }
 
+std::optional<EarlierVersion> UnknownBackup(const VersionHistory& history,
+                                            const std::filesystem::path& headerPath) {
+    if (const std::optional<KeptVersion> backup = history.BackupOfUnknownOrigin(headerPath)) {
+        return EarlierVersion{*backup, VersionPlace::UnknownBackup, ReadContents(backup->path)};
+    }
+    return std::nullopt;
+}
+
 std::size_t CountEarlierVersions(const VersionHistory& history,
                                  const std::filesystem::path& headerPath) {
     return history.List(headerPath).size() + (history.DistinctBackup(headerPath) ? 1 : 0);
@@ -62,10 +72,13 @@ QString VersionName(const EarlierVersion& version) {
     switch (version.place) {
         case VersionPlace::Backup:
             return QStringLiteral("the version in \"") + BackupName() + QStringLiteral("\"");
+        case VersionPlace::UnknownBackup:
+            return QStringLiteral("the folder's last backup, \"") + BackupName() +
+                   QStringLiteral("\"");
         case VersionPlace::History:
             break;
     }
-    return QStringLiteral("the version of ") + ReplacedTime(version.kept);
+    return QStringLiteral("the version replaced at ") + ReplacedTime(version.kept);
 }
 
 QString EarlierVersionsText(std::size_t count) {
@@ -92,6 +105,19 @@ QString VersionOutcomeText(const VersionOutcome& outcome, const HistoryLimits& l
                           },
                       },
                       outcome);
+}
+
+QString PartyText(const EarlierVersion& version) {
+    const auto* contents = std::get_if<VersionContents>(&version.contents);
+    if (contents == nullptr) {
+        return {};
+    }
+    QStringList names;
+    for (std::size_t c = 0; c < contents->names.size(); ++c) {
+        names << (contents->names[c].isEmpty() ? QStringLiteral("Character %1").arg(c + 1)
+                                               : contents->names[c]);
+    }
+    return names.join(QStringLiteral(", "));
 }
 
 QString RestoredText(const EarlierVersion& version, const QString& summary) {

@@ -45,8 +45,8 @@ int PrintVersions(Services& services, const std::optional<VersionHistory>& histo
     if (!history) {
         return Fail(HistoryOff);
     }
-    const std::vector<EarlierVersion> versions =
-        EarlierVersions(*history, ToFilePath(services.ViewOfHeaderFile(headerFile).save));
+    const std::filesystem::path savePath = ToFilePath(services.ViewOfHeaderFile(headerFile).save);
+    const std::vector<EarlierVersion> versions = EarlierVersions(*history, savePath);
     if (versions.empty()) {
         PrintLine(QStringLiteral("No earlier versions of ") + headerFile +
                   QStringLiteral(" are kept."));
@@ -60,6 +60,11 @@ int PrintVersions(Services& services, const std::optional<VersionHistory>& histo
         PrintLine(QString::number(++number) + QStringLiteral("  ") + where + QStringLiteral("  ") +
                   QString::number(version.kept.size) + QStringLiteral(" bytes  ") +
                   OneLine(version));
+    }
+    if (history->BackupOfUnknownOrigin(savePath)) {
+        PrintLine(QStringLiteral("\"") + BackupName() +
+                  QStringLiteral("\" beside it is not listed: it is the folder's last backup, and "
+                                 "which saved game it came from is not known."));
     }
     return EXIT_SUCCESS;
 }
@@ -91,7 +96,12 @@ int RestoreFromCommandLine(Services& services, const std::optional<VersionHistor
     } catch (...) {
         return Fail(FromMessageBytes(LoadFailureText(version.kept.path)));
     }
-    const std::vector<SaveChange> changes = ChangesOfSave(state, restored);
+    std::vector<SaveChange> changes;
+    try {
+        changes = ChangesOfRestore(state, *ReadRestoredVersion(state.headerPath).bytes, restored);
+    } catch (...) {
+        return Fail(FromMessageBytes(LoadFailureText(state.headerPath)));
+    }
     MoveToSaveTarget(services, view, state);
     SaveResult saved;
     try {

@@ -47,6 +47,17 @@ bool IsFolder(const std::filesystem::path& path) noexcept {
     return std::filesystem::is_directory(path, ec);
 }
 
+bool IsWriteProtected(const std::filesystem::path& path) noexcept {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::is_regular_file(status)) {
+        return false;
+    }
+    using std::filesystem::perms;
+    return (status.permissions() &
+            (perms::owner_write | perms::group_write | perms::others_write)) == perms::none;
+}
+
 std::filesystem::path ResolveLinks(const std::filesystem::path& path) {
     std::error_code ec;
     if (!std::filesystem::is_symlink(path, ec)) {

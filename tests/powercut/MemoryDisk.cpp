@@ -377,6 +377,10 @@ bool IsFolder(const std::filesystem::path&) noexcept {
     return false;
 }
 
+bool IsWriteProtected(const std::filesystem::path&) noexcept {
+    return false;
+}
+
 std::filesystem::path ResolveLinks(const std::filesystem::path& path) {
     return path;
 }
