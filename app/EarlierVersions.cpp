@@ -1,6 +1,7 @@
 #include "EarlierVersions.h"
 
 #include <QDateTime>
+#include <QStringList>
 #include <chrono>
 
 #include "Codepage.h"
@@ -21,7 +22,8 @@ std::variant<VersionContents, UnreadableVersion> ReadContents(const std::filesys
         VersionContents contents;
         for (std::size_t c = 0; c < contents.characters.size(); ++c) {
             const CharacterSlot& slot = state.characters[c];
-            contents.characters[c] = DecodeName(slot.name, codePage) + QStringLiteral(": ") +
+            contents.names[c] = DecodeName(slot.name, codePage);
+            contents.characters[c] = contents.names[c] + QStringLiteral(": ") +
                                      QString::number(slot.experience) +
                                      QStringLiteral(" experience, ") +
                                      QString::fromStdString(membership.label[c]);
@@ -49,6 +51,15 @@ std::vector<EarlierVersion> EarlierVersions(const VersionHistory& history,
     return versions;
 }
 
+std::optional<EarlierVersion> UnknownBackup(const VersionHistory& history,
+                                            const std::filesystem::path& headerPath,
+                                            unsigned codePage) {
+    if (const std::optional<KeptVersion> backup = history.BackupOfUnknownOrigin(headerPath)) {
+        return EarlierVersion{*backup, VersionPlace::UnknownBackup, ReadContents(backup->path, codePage)};
+    }
+    return std::nullopt;
+}
+
 std::size_t CountEarlierVersions(const VersionHistory& history,
                                  const std::filesystem::path& headerPath) {
     return history.List(headerPath).size() + (history.DistinctBackup(headerPath) ? 1 : 0);
@@ -65,10 +76,13 @@ QString VersionName(const EarlierVersion& version) {
     switch (version.place) {
         case VersionPlace::Backup:
             return QStringLiteral("the version in \"") + BackupName() + QStringLiteral("\"");
+        case VersionPlace::UnknownBackup:
+            return QStringLiteral("the folder's last backup, \"") + BackupName() +
+                   QStringLiteral("\"");
         case VersionPlace::History:
             break;
     }
-    return QStringLiteral("the version of ") + ReplacedTime(version.kept);
+    return QStringLiteral("the version replaced at ") + ReplacedTime(version.kept);
 }
 
 QString EarlierVersionsText(std::size_t count) {
@@ -100,6 +114,19 @@ QString VersionOutcomeText(const VersionOutcome& outcome, const HistoryLimits& l
             },
         },
         outcome);
+}
+
+QString PartyText(const EarlierVersion& version) {
+    const auto* contents = std::get_if<VersionContents>(&version.contents);
+    if (contents == nullptr) {
+        return {};
+    }
+    QStringList names;
+    for (std::size_t c = 0; c < contents->names.size(); ++c) {
+        names << (contents->names[c].isEmpty() ? QStringLiteral("Character %1").arg(c + 1)
+                                               : contents->names[c]);
+    }
+    return names.join(QStringLiteral(", "));
 }
 
 QString RestoredText(const EarlierVersion& version, const QString& summary) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -17,6 +18,7 @@ namespace vdhpromo {
 // the window shows it) and the gold.
 struct VersionContents {
     std::array<QString, 4> characters;
+    std::array<QString, 4> names;
     QString gold;
 };
 // A version that cannot be read or is no saved game: the load's message.
@@ -25,8 +27,9 @@ struct UnreadableVersion {
 };
 
 enum class VersionPlace {
-    History,  // kept in the player's versions folder
-    Backup,   // "vdhpromo.bak" beside the header file
+    History,        // kept in the player's versions folder
+    Backup,         // "vdhpromo.bak" beside the header file, written by a save of this game
+    UnknownBackup,  // "vdhpromo.bak" beside the header file, of no saved game known
 };
 
 struct EarlierVersion {
@@ -35,9 +38,14 @@ struct EarlierVersion {
     std::variant<VersionContents, UnreadableVersion> contents;
 };
 
-// The kept versions, newest first, then "vdhpromo.bak" where it differs from all of them.
-// Names are decoded in codePage.
+// The kept versions, newest first, then "vdhpromo.bak" where a save of this saved game wrote it
+// and it differs from all of them. Names are decoded in codePage.
 std::vector<EarlierVersion> EarlierVersions(const VersionHistory& history,
+                                            const std::filesystem::path& headerPath,
+                                            unsigned codePage);
+// "vdhpromo.bak" beside the header file where nothing tells which saved game it came from: no
+// earlier version, shown apart and restored only after a look at its party.
+std::optional<EarlierVersion> UnknownBackup(const VersionHistory& history,
                                             const std::filesystem::path& headerPath,
                                             unsigned codePage);
 // How many EarlierVersions lists, without reading them.
@@ -46,8 +54,8 @@ std::size_t CountEarlierVersions(const VersionHistory& history,
 
 // When the version was replaced, in local time ("2026-12-16 14:05:03").
 QString ReplacedTime(const KeptVersion& kept);
-// Which version it is, for messages: "the version of 2026-12-16 14:05:03" or "the version in
-// "vdhpromo.bak"".
+// Which version it is, for messages: "the version replaced at 2026-12-16 14:05:03", "the version
+// in "vdhpromo.bak"" or "the folder's last backup, "vdhpromo.bak"".
 QString VersionName(const EarlierVersion& version);
 // "1 earlier version", "3 earlier versions".
 QString EarlierVersionsText(std::size_t count);
@@ -57,6 +65,8 @@ QString BackupName();
 // What the line after a save adds about the version it replaced: where it is without a history,
 // nothing where the history keeps it, and why not where it could not be kept.
 QString VersionOutcomeText(const VersionOutcome& outcome, const HistoryLimits& limits);
+// The four names of a readable version, for a look at its party; empty for another.
+QString PartyText(const EarlierVersion& version);
 // What a restore did, in the words of the line after a save ("%1": the file's name).
 QString RestoredText(const EarlierVersion& version, const QString& summary);
 

@@ -741,12 +741,31 @@ void TMainForm::RestoreVersion(const EarlierVersion& version) {
             QString::fromStdString(LoadFailureText(version.kept.path, NameTextIn(NameCodePage()))));
         return;
     }
-    const std::vector<SaveChange> changes = ChangesOfSave(state_, restored);
+    // Compared with the file's bytes as they are, so that nothing different goes unsaid.
+    std::vector<SaveChange> changes;
+    try {
+        changes = ChangesOfRestore(state_, *ReadRestoredVersion(state_.headerPath).bytes, restored);
+    } catch (...) {
+        ShowError(
+            QString::fromStdString(LoadFailureText(state_.headerPath, NameTextIn(NameCodePage()))));
+        return;
+    }
     const QString name = VersionName(version);
+    QString origin;
+    if (version.place == VersionPlace::UnknownBackup) {
+        QStringList loaded;
+        for (std::size_t c = 0; c < state_.characters.size(); ++c) {
+            const std::string& n = state_.characters[c].name;
+            loaded << (n.empty() ? QStringLiteral("Character %1").arg(c + 1) : DecodeName(n, NameCodePage()));
+        }
+        origin = QStringLiteral(" Which saved game it came from is not known. Its party: ") +
+                 PartyText(version) + QStringLiteral(". The loaded party: ") +
+                 loaded.join(QStringLiteral(", ")) + QStringLiteral(".");
+    }
     if (!Confirm(ConfirmRestoreCaption,
                  QStringLiteral("Click OK to restore ") + name + QStringLiteral(" of ") +
-                     QFileInfo(loadedPath_).fileName() +
-                     QStringLiteral(". The current version goes to '") + BackupName() +
+                     QFileInfo(loadedPath_).fileName() + QStringLiteral(".") + origin +
+                     QStringLiteral(" The current version goes to '") + BackupName() +
                      QStringLiteral("' and into the earlier versions, so that the restore can be "
                                     "undone.") +
                      ChangeList(state_, changes, NameCodePage()) + UnseenProgramsLine(state_))) {

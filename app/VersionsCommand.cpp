@@ -68,8 +68,8 @@ int PrintVersions(Services& services, const std::optional<VersionHistory>& histo
         return Fail(
             QString::fromStdString(LoadFailureText(ToFilePath(view.load), NameTextIn(codePage))));
     }
-    const std::vector<EarlierVersion> versions =
-        EarlierVersions(*history, ToFilePath(view.save), codePage);
+    const std::filesystem::path savePath = ToFilePath(view.save);
+    const std::vector<EarlierVersion> versions = EarlierVersions(*history, savePath, codePage);
     if (versions.empty()) {
         PrintLine(QStringLiteral("No earlier versions of ") + headerFile +
                   QStringLiteral(" are kept."));
@@ -83,6 +83,11 @@ int PrintVersions(Services& services, const std::optional<VersionHistory>& histo
         PrintLine(QString::number(++number) + QStringLiteral("  ") + where + QStringLiteral("  ") +
                   QString::number(version.kept.size) + QStringLiteral(" bytes  ") +
                   OneLine(version));
+    }
+    if (history->BackupOfUnknownOrigin(savePath)) {
+        PrintLine(QStringLiteral("\"") + BackupName() +
+                  QStringLiteral("\" beside it is not listed: it is the folder's last backup, and "
+                                 "which saved game it came from is not known."));
     }
     return EXIT_SUCCESS;
 }
@@ -118,7 +123,13 @@ int RestoreFromCommandLine(Services& services, const std::optional<VersionHistor
         return Fail(
             QString::fromStdString(LoadFailureText(version.kept.path, NameTextIn(codePage))));
     }
-    const std::vector<SaveChange> changes = ChangesOfSave(state, restored);
+    std::vector<SaveChange> changes;
+    try {
+        changes = ChangesOfRestore(state, *ReadRestoredVersion(state.headerPath).bytes, restored);
+    } catch (...) {
+        return Fail(
+            QString::fromStdString(LoadFailureText(state.headerPath, NameTextIn(codePage))));
+    }
     MoveToSaveTarget(services, view, state);
     SaveResult saved;
     try {

@@ -18,6 +18,9 @@ QString WhenText(const EarlierVersion& version) {
     switch (version.place) {
         case VersionPlace::Backup:
             return ReplacedTime(version.kept) + QStringLiteral("\n(vdhpromo.bak)");
+        case VersionPlace::UnknownBackup:
+            return QStringLiteral("Last written ") + ReplacedTime(version.kept) +
+                   QStringLiteral("\n(vdhpromo.bak)");
         case VersionPlace::History:
             break;
     }
@@ -27,7 +30,12 @@ QString WhenText(const EarlierVersion& version) {
 // The characters one a line, then the gold; or why the version cannot be read.
 QString ContentsText(const EarlierVersion& version) {
     if (const auto* contents = std::get_if<VersionContents>(&version.contents)) {
-        QStringList lines(contents->characters.begin(), contents->characters.end());
+        QStringList lines;
+        if (version.place == VersionPlace::UnknownBackup) {
+            lines << QStringLiteral(
+                "The folder's last backup: which saved game it came from is not known.");
+        }
+        lines += QStringList(contents->characters.begin(), contents->characters.end());
         lines << QStringLiteral("Gold: ") + contents->gold;
         return lines.join(QLatin1Char('\n'));
     }
@@ -44,12 +52,17 @@ VersionsDialog::VersionsDialog(Services& services, const VersionHistory& history
       services_(services),
       folder_(FromFilePath(history.FolderFor(headerPath))),
       versions_(EarlierVersions(history, headerPath, codePage)) {
+    const bool none = versions_.empty();
+    // Not one of the earlier versions: listed last, apart, with what it is.
+    if (std::optional<EarlierVersion> unknown = UnknownBackup(history, headerPath, codePage)) {
+        versions_.push_back(std::move(*unknown));
+    }
     setObjectName(QStringLiteral("VersionsDialog"));
     setWindowTitle(QStringLiteral("Earlier versions of ") + FromFilePath(headerPath.filename()));
-    auto* caption = new QLabel(
-        versions_.empty() ? QStringLiteral("No earlier versions are kept of this saved game.")
-                          : QStringLiteral("Earlier versions, newest first:"),
-        this);
+    auto* caption =
+        new QLabel(none ? QStringLiteral("No earlier versions are kept of this saved game.")
+                        : QStringLiteral("Earlier versions, newest first:"),
+                   this);
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("VersionsList"));
     list_->setHeaderLabels({QStringLiteral("Replaced"), QStringLiteral("What it holds")});
@@ -84,7 +97,7 @@ VersionsDialog::VersionsDialog(Services& services, const VersionHistory& history
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(list_, &QTreeWidget::currentItemChanged, this, &VersionsDialog::UpdateRestoreButton);
     connect(list_, &QTreeWidget::itemDoubleClicked, this, &VersionsDialog::Restore);
-    if (!versions_.empty()) {
+    if (!none) {
         list_->setCurrentItem(list_->topLevelItem(0));
     }
     UpdateRestoreButton();

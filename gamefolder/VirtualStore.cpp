@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "Ascii.h"
+#include "TemporaryNames.h"
 
 namespace vdhpromo::gamefolder {
 namespace {
@@ -129,11 +130,10 @@ std::optional<io::FileStamp> MakeVirtualStoreCopy(const fs::path& original, cons
                             "Cannot create " + copy.parent_path().string() + ": " + error.message(),
                             error.message());
     }
-    // A copy cut short by a crash must never be what the game reads.
-    const fs::path temporary =
-        copy.parent_path() / (".vdhpromo-" + copy.filename().string() + ".tmp");
-    io::RemoveFileQuietly(temporary);
-    io::File target = io::File::CreateExclusive(temporary);
+    // A copy cut short by a crash must never be what the game reads. A name of its own, so that
+    // two editors making the copy at once never remove each other's file.
+    io::File target = CreateTemporary(copy.parent_path());
+    const fs::path temporary = target.path();
     try {
         target.CopyFrom(source, 0, source.Size());
         target.Flush();

@@ -204,6 +204,9 @@ void FlushFolder(const std::filesystem::path& folder);
 bool TryIdentify(const std::filesystem::path& path, FileIdentity& identity) noexcept;
 // Whether path names a folder (following links); false where it names nothing.
 bool IsFolder(const std::filesystem::path& path) noexcept;
+// Whether path names a file marked read-only (following links): no write permission for anyone
+// (POSIX), the read-only attribute (Windows). False where it names nothing.
+bool IsWriteProtected(const std::filesystem::path& path) noexcept;
 // Creates folder and each missing folder above it; one that exists already is no error.
 void CreateFolders(const std::filesystem::path& folder);
 // The size of the file at path (following links); -1 where it cannot be examined.

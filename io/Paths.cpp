@@ -71,6 +71,17 @@ std::filesystem::path FollowedPath(const std::filesystem::path& path) noexcept {
     }
 }
 
+bool IsWriteProtected(const std::filesystem::path& path) noexcept {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::is_regular_file(status)) {
+        return false;
+    }
+    using std::filesystem::perms;
+    return (status.permissions() &
+            (perms::owner_write | perms::group_write | perms::others_write)) == perms::none;
+}
+
 std::filesystem::path ResolveLinks(const std::filesystem::path& path) {
     std::error_code ec;
     if (!std::filesystem::is_symlink(path, ec)) {

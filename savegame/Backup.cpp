@@ -141,6 +141,12 @@ void MakeBackup(PendingSave::Files& f, bool sharesName) {
     if (io::IsFolder(f.backupPath)) {
         FailOpening(f.backupPath, {}, SaveRefusal::BackupIsFolder);
     }
+    // A backup the player made read-only is not replaced, on any system. One that shares a
+    // read-only saved game's protection is that saved game's earlier file (a linked backup keeps
+    // everything about it), which the next save replaces.
+    if (!sharesName && io::IsWriteProtected(f.backupPath) && !io::IsWriteProtected(f.headerPath)) {
+        FailOpening(f.backupPath, {}, SaveRefusal::BackupReadOnly);
+    }
     const fs::path folder = FolderOf(f.backupPath);
     const bool inPlace = f.replacement == Replacement::InPlace;
     // A header file this save cannot replace stops it once the backup is made (as it always

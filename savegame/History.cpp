@@ -1,6 +1,7 @@
 #include "History.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <string_view>
 #include <system_error>
@@ -159,6 +160,112 @@ bool SameBytes(io::File& a, io::File& b, std::int64_t size) {
     return true;
 }
 
+// FNV-1a over the file's first `size` bytes: tells versions and backups apart without comparing
+// them byte for byte. Nothing where the file is shorter.
+std::optional<std::uint64_t> HashOfBytes(io::File& file, std::int64_t size) {
+    constexpr std::size_t Chunk = std::size_t{64} << 10;
+    std::vector<std::byte> buffer(Chunk);
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (std::int64_t offset = 0; offset < size;) {
+        const auto want = static_cast<std::size_t>(
+            std::min<std::int64_t>(static_cast<std::int64_t>(Chunk), size - offset));
+        const std::size_t n = file.ReadAt(offset, std::span(buffer).first(want));
+        if (n == 0) {
+            return std::nullopt;
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            hash ^= static_cast<std::uint8_t>(buffer[i]);
+            hash *= 0x100000001b3ULL;
+        }
+        offset += static_cast<std::int64_t>(n);
+    }
+    return hash;
+}
+
+std::string Hex(std::uint64_t value) {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+    return text;
+}
+
+constexpr std::string_view RecordFirstLine = "vdhpromo backup record 1";
+
+std::string RecordText(const BackupRecord& record) {
+    const auto since =
+        std::chrono::duration_cast<std::chrono::milliseconds>(record.replaced.time_since_epoch());
+    const std::u8string header = record.header.u8string();
+    // The path comes last and runs to the end: a name may hold any character.
+    return std::string(RecordFirstLine) + "\nsize " + std::to_string(record.size) + "\nhash " +
+           Hex(record.hash) + "\nreplaced " + std::to_string(since.count()) + "\nheader " +
+           std::string(header.begin(), header.end());
+}
+
+std::optional<BackupRecord> ParseRecord(std::string_view text) {
+    BackupRecord record;
+    const auto line = [&text](std::string_view key) -> std::optional<std::string_view> {
+        if (!text.starts_with(key)) {
+            return std::nullopt;
+        }
+        text.remove_prefix(key.size());
+        const std::size_t end = key == "header " ? text.size() : text.find('\n');
+        if (end == std::string_view::npos) {
+            return std::nullopt;
+        }
+        const std::string_view value = text.substr(0, end);
+        text.remove_prefix(std::min(text.size(), end + 1));
+        return value;
+    };
+    const auto number = [](std::optional<std::string_view> value, int base, auto& out) -> bool {
+        if (!value || value->empty()) {
+            return false;
+        }
+        const auto [end, error] =
+            std::from_chars(value->data(), value->data() + value->size(), out, base);
+        return error == std::errc() && end == value->data() + value->size();
+    };
+    std::int64_t millis = 0;
+    if (!line(RecordFirstLine) || !number(line("size "), 10, record.size) ||
+        !number(line("hash "), 16, record.hash) || !number(line("replaced "), 10, millis)) {
+        return std::nullopt;
+    }
+    const std::optional<std::string_view> header = line("header ");
+    if (!header || header->empty()) {
+        return std::nullopt;
+    }
+    record.header = fs::path(std::u8string(header->begin(), header->end()));
+    record.replaced = VersionTime(std::chrono::milliseconds(millis));
+    return record;
+}
+
+// The record at path; nothing where there is none or it is not one.
+std::optional<BackupRecord> ReadRecord(const fs::path& path) {
+    try {
+        io::File file = io::File::OpenForSharedRead(path);
+        std::string text(std::size_t{64} << 10, '\0');
+        text.resize(file.ReadAt(0, std::as_writable_bytes(std::span(text))));
+        return ParseRecord(text);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// Replaces the record at path. Not flushed: a record lost or cut short by a power cut matches
+// no backup, which then counts as of unknown origin.
+void WriteRecord(const fs::path& path, const BackupRecord& record) {
+    const fs::path folder = FolderOf(path);
+    io::CreateFolders(folder);
+    io::File file = CreateTemporary(folder);
+    try {
+        const std::string text = RecordText(record);
+        file.Write(std::as_bytes(std::span(text)));
+        file.RenameTo(path);
+        file.Close();
+    } catch (...) {
+        CloseAndRemoveTemporary(file);
+        throw;
+    }
+}
+
 // The versions that go when a version of `size` bytes joins `versions` (newest first) as the
 // newest: the oldest beyond the limits. The newest stays whatever it takes.
 std::vector<fs::path> BeyondLimits(const std::vector<KeptVersion>& versions, std::int64_t size,
@@ -231,6 +338,12 @@ struct PendingVersion::Copy {
     io::File file;                 // the complete copy under its temporary name
     KeptVersion version;           // what it becomes
     std::vector<fs::path> beyond;  // the versions that go when it comes
+    // Kept versions with the same bytes: the new one takes their place.
+    std::vector<fs::path> sameBytes;
+    // Whose bytes the folder's backup holds once the save is done; nothing where that could not
+    // be worked out.
+    std::optional<BackupRecord> backup;
+    fs::path backupRecord;
     bool flushed = false;
     std::size_t droppedForRoom = 0;
     std::optional<VersionNotKept> refusal;
@@ -329,6 +442,47 @@ void VersionHistory::KnownSizes::Remember(const fs::path& version, std::int64_t 
     sizes_.insert_or_assign(version, size);
 }
 
+std::optional<std::uint64_t> VersionHistory::KnownSizes::HashOf(const fs::path& version) {
+    {
+        const std::lock_guard lock(mutex_);
+        const auto known = hashes_.find(version);
+        if (known != hashes_.end()) {
+            return known->second;
+        }
+    }
+    std::optional<std::uint64_t> hash;
+    try {
+        io::File file = io::File::OpenForSharedRead(version);
+        hash = HashOfBytes(file, file.Size());
+    } catch (const io::FileError&) {
+        return std::nullopt;
+    }
+    if (hash) {
+        RememberHash(version, *hash);
+    }
+    return hash;
+}
+
+void VersionHistory::KnownSizes::RememberBackup(const fs::path& record,
+                                                const BackupRecord& backup) {
+    const std::lock_guard lock(mutex_);
+    backups_.insert_or_assign(record, backup);
+}
+
+std::optional<BackupRecord> VersionHistory::KnownSizes::BackupWritten(const fs::path& record) {
+    const std::lock_guard lock(mutex_);
+    const auto known = backups_.find(record);
+    if (known == backups_.end()) {
+        return std::nullopt;
+    }
+    return known->second;
+}
+
+void VersionHistory::KnownSizes::RememberHash(const fs::path& version, std::uint64_t hash) {
+    const std::lock_guard lock(mutex_);
+    hashes_.insert_or_assign(version, hash);
+}
+
 // The versions among the files of a saved game's folder, newest first.
 std::vector<KeptVersion> VersionHistory::VersionsAmong(const std::vector<fs::path>& files) const {
     std::vector<std::pair<VersionName, KeptVersion>> found;
@@ -357,11 +511,50 @@ std::vector<KeptVersion> VersionHistory::List(const fs::path& headerPath) const 
     return VersionsAmong(io::ListFiles(FolderFor(headerPath)));
 }
 
-std::optional<KeptVersion> VersionHistory::DistinctBackup(const fs::path& headerPath) const {
+fs::path VersionHistory::BackupRecordFor(const fs::path& backupPath) const {
+    return root_ / "backups" / (Hex(PathHash(backupPath.lexically_normal())) + ".txt");
+}
+
+std::optional<FolderBackup> VersionHistory::BackupBeside(const fs::path& headerPath) const {
     const fs::path backupPath = BackupPathFor(headerPath);
     try {
         io::File backup = io::File::OpenForSharedRead(backupPath);
         const std::int64_t size = backup.Size();
+        FolderBackup found{{backupPath, {}, size}, BackupOrigin::Unknown};
+        std::optional<BackupRecord> record = ReadRecord(BackupRecordFor(backupPath));
+        const std::optional<std::uint64_t> hash = HashOfBytes(backup, size);
+        const auto matches = [&](const std::optional<BackupRecord>& r) {
+            return r && r->size == size && r->hash == hash;
+        };
+        if (!matches(record)) {
+            // This program's own save, where its record could not be written.
+            record = sizes_->BackupWritten(BackupRecordFor(backupPath));
+        }
+        if (matches(record)) {
+            found.origin = FolderFor(record->header) == FolderFor(headerPath)
+                               ? BackupOrigin::ThisGame
+                               : BackupOrigin::AnotherGame;
+            found.backup.replaced = record->replaced;
+        } else {
+            const auto written = std::chrono::file_clock::to_sys(fs::last_write_time(backupPath));
+            found.backup.replaced = std::chrono::time_point_cast<VersionTime::duration>(written);
+        }
+        return found;
+    } catch (const io::FileError&) {
+        return std::nullopt;  // no backup, or none this program can read
+    } catch (const fs::filesystem_error&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<KeptVersion> VersionHistory::DistinctBackup(const fs::path& headerPath) const {
+    const std::optional<FolderBackup> found = BackupBeside(headerPath);
+    if (!found || found->origin != BackupOrigin::ThisGame) {
+        return std::nullopt;
+    }
+    try {
+        io::File backup = io::File::OpenForSharedRead(found->backup.path);
+        const std::int64_t size = found->backup.size;
         for (const KeptVersion& version : List(headerPath)) {
             if (version.size != size) {
                 continue;
@@ -371,14 +564,18 @@ std::optional<KeptVersion> VersionHistory::DistinctBackup(const fs::path& header
                 return std::nullopt;
             }
         }
-        const auto written = std::chrono::file_clock::to_sys(fs::last_write_time(backupPath));
-        return KeptVersion{backupPath, std::chrono::time_point_cast<VersionTime::duration>(written),
-                           size};
     } catch (const io::FileError&) {
-        return std::nullopt;  // no backup, or none this program can read
-    } catch (const fs::filesystem_error&) {
         return std::nullopt;
     }
+    return found->backup;
+}
+
+std::optional<KeptVersion> VersionHistory::BackupOfUnknownOrigin(const fs::path& headerPath) const {
+    const std::optional<FolderBackup> found = BackupBeside(headerPath);
+    if (!found || found->origin != BackupOrigin::Unknown) {
+        return std::nullopt;
+    }
+    return found->backup;
 }
 
 PendingVersion VersionHistory::Prepare(const fs::path& headerPath, io::File& source,
@@ -392,6 +589,12 @@ PendingVersion VersionHistory::Prepare(const fs::path& headerPath, io::File& sou
     try {
         if (size < 0) {
             return refuse(VersionRefusal::CannotWrite, {});
+        }
+        const auto time = std::chrono::floor<std::chrono::milliseconds>(replaced);
+        // The backup's record, whatever becomes of the version.
+        if (const std::optional<std::uint64_t> hash = HashOfBytes(source, size)) {
+            copy->backup = BackupRecord{headerPath, size, *hash, time};
+            copy->backupRecord = BackupRecordFor(BackupPathFor(headerPath));
         }
         if (limits_.maxBytes != 0 && static_cast<std::uint64_t>(size) > limits_.maxBytes) {
             return refuse(VersionRefusal::TooLarge, {});
@@ -418,9 +621,23 @@ PendingVersion VersionHistory::Prepare(const fs::path& headerPath, io::File& sou
         }
         // On its way to the disk while the save writes the new header file.
         copy->file.StartWriteback();
-        const auto time = std::chrono::floor<std::chrono::milliseconds>(replaced);
         copy->version = {FreeName(folder, time, versions), time, size};
-        copy->beyond = BeyondLimits(versions, size, limits_);
+        std::vector<KeptVersion> others;
+        if (copy->backup) {
+            for (const KeptVersion& version : versions) {
+                if (version.size == size && sizes_->HashOf(version.path) == copy->backup->hash) {
+                    io::File kept = io::File::OpenForSharedRead(version.path);
+                    if (SameBytes(source, kept, size)) {
+                        copy->sameBytes.push_back(version.path);
+                        continue;
+                    }
+                }
+                others.push_back(version);
+            }
+        } else {
+            others = versions;
+        }
+        copy->beyond = BeyondLimits(others, size, limits_);
     } catch (const io::FileError& error) {
         if (error.kind() == io::FileError::Kind::NoSpace) {
             return refuse(VersionRefusal::NoRoom, {});
@@ -438,6 +655,16 @@ VersionOutcome VersionHistory::Commit(PendingVersion&& pending) const noexcept {
     if (!copy) {
         return NoHistory{};
     }
+    if (copy->backup) {
+        // Whether or not its version is kept, the backup is now this saved game's.
+        sizes_->RememberBackup(copy->backupRecord, *copy->backup);
+        try {
+            WriteRecord(copy->backupRecord, *copy->backup);
+        } catch (const std::exception&) {
+            // The previous record matches no backup with other bytes: this one counts as of
+            // unknown origin.
+        }
+    }
     if (copy->refusal) {
         return *copy->refusal;
     }
@@ -446,14 +673,19 @@ VersionOutcome VersionHistory::Commit(PendingVersion&& pending) const noexcept {
         // before that loses the name, never leaves a version with part of its bytes.
         copy->file.RenameTo(copy->version.path);
         sizes_->Remember(copy->version.path, copy->version.size);
+        if (copy->backup) {
+            sizes_->RememberHash(copy->version.path, copy->backup->hash);
+        }
         copy->file.Close();
     } catch (const io::FileError& error) {
         return VersionNotKept{VersionRefusal::CannotWrite, error.reason()};
     }
-    if (!copy->beyond.empty()) {
-        // The save is done: the oldest go while the caller goes on.
-        housekeeping_->Start([beyond = std::move(copy->beyond)] {
-            for (const fs::path& old : beyond) {
+    std::vector<fs::path> going = std::move(copy->sameBytes);
+    going.insert(going.end(), copy->beyond.begin(), copy->beyond.end());
+    if (!going.empty()) {
+        // The save is done: copies and the oldest go while the caller goes on.
+        housekeeping_->Start([going = std::move(going)] {
+            for (const fs::path& old : going) {
                 io::RemoveFileQuietly(old);
             }
         });

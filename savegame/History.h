@@ -36,8 +36,32 @@ using VersionTime = std::chrono::system_clock::time_point;
 
 struct KeptVersion {
     std::filesystem::path path;
-    VersionTime replaced;  // when a save replaced it (a backup: when it was last written)
+    VersionTime replaced;  // when a save replaced it (a backup of unknown origin: last written)
     std::int64_t size = 0;
+};
+
+// What a save of this program wrote to a folder's "vdhpromo.bak": the header file it copied, and
+// its bytes' size and hash, so that the backup counts as that saved game's only while it holds
+// them.
+struct BackupRecord {
+    std::filesystem::path header;
+    std::int64_t size = 0;
+    std::uint64_t hash = 0;
+    VersionTime replaced;
+};
+
+// Whose bytes "vdhpromo.bak" holds, as far as the record a save of this program leaves of it
+// tells: a backup that matches no record (another program's, a save without a history, or one
+// changed since) belongs to no saved game in particular.
+enum class BackupOrigin {
+    ThisGame,
+    AnotherGame,
+    Unknown,
+};
+
+struct FolderBackup {
+    KeptVersion backup;
+    BackupOrigin origin = BackupOrigin::Unknown;
 };
 
 // Why the version a save replaced was not kept.
@@ -101,16 +125,26 @@ class VersionHistory {
     std::filesystem::path FolderFor(const std::filesystem::path& headerPath) const;
     // The saved game's kept versions, newest first; empty where there are none.
     std::vector<KeptVersion> List(const std::filesystem::path& headerPath) const;
-    // "vdhpromo.bak" beside the header file, where its bytes differ from every kept version's
-    // (a backup made before the history, or one whose version was dropped).
+    // "vdhpromo.bak" beside the header file where a save of this saved game wrote it, it has not
+    // changed since, and its bytes differ from every kept version's (its version was dropped or
+    // could not be kept).
     std::optional<KeptVersion> DistinctBackup(const std::filesystem::path& headerPath) const;
+    // "vdhpromo.bak" beside the header file where no record says which saved game it came from;
+    // never one of the saved game's earlier versions.
+    std::optional<KeptVersion> BackupOfUnknownOrigin(const std::filesystem::path& headerPath) const;
+    // "vdhpromo.bak" beside the header file and whose it is; nothing where there is none.
+    std::optional<FolderBackup> BackupBeside(const std::filesystem::path& headerPath) const;
+    // Where the record of the backup at backupPath is kept: which header file a save copied
+    // there, its size and a hash of its bytes.
+    std::filesystem::path BackupRecordFor(const std::filesystem::path& backupPath) const;
 
     // Copies size bytes of source (the version a save is about to replace, at the time
     // `replaced`) to a temporary file in the saved game's folder, and works out its name and
     // which versions go when it comes. Never throws: a failure is kept for Commit.
     PendingVersion Prepare(const std::filesystem::path& headerPath, io::File& source,
                            std::int64_t size, VersionTime replaced) const noexcept;
-    // Flushes the prepared copy where that has not been done, gives it its name and drops the
+    // Flushes the prepared copy where that has not been done, gives it its name, records whose
+    // bytes the folder's backup now holds and drops an older version with the same bytes and the
     // oldest versions beyond the limits. Never throws.
     VersionOutcome Commit(PendingVersion&& pending) const noexcept;
 
@@ -128,17 +162,26 @@ class VersionHistory {
         std::thread thread_;
     };
 
-    // The sizes of the versions seen so far: a version never changes once it has its name, so
-    // its size is read once. Shared by copies of the history.
+    // The sizes and hashes of the versions seen so far: a version never changes once it has its
+    // name, so each is read once. Shared by copies of the history.
     class KnownSizes {
       public:
         // The size of the version at path; -1 where it cannot be examined.
         std::int64_t Of(const std::filesystem::path& version);
         void Remember(const std::filesystem::path& version, std::int64_t size);
+        // The hash of the version's bytes; nothing where it cannot be read.
+        std::optional<std::uint64_t> HashOf(const std::filesystem::path& version);
+        void RememberHash(const std::filesystem::path& version, std::uint64_t hash);
+        // The backups this program's saves wrote, by their record's path: known even where the
+        // record could not be written.
+        void RememberBackup(const std::filesystem::path& record, const BackupRecord& backup);
+        std::optional<BackupRecord> BackupWritten(const std::filesystem::path& record);
 
       private:
         std::mutex mutex_;
         std::map<std::filesystem::path, std::int64_t> sizes_;
+        std::map<std::filesystem::path, std::uint64_t> hashes_;
+        std::map<std::filesystem::path, BackupRecord> backups_;
     };
 
     std::vector<KeptVersion> VersionsAmong(const std::vector<std::filesystem::path>& files) const;

@@ -143,6 +143,7 @@ void ReadCharacter(HeaderReader& reader, CharacterSlot& slot) {
     }
     reader.Skip(L::ThirdListRecordSize * set);
 
+    slot.classBlockOffset = reader.position();
     const auto classBlock = reader.Read<L::ClassBlockSize>("class block");
     slot.classCode =
         static_cast<ClassCode>(SmallCode(classBlock, L::ClassCodeOffset, L::MaxClassCode));

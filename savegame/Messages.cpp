@@ -91,6 +91,8 @@ std::string SaveDetailText(SaveRefusal refusal, const fs::path& refusedPath,
             return "Cannot create a file in the folder " + PathText(refusedPath) + because;
         case SaveRefusal::BackupIsFolder:
             return "\"" + std::string(BackupFileName) + "\" is a folder.";
+        case SaveRefusal::BackupReadOnly:
+            return "\"" + std::string(BackupFileName) + "\" is read-only.";
         case SaveRefusal::BackupNotDurable:
             return "The backup could not be made durable" + because;
         case SaveRefusal::FileInUse:
@@ -101,6 +103,15 @@ std::string SaveDetailText(SaveRefusal refusal, const fs::path& refusedPath,
         case SaveRefusal::InPlaceNoteNotWritten:
             return "The note that the file is being written in place could not be written" +
                    because;
+        case SaveRefusal::UnchangedBackupAsBefore:
+        case SaveRefusal::UnchangedBackupIsGame: {
+            std::string text =
+                "The saved game is unchanged. \"" + std::string(BackupFileName) +
+                (refusal == SaveRefusal::UnchangedBackupIsGame
+                     ? "\" holds the same bytes."
+                     : "\" is as it was before this save: do not copy it over the saved game.");
+            return reason.empty() ? text : text + " (" + std::string(reason) + ")";
+        }
     }
     return std::string(reason);
 }

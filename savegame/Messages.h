@@ -55,10 +55,15 @@ enum class SaveRefusal {
     None,                   // the system's reason, if any, about the file the message names
     FolderRefusesFile,      // the folder takes no new file (a read-only folder): names the folder
     BackupIsFolder,         // "vdhpromo.bak" names a folder
+    BackupReadOnly,         // "vdhpromo.bak" is marked read-only
     BackupNotDurable,       // the backup's name could not be flushed before a write in place
     FileInUse,              // another program opened the header file (seen through a write lease)
     InPlaceNoteNotWritten,  // the note that the header file is written in place failed
     HeaderIsBackup,         // the header file is "vdhpromo.bak" itself, by name or through a link
+    // A failed rewrite left the saved game as it was; "vdhpromo.bak" holds its previous bytes
+    // (not this saved game as it is), or the saved game's own bytes.
+    UnchangedBackupAsBefore,
+    UnchangedBackupIsGame,
 };
 
 // The message of a save's failure: the fixed text with the path (UTF-8) where the text takes

@@ -57,6 +57,18 @@ void ReplaceWithNewFile(const SavegameState& state, const SaveEdit& edit, Pendin
     // file's second name until the header file is replaced.
     const bool linkToName = f.backupKind == BackupKind::Linked;
     bool backupNamed = false;
+    // What "vdhpromo.bak" holds should the rewrite fail, for the message's second line: the
+    // saved game's bytes once the backup took its name over the previous one for good, and its
+    // previous bytes otherwise.
+    const auto rewriteFailed = [&](std::string reason) {
+        const bool replacedForGood = f.previousBackup.empty();
+        f.Abandon();
+        const bool backupIsGame = backupNamed && (replacedForGood || f.previousBackupLost);
+        throw SavegameSaveError(SaveFailure::RewriteFailed, SaveStage::Rewrite, {},
+                                std::move(reason),
+                                backupIsGame ? SaveRefusal::UnchangedBackupIsGame
+                                             : SaveRefusal::UnchangedBackupAsBefore);
+    };
     try {
         WriteNewHeader(state, edit, f);
         // The rename replaces whatever carries the name now: another program may have put a
@@ -80,11 +92,9 @@ void ReplaceWithNewFile(const SavegameState& state, const SaveEdit& edit, Pendin
         if (backupNamed && linkToName && f.previousBackup.empty()) {
             SeparateBackup(f);
         }
-        f.Abandon();
-        Fail(SaveFailure::RewriteFailed, SaveStage::Rewrite, {}, error.reason());
+        rewriteFailed(error.reason());
     } catch (const SavegameWriteError&) {
-        f.Abandon();
-        Fail(SaveFailure::RewriteFailed, SaveStage::Rewrite, {});
+        rewriteFailed({});
     }
     DropPreviousBackup(f);
     if (f.settlesNote) {
@@ -213,7 +223,10 @@ void ChooseHowToReplace(PendingSave::Files& f, bool sharesName) {
     try {
         f.newHeader = CreateTemporary(folder);
     } catch (const io::FileError& error) {
-        FailOpening(f.headerPath, error.reason(), SaveRefusal::FolderRefusesFile, folder);
+        // The backup would have been refused first had it been made first: the message names
+        // it, as it names the file a save creates first in that folder.
+        const fs::path& named = folder == FolderOf(f.backupPath) ? f.backupPath : f.headerPath;
+        FailOpening(named, error.reason(), SaveRefusal::FolderRefusesFile, folder);
     }
     try {
         if (!f.newHeader.CopyMetadataFrom(f.header)) {

@@ -23,7 +23,11 @@ void PendingSave::Files::Abandon() noexcept {
     if (!previousBackup.empty()) {
         // The new backup takes the temporary name, which is removed below. Where the swap fails,
         // the new backup, complete, keeps the name.
-        Quietly([&] { io::SwapNames(previousBackup, backupPath); });
+        previousBackupLost = true;
+        Quietly([&] {
+            io::SwapNames(previousBackup, backupPath);
+            previousBackupLost = false;
+        });
         if (backupKind == BackupKind::Copied) {
             Quietly([&] { backup.Close(); });
         }

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "ExperienceGold.h"
+#include "Layout.h"
 #include "Promotion.h"
 
 namespace vdhpromo {
@@ -29,7 +30,8 @@ bool Holds(const KeyCounts& counts, QuestKey key) {
 }
 
 // Who went onto or off which quest between the two lists, character by character, each one's
-// departures before its arrival; then the other keys that went, in stored order. selectedRow is
+// departures before its arrival; then the other keys that went, and those that came, in stored
+// order. selectedRow is
 // the promotion being edited; a restore edits none, and every departure is the version's.
 void CompareQuestKeys(const SavegameState& before, const SavegameState& after,
                       std::optional<int> selectedRow, std::vector<SaveChange>& changes) {
@@ -70,6 +72,99 @@ void CompareQuestKeys(const SavegameState& before, const SavegameState& after,
             changes.emplace_back(QuestKeyRemoved{key});
         }
     }
+    KeyCounts had = was;
+    for (const QuestKey key : after.QuestKeyList) {
+        if (DecodeMembershipKey(key)) {
+            continue;
+        }
+        if (had[key] > 0) {
+            --had[key];
+        } else {
+            changes.emplace_back(QuestKeyAdded{key});
+        }
+    }
+}
+
+std::string RaceAndClass(const CharacterSlot& slot) {
+    return std::string(RacePrefix(slot.raceCode)) + std::string(ClassName(slot.classCode));
+}
+
+// Names first, as one line where any differs; then each character's name, race and class.
+void CompareCharacters(const SavegameState& before, const SavegameState& after,
+                       std::vector<SaveChange>& changes) {
+    PartyDiffers party;
+    for (std::size_t c = 0; c < before.characters.size(); ++c) {
+        party.loaded[c] = before.characters[c].name;
+        party.restored[c] = after.characters[c].name;
+    }
+    if (party.loaded != party.restored) {
+        changes.emplace_back(party);
+    }
+    for (std::size_t c = 0; c < before.characters.size(); ++c) {
+        const CharacterSlot& was = before.characters[c];
+        const CharacterSlot& is = after.characters[c];
+        if (was.name != is.name) {
+            changes.emplace_back(
+                CharacterChange{static_cast<int>(c), CharacterField::Name, was.name, is.name});
+        }
+        if (RaceAndClass(was) != RaceAndClass(is)) {
+            changes.emplace_back(CharacterChange{static_cast<int>(c), CharacterField::RaceAndClass,
+                                                 RaceAndClass(was), RaceAndClass(is)});
+        }
+    }
+}
+
+// The stretches of the file the other changes speak of, up to the quest-key list: each
+// character's name, experience, class and race.
+std::vector<std::pair<std::int64_t, std::int64_t>> ReadFields(const SavegameState& state) {
+    namespace L = layout;
+    std::vector<std::pair<std::int64_t, std::int64_t>> fields;
+    for (const CharacterSlot& slot : state.characters) {
+        const std::int64_t head = slot.experienceOffset - L::ExperienceOffset;
+        fields.emplace_back(head + L::NameOffset, L::NameSize);
+        fields.emplace_back(slot.experienceOffset, L::ExperienceSize);
+        fields.emplace_back(slot.classBlockOffset + L::ClassCodeOffset, 4);
+        fields.emplace_back(slot.classBlockOffset + L::RaceCodeOffset, 4);
+    }
+    std::sort(fields.begin(), fields.end());
+    return fields;
+}
+
+// Whether a byte outside the fields the loader reads differs: before the quest-key list outside
+// the characters' fields (another layout there differs for certain), and everything after the
+// gold, the length included.
+bool OtherBytesDiffer(const SavegameState& before, std::span<const std::byte> was,
+                      const SavegameState& after, std::span<const std::byte> is) {
+    const auto fields = ReadFields(before);
+    if (fields != ReadFields(after) || before.questKeyListOffset != after.questKeyListOffset) {
+        return true;
+    }
+    const auto end = static_cast<std::size_t>(before.questKeyListOffset);
+    if (was.size() < end || is.size() < end) {
+        return true;
+    }
+    std::size_t from = 0;
+    for (const auto& [start, size] : fields) {
+        const auto to = static_cast<std::size_t>(start);
+        if (to > from && !std::equal(was.begin() + static_cast<std::ptrdiff_t>(from),
+                                     was.begin() + static_cast<std::ptrdiff_t>(to),
+                                     is.begin() + static_cast<std::ptrdiff_t>(from))) {
+            return true;
+        }
+        from = std::max(from, to + static_cast<std::size_t>(size));
+    }
+    if (from < end && !std::equal(was.begin() + static_cast<std::ptrdiff_t>(from),
+                                  was.begin() + static_cast<std::ptrdiff_t>(end),
+                                  is.begin() + static_cast<std::ptrdiff_t>(from))) {
+        return true;
+    }
+    const auto tail = [](std::span<const std::byte> bytes, const SavegameState& state) {
+        const auto start = static_cast<std::size_t>(state.goldOffset + layout::GoldSize);
+        return bytes.subspan(std::min(start, bytes.size()));
+    };
+    const auto wasTail = tail(was, before);
+    const auto isTail = tail(is, after);
+    return !std::equal(wasTail.begin(), wasTail.end(), isTail.begin(), isTail.end());
 }
 
 // How the typed text was read: value is what the field now holds, largest its largest value.
@@ -150,19 +245,65 @@ std::string Describe(const SavegameState& state, const QuestMove& move) {
     return who + " comes off " + quest + ".";
 }
 
-std::string Describe(const SavegameState&, const QuestKeyRemoved& removed) {
+// What a quest key means for the promotion quests, where it means something: ": the
+// Fighter->Crusader quest counts as turned in".
+std::string KeyMeaning(QuestKey key, bool added) {
     for (int row = 1; row < PromotionRowCount; ++row) {
         const PromotionEntry& entry = PromotionCatalogue[static_cast<std::size_t>(row)];
-        if (entry.turnedInKey == removed.key) {
-            return "The " + RowName(row) + " quest no longer counts as turned in.";
+        if (entry.turnedInKey == key) {
+            return ": the " + RowName(row) + " quest " + (added ? "counts" : "no longer counts") +
+                   " as turned in";
         }
-        if (std::find(entry.supersededKeys.begin(), entry.supersededKeys.end(), removed.key) !=
+        if (std::find(entry.supersededKeys.begin(), entry.supersededKeys.end(), key) !=
             entry.supersededKeys.end()) {
-            return "An earlier stage of the " + RowName(row) + " quest is cleared (quest key " +
-                   std::to_string(removed.key) + ").";
+            return ": an earlier stage of the " + RowName(row) + " quest";
         }
     }
-    return "Quest key " + std::to_string(removed.key) + " is removed.";
+    return {};
+}
+
+std::string Describe(const SavegameState&, const QuestKeyRemoved& removed) {
+    return "Quest key " + std::to_string(removed.key) + " is removed" +
+           KeyMeaning(removed.key, false) + ".";
+}
+
+std::string Describe(const SavegameState&, const QuestKeyAdded& added) {
+    return "Quest key " + std::to_string(added.key) + " is added" + KeyMeaning(added.key, true) +
+           ".";
+}
+
+std::string NameList(const std::array<std::string, 4>& names) {
+    std::string list;
+    for (std::size_t c = 0; c < names.size(); ++c) {
+        list += (c == 0 ? "" : ", ") +
+                (names[c].empty() ? "Character " + std::to_string(c + 1) : names[c]);
+    }
+    return list;
+}
+
+std::string Describe(const SavegameState&, const PartyDiffers& party) {
+    return "The restored version holds another party: " + NameList(party.restored) +
+           " (the loaded one: " + NameList(party.loaded) + ").";
+}
+
+std::string Describe(const SavegameState&, const CharacterChange& change) {
+    const std::string who = "Character " + std::to_string(change.character + 1);
+    switch (change.field) {
+        case CharacterField::Name:
+            break;
+        case CharacterField::RaceAndClass:
+            return who + "'s race and class: " + change.before + " -> " + change.after + ".";
+    }
+    return who + "'s name: " + change.before + " -> " + change.after + ".";
+}
+
+std::string Describe(const SavegameState&, const OtherDataDiffers& other) {
+    if (other.sizeBefore != other.sizeAfter) {
+        return "Other data in the file differs; the file becomes " +
+               std::to_string(other.sizeAfter) + " bytes long instead of " +
+               std::to_string(other.sizeBefore) + ".";
+    }
+    return "Other data in the file differs.";
 }
 
 std::string Describe(const SavegameState& state, const ExperienceChange& change) {
@@ -182,6 +323,28 @@ std::string Counted(std::size_t count, const std::string& one, const std::string
 
 }  // namespace
 
+std::vector<SaveChange> ChangesOfRestore(const SavegameState& state,
+                                         std::span<const std::byte> current,
+                                         const RestoredVersion& version) {
+    std::vector<SaveChange> changes;
+    if (!version.bytes) {
+        return changes;
+    }
+    const std::span<const std::byte> restored(*version.bytes);
+    MemorySource source(restored);
+    const SavegameState after = LoadSavegameFrom(source, state.headerPath);
+    CompareCharacters(state, after, changes);
+    CompareQuestKeys(state, after, std::nullopt, changes);
+    CompareExperienceAndGold(state, after, nullptr, changes);
+    // Equal bytes only are "nothing": the rest is compared byte for byte.
+    const bool same = std::equal(current.begin(), current.end(), restored.begin(), restored.end());
+    if (!same && (changes.empty() || OtherBytesDiffer(state, current, after, restored))) {
+        changes.emplace_back(OtherDataDiffers{static_cast<std::int64_t>(current.size()),
+                                              static_cast<std::int64_t>(restored.size())});
+    }
+    return changes;
+}
+
 std::vector<SaveChange> ChangesOfSave(const SavegameState& state, const SaveEdit& edit) {
     SavegameState after = state;
     std::vector<SaveChange> changes;
@@ -199,6 +362,7 @@ std::vector<SaveChange> ChangesOfSave(const SavegameState& state, const SaveEdit
                 if (e.bytes) {
                     MemorySource source(*e.bytes);
                     after = LoadSavegameFrom(source, state.headerPath);
+                    CompareCharacters(state, after, changes);
                     CompareQuestKeys(state, after, std::nullopt, changes);
                     CompareExperienceAndGold(state, after, nullptr, changes);
                 }
@@ -213,7 +377,9 @@ std::string DescribeChange(const SavegameState& state, const SaveChange& change)
 }
 
 std::string SummarizeChanges(const std::vector<SaveChange>& changes) {
-    std::size_t moves = 0, marks = 0, experience = 0, gold = 0;
+    std::size_t moves = 0, removed = 0, added = 0, experience = 0, gold = 0, names = 0,
+                raceAndClass = 0;
+    bool party = false, other = false;
     for (const SaveChange& change : changes) {
         std::visit(
             [&](const auto& c) {
@@ -221,28 +387,51 @@ std::string SummarizeChanges(const std::vector<SaveChange>& changes) {
                 if constexpr (std::is_same_v<Change, QuestMove>) {
                     ++moves;
                 } else if constexpr (std::is_same_v<Change, QuestKeyRemoved>) {
-                    ++marks;
+                    ++removed;
+                } else if constexpr (std::is_same_v<Change, QuestKeyAdded>) {
+                    ++added;
                 } else if constexpr (std::is_same_v<Change, ExperienceChange>) {
                     ++experience;
-                } else {
-                    static_assert(std::is_same_v<Change, GoldChange>);
+                } else if constexpr (std::is_same_v<Change, GoldChange>) {
                     ++gold;
+                } else if constexpr (std::is_same_v<Change, PartyDiffers>) {
+                    party = true;
+                } else if constexpr (std::is_same_v<Change, CharacterChange>) {
+                    ++(c.field == CharacterField::Name ? names : raceAndClass);
+                } else {
+                    static_assert(std::is_same_v<Change, OtherDataDiffers>);
+                    other = true;
                 }
             },
             change);
     }
     std::vector<std::string> parts;
+    if (party) {
+        parts.emplace_back("another party");
+    }
+    if (names > 0) {
+        parts.push_back(Counted(names, "name", "names"));
+    }
+    if (raceAndClass > 0) {
+        parts.push_back("race and class of " + Counted(raceAndClass, "character", "characters"));
+    }
     if (moves > 0) {
         parts.push_back(Counted(moves, "quest change", "quest changes"));
     }
-    if (marks > 0) {
-        parts.push_back(Counted(marks, "quest mark cleared", "quest marks cleared"));
+    if (added > 0) {
+        parts.push_back(Counted(added, "quest key added", "quest keys added"));
+    }
+    if (removed > 0) {
+        parts.push_back(Counted(removed, "quest key removed", "quest keys removed"));
     }
     if (experience > 0) {
         parts.push_back("experience of " + Counted(experience, "character", "characters"));
     }
     if (gold > 0) {
         parts.emplace_back("gold");
+    }
+    if (other) {
+        parts.emplace_back("other data");
     }
     if (parts.empty()) {
         return "nothing changed";

@@ -2,7 +2,10 @@
 // state, by the same functions the save calls, and the copy compared with the state.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -28,11 +31,41 @@ struct QuestMove {
     friend bool operator==(const QuestMove&, const QuestMove&) = default;
 };
 
-// A quest key other than a membership key leaves the list (the selected quest's turned-in mark,
+// A quest key other than a membership key leaves the list (the selected quest's turned-in key,
 // or an earlier stage of it).
 struct QuestKeyRemoved {
     QuestKey key = 0;
     friend bool operator==(const QuestKeyRemoved&, const QuestKeyRemoved&) = default;
+};
+
+// A quest key other than a membership key joins the list (a restored version holds it).
+struct QuestKeyAdded {
+    QuestKey key = 0;
+    friend bool operator==(const QuestKeyAdded&, const QuestKeyAdded&) = default;
+};
+
+// A restored version's party has other names than the loaded one's; said before the details.
+struct PartyDiffers {
+    std::array<std::string, 4> loaded;
+    std::array<std::string, 4> restored;
+    friend bool operator==(const PartyDiffers&, const PartyDiffers&) = default;
+};
+
+// A character's name, or race and class, differs in a restored version.
+enum class CharacterField { Name, RaceAndClass };
+struct CharacterChange {
+    int character = 0;
+    CharacterField field = CharacterField::Name;
+    std::string before;
+    std::string after;
+    friend bool operator==(const CharacterChange&, const CharacterChange&) = default;
+};
+
+// Bytes that no other change accounts for differ, or the file gets another length.
+struct OtherDataDiffers {
+    std::int64_t sizeBefore = 0;
+    std::int64_t sizeAfter = 0;
+    friend bool operator==(const OtherDataDiffers&, const OtherDataDiffers&) = default;
 };
 
 // How a typed value was read, where it is not simply the number typed.
@@ -57,12 +90,22 @@ struct GoldChange {
     friend bool operator==(const GoldChange&, const GoldChange&) = default;
 };
 
-using SaveChange = std::variant<QuestMove, QuestKeyRemoved, ExperienceChange, GoldChange>;
+using SaveChange = std::variant<QuestMove, QuestKeyRemoved, ExperienceChange, GoldChange,
+                                QuestKeyAdded, PartyDiffers, CharacterChange, OtherDataDiffers>;
 
 // The changes that FinishSave(state, edit) will make, in the order characters, quest keys,
 // experience, gold; empty when the save writes the file back unchanged. state is the loaded state
-// after Select Promotion; it is not changed.
+// after Select Promotion; it is not changed. A restore compares only what the loader reads:
+// ChangesOfRestore says what else changes.
 std::vector<SaveChange> ChangesOfSave(const SavegameState& state, const SaveEdit& edit);
+
+// The changes a restore of version makes to the file whose bytes are current (state: loaded from
+// them): a different party first, then each character's name, race and class, the quest moves,
+// the quest keys added and removed, experience, gold, and last whether any other byte or the
+// length differs. Empty only when the bytes are the same.
+std::vector<SaveChange> ChangesOfRestore(const SavegameState& state,
+                                         std::span<const std::byte> current,
+                                         const RestoredVersion& version);
 
 // One line per change in the player's words, in the code page of the names ("Aldric goes onto
 // the Fighter->Crusader quest."); names are those of state.

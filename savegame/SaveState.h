@@ -57,6 +57,8 @@ struct PendingSave::Files {
     // Where the previous backup waits, after the new backup took its name, until the header file
     // is replaced: a save that stops before puts it back.
     fs::path previousBackup;
+    // The previous backup could not get its name back: the new one, complete, keeps it.
+    bool previousBackupLost = false;
     bool finished = false;
     // The version being replaced, copied into the history before the new header file is
     // flushed, and flushed with it.

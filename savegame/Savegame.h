@@ -59,7 +59,8 @@ struct CharacterSlot {
     std::int64_t experience = 0;  // 0..2^63-1 after a load
     ClassCode classCode = ClassCode::Fighter;
     RaceCode raceCode = RaceCode::Human;
-    bool onSelectedQuest = false;  // set by SelectPromotion
+    std::int64_t classBlockOffset = 0;  // where the class and race codes' block starts
+    bool onSelectedQuest = false;       // set by SelectPromotion
 };
 
 // The chosen promotion row's keys, copied by SelectPromotion.

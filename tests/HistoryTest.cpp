@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -94,7 +95,8 @@ TEST_F(HistoryTest, EverySaveKeepsTheVersionItReplacedByteForByte) {
         std::vector<Bytes> replaced;  // oldest first
         for (int i = 0; i < saves; ++i) {
             replaced.push_back(HeaderBuilder::Read(header()));
-            const SaveResult result = SaveGold(1000 + i, history);
+            // Gold no earlier round saved: versions with equal bytes are kept once.
+            const SaveResult result = SaveGold(1000 * saves + i, history);
             ASSERT_TRUE(std::holds_alternative<VersionKept>(result.version));
             EXPECT_EQ(HeaderBuilder::Read(Kept(result).path), replaced.back());
             io::File saved = io::File::OpenForSharedRead(header());
@@ -131,13 +133,15 @@ TEST_F(HistoryTest, LimitsDropTheOldestAndNeverTheNewest) {
         {"both, size first", {10, size * 3}, 5, 3},
         {"no limits", {0, 0}, 6, 6},
     };
+    int round = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const VersionHistory history(root() / c.name, c.limits);
         std::vector<Bytes> replaced;
+        ++round;
         for (int i = 0; i < c.saves; ++i) {
             replaced.push_back(HeaderBuilder::Read(header()));
-            SaveGold(2000 + i, history);
+            SaveGold(2000 + 100 * round + i, history);
         }
         const std::vector<KeptVersion> versions = history.List(header());
         ASSERT_EQ(versions.size(), c.kept);
@@ -265,8 +269,11 @@ TEST_F(HistoryTest, AVersionThatCannotBeWrittenLeavesTheSaveSuccessful) {
         EXPECT_EQ(HeaderBuilder::Read(game() / "vdhpromo.bak"), before);
         ExpectGameFolderClean();
         if (fs::is_directory(base)) {
+            // The backup's record may be there: the backup is this saved game's all the same.
+            const fs::path record = history.BackupRecordFor(game() / "vdhpromo.bak");
             for (const auto& entry : fs::recursive_directory_iterator(base)) {
-                EXPECT_FALSE(entry.is_regular_file()) << "left behind: " << entry.path();
+                EXPECT_FALSE(entry.is_regular_file() && entry.path() != record)
+                    << "left behind: " << entry.path();
             }
         }
     }
@@ -416,7 +423,12 @@ TEST_F(HistoryTest, RestoreAndUndoTheRestore) {
         const SaveResult undo = Restore(Kept(restore).path, history);
         EXPECT_EQ(HeaderBuilder::Read(header()), edited);
         EXPECT_EQ(HeaderBuilder::Read(Kept(undo).path), original);
-        EXPECT_EQ(history.List(header()).size(), 3u);
+        // The original's bytes are kept once, under the newer time.
+        const std::vector<KeptVersion> versions = history.List(header());
+        ASSERT_EQ(versions.size(), 2u);
+        EXPECT_EQ(versions[0].path, Kept(undo).path);
+        EXPECT_EQ(versions[1].path, Kept(restore).path);
+        EXPECT_FALSE(fs::exists(originalVersion));
         ExpectGameFolderClean();
         fs::remove(secondName);
         HeaderBuilder::Write(header(), original);
@@ -472,20 +484,102 @@ TEST_F(HistoryTest, ReadRestoredVersionRefusesWhatIsNoSavedGame) {
     EXPECT_THROW(ReadRestoredVersion(scratch_.path() / "missing.hdr"), SavegameOpenError);
 }
 
-TEST_F(HistoryTest, TheBackupIsListedOnlyWhenNoKeptVersionHoldsItsBytes) {
-    const VersionHistory history(root(), {});
-    EXPECT_FALSE(history.DistinctBackup(header())) << "no backup yet";
-    SaveGold(5, history);
-    EXPECT_FALSE(history.DistinctBackup(header())) << "the backup is the newest version";
+// The folder's one "vdhpromo.bak" counts as an earlier version of a saved game only where a save
+// of that game wrote it, it still holds those bytes, and no kept version holds them.
+TEST_F(HistoryTest, TheBackupCountsOnlyForTheSavedGameItCameFrom) {
+    enum class Listed { Neither, AsVersion, AsUnknown };
+    const fs::path second = game() / "SAVE02.HDR";
+    const fs::path backupPath = game() / "vdhpromo.bak";
+    struct Case {
+        const char* name;
+        std::function<void(const VersionHistory&)> make;
+        Listed forGame;    // GAME.HDR
+        Listed forSecond;  // SAVE02.HDR, another party in the same folder
+    };
+    const auto otherParty = [] {
+        HeaderFields fields;
+        fields.characters[0].name = "Someone";
+        fields.gold = 31337;
+        return HeaderBuilder::Build(fields);
+    };
+    const std::vector<Case> cases = {
+        {"no backup", [](const VersionHistory&) {}, Listed::Neither, Listed::Neither},
+        {"saved: the backup is the newest version",
+         [&](const VersionHistory& h) { SaveGold(5, h); }, Listed::Neither, Listed::Neither},
+        {"saved, its version since removed",
+         [&](const VersionHistory& h) {
+             SaveGold(6, h);
+             fs::remove_all(h.FolderFor(header()));
+         },
+         Listed::AsVersion, Listed::Neither},
+        {"written by another program",
+         [&](const VersionHistory& h) {
+             SaveGold(7, h);
+             HeaderBuilder::Write(backupPath, otherParty());
+         },
+         Listed::AsUnknown, Listed::AsUnknown},
+        {"saved with the history turned off",
+         [&](const VersionHistory& h) {
+             SaveGold(8, h);
+             SavegameState state = LoadSavegame(header());
+             SaveSavegame(state, ExperienceAndGoldTexts{{"1", "2", "3", "4"}, "9"});
+         },
+         Listed::AsUnknown, Listed::AsUnknown},
+        {"changed since the save, same length",
+         [&](const VersionHistory& h) {
+             SaveGold(10, h);
+             fs::remove_all(h.FolderFor(header()));
+             Bytes bytes = HeaderBuilder::Read(backupPath);
+             bytes.back() ^= 1;
+             HeaderBuilder::Write(backupPath, bytes);
+         },
+         Listed::AsUnknown, Listed::AsUnknown},
+        {"the other saved game saved last",
+         [&](const VersionHistory& h) {
+             SaveGold(11, h);
+             SavegameState state = LoadSavegame(second);
+             SaveSavegame(state, ExperienceAndGoldTexts{{"1", "2", "3", "4"}, "12"}, &h);
+             fs::remove_all(h.FolderFor(second));
+         },
+         Listed::Neither, Listed::AsVersion},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const VersionHistory history(root() / std::to_string(++round), {});
+        fs::remove(backupPath);
+        HeaderBuilder::Write(second, otherParty());
+        c.make(history);
+        for (const auto& [path, expected] :
+             {std::pair{header(), c.forGame}, std::pair{second, c.forSecond}}) {
+            SCOPED_TRACE(path.filename().string());
+            const std::optional<KeptVersion> own = history.DistinctBackup(path);
+            const std::optional<KeptVersion> unknown = history.BackupOfUnknownOrigin(path);
+            EXPECT_EQ(own.has_value(), expected == Listed::AsVersion);
+            EXPECT_EQ(unknown.has_value(), expected == Listed::AsUnknown);
+            for (const auto& found : {own, unknown}) {
+                if (found) {
+                    EXPECT_EQ(found->path, backupPath);
+                    EXPECT_EQ(found->size, static_cast<std::int64_t>(fs::file_size(backupPath)));
+                }
+            }
+        }
+    }
+}
 
-    // A backup from before the history, or one whose version was dropped.
-    HeaderFields fields;
-    fields.gold = 31337;
-    HeaderBuilder::Write(game() / "vdhpromo.bak", HeaderBuilder::Build(fields));
-    const std::optional<KeptVersion> backup = history.DistinctBackup(header());
-    ASSERT_TRUE(backup);
-    EXPECT_EQ(backup->path, game() / "vdhpromo.bak");
-    EXPECT_EQ(backup->size, static_cast<std::int64_t>(fs::file_size(game() / "vdhpromo.bak")));
+// A save that changes nothing, and a restore followed by its undo, add no copies: two versions
+// with equal bytes are kept once, under the newer time.
+TEST_F(HistoryTest, EqualVersionsAreKeptOnce) {
+    const VersionHistory history(root(), {});
+    SaveGold(21, history);
+    const KeptVersion first = Kept(SaveGold(21, history));  // changes nothing
+    const KeptVersion second = Kept(SaveGold(21, history));
+    const std::vector<KeptVersion> versions = history.List(header());
+    ASSERT_EQ(versions.size(), 2u) << "the original, and the file with gold 21 once";
+    EXPECT_EQ(versions[0].path, second.path);
+    EXPECT_FALSE(fs::exists(first.path));
+    EXPECT_EQ(LoadSavegame(versions[0].path).gold, 21u);
+    EXPECT_FALSE(history.DistinctBackup(header())) << "the backup is the newest version";
 }
 
 TEST(VersionHistory, EachSavedGameHasAFolderOfItsOwn) {

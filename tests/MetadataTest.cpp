@@ -310,5 +310,34 @@ TEST(SaveKeepsTheFile, WindowsOnlyAttributesSurviveAndTheBackupStaysWritable) {
 #endif
 }
 
+// A "vdhpromo.bak" the player made read-only stops the save before anything is written, as on
+// Linux (SaveFailure's table), and keeps its bytes.
+TEST(SaveKeepsTheFile, WindowsOnlyAReadOnlyBackupStopsTheSave) {
+#ifndef _WIN32
+    GTEST_SKIP()
+        << "the read-only attribute is Windows'; Linux's read-only backup is SaveFailure's";
+#else
+    const Bytes original = HeaderBuilder::Build({});
+    const Bytes previous = Bytes(100, 7);
+    ScratchFolder folder;
+    const fs::path header = folder / "game.HDR";
+    const fs::path backup = folder / "vdhpromo.bak";
+    HeaderBuilder::Write(header, original);
+    HeaderBuilder::Write(backup, previous);
+    ASSERT_TRUE(::SetFileAttributesW(backup.c_str(), FILE_ATTRIBUTE_READONLY));
+    SavegameState state = LoadSavegame(header);
+    try {
+        SaveSavegame(state, kNewValues);
+        ADD_FAILURE() << "saved over a read-only backup";
+    } catch (const SavegameSaveError& e) {
+        EXPECT_EQ(std::string(e.what()), "Unknown error during opening of " + backup.string());
+        EXPECT_EQ(e.detail(), "\"vdhpromo.bak\" is read-only.");
+    }
+    ::SetFileAttributesW(backup.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(HeaderBuilder::Read(header), original);
+    EXPECT_EQ(HeaderBuilder::Read(backup), previous);
+#endif
+}
+
 }  // namespace
 }  // namespace vdhpromo

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -177,7 +179,7 @@ TEST(ChangesOfSave, ListsTheRemovalsTheRulesMake) {
 
 // Two characters put on a turned-in quest: the turned-in mark goes once. Initiate->Scholar also
 // clears the earlier stage's keys 203 and 204.
-TEST(ChangesOfSave, ListsTheQuestMarksThatGo) {
+TEST(ChangesOfSave, ListsTheQuestKeysThatGo) {
     HeaderFields fields = Party({201, 203, 202, 204, 205});
     fields.characters[0].classCode = 7;  // two Initiates
     SavegameState state = Loaded(fields);
@@ -189,10 +191,11 @@ TEST(ChangesOfSave, ListsTheQuestMarksThatGo) {
     };
     ASSERT_EQ(changes, expected);
     EXPECT_EQ(DescribeChange(state, changes[2]),
-              "An earlier stage of the Initiate->Scholar quest is cleared (quest key 203).");
+              "Quest key 203 is removed: an earlier stage of the Initiate->Scholar quest.");
     EXPECT_EQ(DescribeChange(state, changes[4]),
-              "The Initiate->Scholar quest no longer counts as turned in.");
-    EXPECT_EQ(SummarizeChanges(changes), "2 quest changes, 3 quest marks cleared");
+              "Quest key 205 is removed: the Initiate->Scholar quest no longer counts as turned "
+              "in.");
+    EXPECT_EQ(SummarizeChanges(changes), "2 quest changes, 3 quest keys removed");
 }
 
 TEST(ChangesOfSave, LeavesTheLoadedStateAsItWas) {
@@ -273,6 +276,111 @@ INSTANTIATE_TEST_SUITE_P(
                   {GoldChange{777, 0, TypedValue::EmptyAsZero}},
                   "Party gold: 777 -> 0 (the field is empty)."},
         TypedCase{"Both", "5", "6", {ExperienceChange{0, 1000, 5}, GoldChange{777, 6}}, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A restore compares everything: the fields the window shows, the quest keys either way, and
+// every other byte and the length. "{before}" and "{after}" stand for the two files' lengths.
+struct RestoreCase {
+    const char* name;
+    std::function<void(HeaderFields&)> change;  // the restored version, from the loaded fields
+    std::vector<std::string> lines;
+    std::string summary;
+};
+
+class ChangesOfRestoreTest : public ::testing::TestWithParam<RestoreCase> {};
+
+TEST_P(ChangesOfRestoreTest, ListsEveryDifference) {
+    const RestoreCase& c = GetParam();
+    HeaderFields loadedFields = Party({128, 300});
+    loadedFields.tail = {1, 2, 3, 4};
+    HeaderFields restoredFields = loadedFields;
+    c.change(restoredFields);
+    const std::vector<std::uint8_t> loaded = HeaderBuilder::Build(loadedFields);
+    auto restored = std::make_shared<std::vector<std::byte>>();
+    for (const std::uint8_t b : HeaderBuilder::Build(restoredFields)) {
+        restored->push_back(std::byte{b});
+    }
+    const SavegameState state = Loaded(loadedFields);
+    const std::vector<SaveChange> changes =
+        ChangesOfRestore(state, std::as_bytes(std::span(loaded)), RestoredVersion{restored});
+    std::vector<std::string> lines;
+    for (const SaveChange& change : changes) {
+        lines.push_back(DescribeChange(state, change));
+    }
+    std::vector<std::string> expected;
+    for (std::string line : c.lines) {
+        for (const auto& [mark, size] : {std::pair{std::string("{before}"), loaded.size()},
+                                         std::pair{std::string("{after}"), restored->size()}}) {
+            if (const auto at = line.find(mark); at != std::string::npos) {
+                line.replace(at, mark.size(), std::to_string(size));
+            }
+        }
+        expected.push_back(line);
+    }
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(SummarizeChanges(changes), c.summary);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ChangesOfRestoreTest,
+    ::testing::Values(
+        RestoreCase{"SameBytes", [](HeaderFields&) {}, {}, "nothing changed"},
+        RestoreCase{"AnotherName",
+                    [](HeaderFields& f) { f.characters[0].name = "Zed"; },
+                    {"The restored version holds another party: Zed, Brenna, Corr, Dagny (the "
+                     "loaded one: Aldric, Brenna, Corr, Dagny).",
+                     "Character 1's name: Aldric -> Zed."},
+                    "another party, 1 name"},
+        RestoreCase{"RaceAndClass",
+                    [](HeaderFields& f) {
+                        f.characters[1].raceCode = 1;
+                        f.characters[1].classCode = 10;
+                    },
+                    {"Character 2's race and class: Human Mercenary -> Elf Mage."},
+                    "race and class of 1 character"},
+        RestoreCase{"KeyAddedAndKeyRemoved",
+                    [](HeaderFields& f) {
+                        f.questKeys = {124, 300};
+                    },
+                    {"Quest key 128 is removed.", "Quest key 124 is added."},
+                    "1 quest key added, 1 quest key removed"},
+        RestoreCase{"TurnedInKeyAdded",
+                    [](HeaderFields& f) {
+                        f.questKeys = {128, 300, 137};
+                    },
+                    {"Quest key 137 is added: the Fighter->Crusader quest counts as turned in."},
+                    "1 quest key added"},
+        RestoreCase{"KeysInAnotherOrder",
+                    [](HeaderFields& f) {
+                        f.questKeys = {300, 128};
+                    },
+                    {"Other data in the file differs."},
+                    "other data"},
+        RestoreCase{"OtherByteAfterTheGold",
+                    [](HeaderFields& f) { f.tail[2] = 9; },
+                    {"Other data in the file differs."},
+                    "other data"},
+        RestoreCase{"OtherByteWithExperience",
+                    [](HeaderFields& f) {
+                        f.tail[0] = 9;
+                        f.characters[3].experience = 5;
+                    },
+                    {"Dagny's experience: 4000 -> 5.", "Other data in the file differs."},
+                    "experience of 1 character, other data"},
+        RestoreCase{"Longer",
+                    [](HeaderFields& f) { f.tail.push_back(0); },
+                    {"Other data in the file differs; the file becomes {after} bytes long "
+                     "instead of {before}."},
+                    "other data"},
+        RestoreCase{"AnotherLayoutBeforeTheKeys",
+                    [](HeaderFields& f) { f.characters[2].secondListCount = 1; },
+                    {"Other data in the file differs; the file becomes {after} bytes long "
+                     "instead of {before}."},
+                    "other data"},
+        RestoreCase{"KeyAddedChangesOnlyTheList",
+                    [](HeaderFields& f) { f.questKeys.push_back(124); },
+                    {"Quest key 124 is added."},
+                    "1 quest key added"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SummarizeChanges, CountsEachKind) {

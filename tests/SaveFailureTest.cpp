@@ -76,7 +76,10 @@ struct Failed {
     SaveFailure failure;
     SaveStage stage;
     std::string message;
-    friend bool operator==(const Failed&, const Failed&) = default;
+    std::string detail = {};  // the second line; checked against the files, not in the tables
+    friend bool operator==(const Failed& a, const Failed& b) {
+        return a.failure == b.failure && a.stage == b.stage && a.message == b.message;
+    }
 };
 
 struct Outcome {
@@ -131,7 +134,7 @@ std::optional<Failed> RunSave(SaveKind kind, SavegameState& state) {
     if (!error) {
         return std::nullopt;
     }
-    return Failed{error->failure(), error->stage(), error->what()};
+    return Failed{error->failure(), error->stage(), error->what(), error->detail()};
 }
 
 // Checks what a save left on disk and tells which state the backup is in.
@@ -205,6 +208,15 @@ std::optional<Outcome> SaveFailingAt(SaveKind kind, BackupBy by, const fs::path&
     if (failed && failed->stage == SaveStage::BeforeRewrite) {
         EXPECT_EQ(outcome.backup, BackupIs::AsBefore) << "a save that stopped replaced the backup";
     }
+    if (failed && failed->failure == SaveFailure::RewriteFailed) {
+        // The second line says what a player who copies the backup back would get.
+        const std::string truth =
+            outcome.backup == BackupIs::AsBefore
+                ? "The saved game is unchanged. \"vdhpromo.bak\" is as it was before this save: "
+                  "do not copy it over the saved game."
+                : "The saved game is unchanged. \"vdhpromo.bak\" holds the same bytes.";
+        EXPECT_TRUE(failed->detail.starts_with(truth)) << failed->detail << " / " << outcome;
+    }
     if (callsSeen[point] < nth) {
         EXPECT_FALSE(failed) << "failed with no fault injected: " << outcome;
         return std::nullopt;
@@ -255,7 +267,8 @@ TEST(SaveFailure, EveryFailurePointLeavesTheSavedGameIntact) {
         {BackupBy::Link,
          FaultPoint::Open,
          "open",
-         {{cannotOpenHeader, before}}},  // holding the header file, creating the new one
+         {{cannotOpenHeader, before},    // holding the header file
+          {cannotOpenBackup, before}}},  // creating the new one: the backup would come first
         {BackupBy::Link,
          FaultPoint::Read,
          "read",
@@ -288,8 +301,9 @@ TEST(SaveFailure, EveryFailurePointLeavesTheSavedGameIntact) {
         {BackupBy::Copy,
          FaultPoint::Open,
          "open",
-         {{cannotOpenHeader, before},    // holding the header file, creating the new one
-          {cannotOpenBackup, before}}},  // creating the backup
+         {{cannotOpenHeader, before},    // holding the header file
+          {cannotOpenBackup, before}}},  // creating the new one (the backup would come first),
+                                         // creating the backup
         {BackupBy::Copy,
          FaultPoint::Read,
          "read",
@@ -368,6 +382,10 @@ TEST(SaveFailure, PosixOnlyEveryStopBeforeTheRewriteKeepsThePreviousBackup) {
     const auto changed = [](const fs::path& header) {
         return "The saved game has changed since it was loaded: " + header.string();
     };
+    const auto openingBackup = [](const fs::path& header) {
+        return "Unknown error during opening of " +
+               (header.parent_path() / "vdhpromo.bak").string();
+    };
     const auto systemSays = [](int error) {
         return [error](const fs::path&) { return std::string(std::strerror(error)); };
     };
@@ -393,12 +411,21 @@ TEST(SaveFailure, PosixOnlyEveryStopBeforeTheRewriteKeepsThePreviousBackup) {
          [&](const fs::path& header) { return ownedByPlayer(header, 0755, 0444); }, opening,
          systemSays(EACCES), true},
         {"a read-only folder",
-         [&](const fs::path& header) { return ownedByPlayer(header, 0555, 0644); }, opening,
+         [&](const fs::path& header) { return ownedByPlayer(header, 0555, 0644); }, openingBackup,
          [](const fs::path& header) {
              return "Cannot create a file in the folder " + header.parent_path().string() + ": " +
                     std::strerror(EACCES);
          },
          true},
+        {"a read-only backup",
+         [](const fs::path& header) -> std::optional<std::string> {
+             fs::permissions(header.parent_path() / "vdhpromo.bak", fs::perms::owner_read |
+                                                                        fs::perms::group_read |
+                                                                        fs::perms::others_read);
+             return std::nullopt;
+         },
+         openingBackup,
+         [](const fs::path&) { return std::string("\"vdhpromo.bak\" is read-only."); }},
         {"an immutable header file",
          [](const fs::path& header) -> std::optional<std::string> {
              const std::string command = "chattr +i '" + header.string() + "' 2>/dev/null";

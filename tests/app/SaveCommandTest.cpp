@@ -41,8 +41,9 @@ class SaveCommandTest : public WindowFixture {
             << std::vector<std::uint32_t>{124, 126, 127} << 1 << QList<int>{1, -1, -1, -1}
             << QStringList()
             << QStringList{"Aldric goes onto the Fighter->Mercenary quest.",
-                           "The Fighter->Mercenary quest no longer counts as turned in."}
-            << "1 quest change, 1 quest mark cleared";
+                           "Quest key 127 is removed: the Fighter->Mercenary quest no longer "
+                           "counts as turned in."}
+            << "1 quest change, 1 quest key removed";
         QTest::newRow("experience and gold")
             << std::vector<std::uint32_t>{} << 0 << QList<int>()
             << QStringList{"12", "2000", "99999999999999999999", "", "1000"}
@@ -198,7 +199,8 @@ class SaveCommandTest : public WindowFixture {
         Click("Step5Button");
         QCOMPARE(services_->boxes.size(), std::size_t{2});
         CompareErrorText(services_->boxes.back().text, "Error trying to write to new savegame",
-                         "injected rename failure");
+                         "The saved game is unchanged. \"vdhpromo.bak\" holds the same bytes. "
+                         "(injected rename failure)");
         QCOMPARE(services_->boxes.back().icon, QMessageBox::Warning);
         QCOMPARE(usableAtError, Sorted(EmptyState));
         QCOMPARE(Usable(), Sorted(EmptyState));

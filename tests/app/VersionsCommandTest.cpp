@@ -54,6 +54,9 @@ enum class Before {
     HistoryOff,      // two saves, then keep=false in the settings
     NoFile,          // no saved game at all
     Interrupted,     // two saves, then a note that a write in place of it was cut off
+    OtherGameSaved,  // never saved; SAVE02.HDR beside it, another party, saved with the history
+    UnknownBackup,   // never saved; "vdhpromo.bak" written by another program
+    TwoSavesThenOtherGame,  // two saves, then SAVE02.HDR saved: the backup is SAVE02's
 };
 
 // The load's message for a file that cannot be loaded.
@@ -100,10 +103,39 @@ class VersionsCommandTest : public QObject {
             << none << 200;
         QTest::newRow("restore the oldest")
             << Before::TwoSaves << QStringList{"--restore", "2", "FILE"} << 0
-            << "Restored GAME.HDR to the version of " + Time + R"( \(gold\)\.\n)" << none << 777;
+            << "Restored GAME.HDR to the version replaced at " + Time + R"( \(gold\)\.\n)" << none
+            << 777;
         QTest::newRow("restore the newest")
             << Before::TwoSaves << QStringList{"--restore=1", "FILE"} << 0
-            << "Restored GAME.HDR to the version of " + Time + R"( \(gold\)\.\n)" << none << 100;
+            << "Restored GAME.HDR to the version replaced at " + Time + R"( \(gold\)\.\n)" << none
+            << 100;
+        QTest::newRow("list: another game's backup is none of its versions")
+            << Before::OtherGameSaved << QStringList{"--versions", "FILE"} << 0
+            << "No earlier versions of FILE are kept.\n"
+            << none << 777;
+        QTest::newRow("restore: another game's backup has no number")
+            << Before::OtherGameSaved << QStringList{"--restore", "1", "FILE"} << 1 << ""
+            << "There is no version 1 of FILE: --versions lists them.\n"
+            << 777;
+        QTest::newRow("list: a backup of unknown origin is said apart")
+            << Before::UnknownBackup << QStringList{"--versions", "FILE"} << 0
+            << "No earlier versions of FILE are kept.\n\"vdhpromo.bak\" beside it is not listed: "
+               "it is the folder's last backup, and which saved game it came from is not known.\n"
+            << none << 777;
+        QTest::newRow("restore: a backup of unknown origin has no number")
+            << Before::UnknownBackup << QStringList{"--restore", "1", "FILE"} << 1 << ""
+            << "There is no version 1 of FILE: --versions lists them.\n"
+            << 777;
+        QTest::newRow("list: the own versions after another game's save")
+            << Before::TwoSavesThenOtherGame << QStringList{"--versions", "FILE"} << 0
+            << "1  " + Time + R"(  \d+ bytes  )" + QRegularExpression::escape(Holds(100)) +
+                   "\n2  " + Time + R"(  \d+ bytes  )" + QRegularExpression::escape(Holds(777)) +
+                   "\n"
+            << none << 200;
+        QTest::newRow("restore after another game's save")
+            << Before::TwoSavesThenOtherGame << QStringList{"--restore", "2", "FILE"} << 0
+            << "Restored GAME.HDR to the version replaced at " + Time + R"( \(gold\)\.\n)" << none
+            << 777;
         QTest::newRow("no such version")
             << Before::TwoSaves << QStringList{"--restore", "3", "FILE"} << 1 << ""
             << "There is no version 3 of FILE: --versions lists them.\n"
@@ -168,12 +200,26 @@ class VersionsCommandTest : public QObject {
         if (before != Before::NoFile) {
             HeaderBuilder::Write(FsPath(file), HeaderBuilder::Build(WithGold(777)));
         }
-        if (before != Before::NoFile && before != Before::NoVersions) {
+        const bool neverSaved = before == Before::NoVersions || before == Before::OtherGameSaved ||
+                                before == Before::UnknownBackup;
+        if (before != Before::NoFile && !neverSaved) {
             for (const char* gold : {"100", "200"}) {
                 SavegameState state = LoadSavegame(FsPath(file));
                 SaveSavegame(state, ExperienceAndGoldTexts{{"1000", "2000", "3000", "4000"}, gold},
                              &history);
             }
+        }
+        if (before == Before::OtherGameSaved || before == Before::TwoSavesThenOtherGame) {
+            HeaderFields other = WithGold(555);
+            other.characters[0].name = "Someone";
+            const QString second = game.filePath("SAVE02.HDR");
+            HeaderBuilder::Write(FsPath(second), HeaderBuilder::Build(other));
+            SavegameState state = LoadSavegame(FsPath(second));
+            SaveSavegame(state, ExperienceAndGoldTexts{{"1", "2", "3", "4"}, "5"}, &history);
+        }
+        if (before == Before::UnknownBackup) {
+            HeaderBuilder::Write(FsPath(game.filePath("vdhpromo.bak")),
+                                 HeaderBuilder::Build(WithGold(31337)));
         }
         if (before == Before::DamagedVersion) {
             std::filesystem::resize_file(history.List(FsPath(file)).at(0).path, 10);
@@ -248,6 +294,7 @@ class VersionsCommandTest : public QObject {
             // Still there: only the window puts the backup back.
             QVERIFY(inGameFolder.removeAll(".vdhpromo-in-place") == 1);
         }
+        inGameFolder.removeAll("SAVE02.HDR");
         QCOMPARE(inGameFolder, QStringList{"GAME.HDR"});
     }
 

@@ -295,18 +295,22 @@ class VersionsTest : public WindowFixture {
         QCOMPARE(Usable(), Sorted(LoadedState));
         QCOMPARE(services_->boxes.size(), std::size_t{2});  // the two confirmations only
 
-        // A backup that differs from every version (written before the history, say) is listed
-        // last; a version damaged since is listed as unreadable.
+        // A backup that another program wrote is no earlier version: not counted, listed last
+        // and apart; a version damaged since is listed as unreadable.
         HeaderBuilder::Write(FsPath(dir_->filePath("vdhpromo.bak")),
                              HeaderBuilder::Build(PartyWithGold(5)));
         const std::filesystem::path damaged = history_->List(FsPath(path)).at(1).path;
         std::filesystem::resize_file(damaged, 10);
         Load(path);
-        QCOMPARE(StatusShown(), QString::fromUtf8("Loaded GAME.HDR \u00B7 3 earlier versions"));
+        QCOMPARE(StatusShown(), QString::fromUtf8("Loaded GAME.HDR \u00B7 2 earlier versions"));
         WithVersionsDialog([&](QDialog& dialog) {
-            QCOMPARE(Rows(dialog, 1), QStringList({Unchanged + "Gold: 100",
-                                                   "Cannot be restored:\n" + LoadFailure(damaged),
-                                                   Unchanged + "Gold: 5"}));
+            QCOMPARE(Rows(dialog, 1),
+                     QStringList({Unchanged + "Gold: 100",
+                                  "Cannot be restored:\n" + LoadFailure(damaged),
+                                  "The folder's last backup: which saved game it came from is not "
+                                  "known.\n" +
+                                      Unchanged + "Gold: 5"}));
+            QVERIFY(Rows(dialog, 0).back().startsWith("Last written "));
             QVERIFY(Rows(dialog, 0).back().endsWith("(vdhpromo.bak)"));
             auto* list = dialog.findChild<QTreeWidget*>("VersionsList");
             auto* restore = dialog.findChild<QPushButton*>("RestoreButton");
@@ -337,14 +341,14 @@ class VersionsTest : public WindowFixture {
         QCOMPARE(confirm.caption, QString("Confirm Restore"));
         QCOMPARE(confirm.buttons, QMessageBox::Ok | QMessageBox::Cancel);
         QCOMPARE(confirm.text,
-                 "Click OK to restore the version of " + replaced +
+                 "Click OK to restore the version replaced at " + replaced +
                      " of GAME.HDR. The current version goes to 'vdhpromo.bak' and into the "
                      "earlier versions, so that the restore can be undone.\n\nThis save will "
                      "change:" +
                      QString::fromUtf8("\n\u2022 ") + "Party gold: 100 -> 777.");
         QCOMPARE(HeaderBuilder::Read(FsPath(path)), original);
         QCOMPARE(HeaderBuilder::Read(FsPath(dir_->filePath("vdhpromo.bak"))), edited);
-        QCOMPARE(StatusShown(), QString::fromUtf8("Restored GAME.HDR to the version of ") +
+        QCOMPARE(StatusShown(), QString::fromUtf8("Restored GAME.HDR to the version replaced at ") +
                                     replaced +
                                     QString::fromUtf8(" (gold). Undo \u00B7 2 earlier versions"));
         QCOMPARE(Usable(), Sorted(EmptyState));
@@ -355,9 +359,61 @@ class VersionsTest : public WindowFixture {
         QVERIFY(services_->boxes.back().text.contains("Party gold: 777 -> 100."));
         QCOMPARE(HeaderBuilder::Read(FsPath(path)), edited);
         QCOMPARE(HeaderBuilder::Read(FsPath(dir_->filePath("vdhpromo.bak"))), original);
-        QCOMPARE(history_->List(FsPath(path)).size(), std::size_t{3});
-        QVERIFY(StatusShown().startsWith("Restored GAME.HDR to the version of "));
+        // The original's bytes are kept once: the undo's copy replaced the first.
+        QCOMPARE(history_->List(FsPath(path)).size(), std::size_t{2});
+        QVERIFY(StatusShown().startsWith("Restored GAME.HDR to the version replaced at "));
         OnlyHeaderAndBackupInGameFolder();
+    }
+
+    // Two saved games in one folder share its one "vdhpromo.bak": the backup of one is never an
+    // earlier version of the other. One that no save of this program recorded is shown apart,
+    // and its restore shows its party beside the loaded one.
+    void secondGameInTheFolder() {
+        UseHistory();
+        const QString first = Write(Party());
+        HeaderFields otherParty = PartyWithGold(9);
+        otherParty.characters[0].name = "Someone";
+        const QString second = Write(otherParty, "SAVE02.HDR");
+        Load(first);
+        SaveGold("100");  // "vdhpromo.bak" holds GAME.HDR's original
+        Load(second);
+        QCOMPARE(StatusShown(), QString("Loaded SAVE02.HDR"));
+        QCOMPARE(StatusLinks(), QStringList());
+
+        // Written by another program: shown apart in SAVE02.HDR's dialog, not counted.
+        HeaderBuilder::Write(FsPath(dir_->filePath("vdhpromo.bak")),
+                             HeaderBuilder::Build(PartyWithGold(5)));
+        Load(second);
+        QCOMPARE(StatusShown(), QString("Loaded SAVE02.HDR"));
+        SaveGold("10");
+        services_->boxes.clear();
+        WithVersionsDialog([&](QDialog& dialog) {
+            QCOMPARE(Rows(dialog, 1).size(), 1);  // its version; the backup is its own and the same
+            RestoreRow(dialog, 0);
+        });
+        QCOMPARE(HeaderBuilder::Read(FsPath(second)), HeaderBuilder::Build(otherParty));
+
+        // GAME.HDR: its own version, then the folder's backup of unknown origin once more.
+        HeaderBuilder::Write(FsPath(dir_->filePath("vdhpromo.bak")),
+                             HeaderBuilder::Build(otherParty));
+        Load(first);
+        QCOMPARE(StatusShown(), QString::fromUtf8("Loaded GAME.HDR \u00B7 1 earlier version"));
+        services_->boxes.clear();
+        services_->boxAnswers = {QMessageBox::Cancel};
+        WithVersionsDialog([&](QDialog& dialog) { RestoreRow(dialog, 1); });
+        QCOMPARE(services_->boxes.size(), std::size_t{1});
+        QCOMPARE(services_->boxes.front().text,
+                 "Click OK to restore the folder's last backup, \"vdhpromo.bak\" of GAME.HDR. "
+                 "Which saved game it came from is not known. Its party: Someone, Sylwen, "
+                 "Brunhild, Gorak. The loaded party: Aldric, Sylwen, Brunhild, Gorak. The current "
+                 "version goes to 'vdhpromo.bak' and into the earlier versions, so that the "
+                 "restore can be undone.\n\nThis save will change:" +
+                     QString::fromUtf8("\n\u2022 ") +
+                     "The restored version holds another party: Someone, Sylwen, Brunhild, Gorak "
+                     "(the loaded one: Aldric, Sylwen, Brunhild, Gorak)." +
+                     QString::fromUtf8("\n\u2022 ") + "Character 1's name: Aldric -> Someone." +
+                     QString::fromUtf8("\n\u2022 ") + "Party gold: 100 -> 9.");
+        QCOMPARE(HeaderBuilder::Read(FsPath(first)), HeaderBuilder::Build(PartyWithGold(100)));
     }
 
     // Cancelled at its confirmation, or at the question about unsaved edits, a restore changes

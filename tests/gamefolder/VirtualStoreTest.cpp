@@ -12,6 +12,7 @@
 
 #include "Ascii.h"
 #include "File.h"
+#include "TemporaryNames.h"
 #include "VirtualStore.h"
 
 namespace vdhpromo::gamefolder {
@@ -226,9 +227,18 @@ TEST_F(Folders, ASaveOfAProtectedFileMakesTheGamesCopyWithItsFolders) {
     const fs::path copy = root_ / "Store/Program Files (x86)/Vdh/SaveGames/GAME.HDR";
     const io::FileStamp loaded = io::File::OpenForSharedRead(original_ / "GAME.HDR").Stamp();
 
+    // Another editor making the same copy at the same time: its file under a temporary name,
+    // held, at the name an earlier version used and at one of its own, stays untouched.
+    fs::create_directories(copy.parent_path());
+    io::File fixedName = io::File::CreateExclusive(copy.parent_path() / ".vdhpromo-GAME.HDR.tmp");
+    io::File ownName = CreateTemporary(copy.parent_path());
     const std::optional<io::FileStamp> made =
         MakeVirtualStoreCopy(original_ / "GAME.HDR", copy, loaded);
     ASSERT_TRUE(made);
+    EXPECT_TRUE(fs::exists(fixedName.path()));
+    EXPECT_TRUE(fs::exists(ownName.path()));
+    CloseAndRemoveTemporary(fixedName);
+    CloseAndRemoveTemporary(ownName);
     EXPECT_EQ(*made, io::File::OpenForSharedRead(copy).Stamp());
     EXPECT_EQ(Read(copy), "the saved game");
     EXPECT_EQ(Read(original_ / "GAME.HDR"), "the saved game");

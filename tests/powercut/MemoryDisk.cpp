@@ -389,6 +389,10 @@ std::filesystem::path FollowedPath(const std::filesystem::path& path) noexcept {
     return path;
 }
 
+bool IsWriteProtected(const std::filesystem::path&) noexcept {
+    return false;
+}
+
 std::filesystem::path ResolveLinks(const std::filesystem::path& path) {
     return path;
 }

@@ -107,7 +107,8 @@ RestoredVersion OtherVersion() {
 std::vector<DiskBytes> KeptVersions(const std::map<std::string, DiskBytes>& files) {
     std::vector<DiskBytes> kept;
     for (const auto& [path, bytes] : files) {
-        if (path.starts_with(kVersions + "/") && !path.ends_with(".tmp")) {
+        // Versions only: the backup's record beside them is no version.
+        if (path.starts_with(kVersions + "/") && path.ends_with(".hdr")) {
             kept.push_back(bytes);
         }
     }

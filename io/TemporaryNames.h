@@ -1,5 +1,5 @@
-// Internal to saving: the temporary names a save gives the files it writes, and the sweep of
-// those that killed saves left behind.
+// The temporary names this program gives the files it writes (a save's, the VirtualStore copy),
+// and the sweep of those that killed saves left behind.
 //
 // Files being written are named ".vdhpromo-", a random part and ".tmp", in the folder of the file
 // they replace. Each is held by the save that writes it; one that nobody holds was left by a save
