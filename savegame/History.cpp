@@ -600,7 +600,8 @@ PendingVersion VersionHistory::Prepare(const fs::path& headerPath, io::File& sou
             return refuse(VersionRefusal::TooLarge, {});
         }
         const fs::path folder = FolderFor(headerPath);
-        for (const fs::path& link : {root_, folder}) {
+        // A link to nothing anywhere on the way would only say "File exists".
+        for (fs::path link = folder; link.has_relative_path(); link = link.parent_path()) {
             if (io::LeadsNowhere(link)) {
                 const std::u8string text = link.u8string();
                 return refuse(VersionRefusal::FolderLeadsNowhere,

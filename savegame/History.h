@@ -69,7 +69,8 @@ enum class VersionRefusal {
     TooLarge,     // larger than the size limit on its own: keeping it would drop every other
     CannotWrite,  // the versions folder or the copy failed; the reason says why
     NoRoom,       // the disk is too full for it and the save, even without the older versions
-    FolderLeadsNowhere,  // the versions folder is a symbolic link to nothing; the reason names it
+    // A symbolic link to nothing on the way to the versions folder; the reason is its path.
+    FolderLeadsNowhere,
 };
 
 struct VersionKept {

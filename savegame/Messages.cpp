@@ -145,8 +145,7 @@ std::string VersionNotKeptText(VersionRefusal refusal, std::uint64_t limitBytes,
             return "The previous version was not kept among the earlier versions: the disk is "
                    "full.";
         case VersionRefusal::FolderLeadsNowhere:
-            return "The previous version could not be kept among the earlier versions: their "
-                   "folder " +
+            return "The previous version could not be kept among the earlier versions: " +
                    std::string(reason) + " is a symbolic link to something that does not exist.";
         case VersionRefusal::CannotWrite:
             break;
