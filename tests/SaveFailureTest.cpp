@@ -558,6 +558,33 @@ TEST(SaveFailure, SavingAgainAfterAFailureBeforeTheRewrite) {
     }
 }
 
+// The backup opened as the saved game: a save would make the file its own backup and then write
+// it, so it is refused before anything is written, with the reason.
+TEST(SaveFailure, TheBackupIsNeverSavedAsItsOwnSavedGame) {
+    const Bytes original = Original();
+    ScratchFolder folder;
+    const fs::path header = folder / "g1.HDR";
+    HeaderBuilder::Write(header, original);
+    SavegameState first = LoadSavegame(header);
+    ASSERT_FALSE(testing::TrySave(first, ExperienceAndGoldTexts{{"1", "2", "3", "4"}, "5"}));
+    const Bytes saved = HeaderBuilder::Read(header);
+
+    SavegameState backup = LoadSavegame(folder / "vdhpromo.bak");
+    const std::optional<SavegameSaveError> error =
+        testing::TrySave(backup, ExperienceAndGoldTexts{{"9", "9", "9", "9"}, "9"});
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->refusal(), SaveRefusal::HeaderIsBackup);
+    EXPECT_EQ(error->stage(), SaveStage::BeforeRewrite);
+    EXPECT_EQ(std::string(error->what()),
+              "Unknown error during opening of " + (folder / "vdhpromo.bak").string());
+    EXPECT_EQ(error->detail(),
+              "The file is \"vdhpromo.bak\" or another name of it: a save would make it its own "
+              "backup.");
+    EXPECT_EQ(HeaderBuilder::Read(folder / "vdhpromo.bak"), original);
+    EXPECT_EQ(HeaderBuilder::Read(header), saved);
+    EXPECT_EQ(folder.Names(), (std::set<std::string>{"g1.HDR", "vdhpromo.bak"}));
+}
+
 #ifndef _WIN32
 
 bool IsDiskFullMessage(const std::string& message) {

@@ -160,10 +160,10 @@ class VersionsCommandTest : public QObject {
             << Before::NoFile << QStringList{"--versions", "FILE"} << 1 << ""
             << "LOADFAILURE\n"
             << -1;
+        // The backup holds GAME.HDR's bytes: it is no earlier version of itself.
         QTest::newRow("restore onto the backup itself")
             << Before::TwoSaves << QStringList{"--restore", "1", "BACKUP"} << 1 << ""
-            << "Unknown error during opening of BACKUP\nThe file is \"vdhpromo.bak\" or another "
-               "name of it: a save would make it its own backup.\n"
+            << "There is no version 1 of BACKUP: --versions lists them.\n"
             << 200;
         const QString interrupted =
             "The last save of FILE was interrupted while it wrote the file: it may be torn, "
