@@ -9,11 +9,13 @@
 #include "Promotion.h"
 #include "Savegame.h"
 #include "Services.h"
+#include "VersionsCommand.h"
 
 namespace vdhpromo {
 
 int PrintSavedGame(Services& services, const QString& headerFile, unsigned codePage) {
     const QString path = services.ViewOfHeaderFile(headerFile).load;
+    TellInterruptedSave(path);
     SavegameState state;
     QuestMembership membership;
     try {

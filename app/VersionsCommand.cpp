@@ -38,8 +38,8 @@ QString OneLine(const EarlierVersion& version) {
            reason.replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
-// Where the file's last save was interrupted while it wrote the file in place, says so on
-// standard error; the window is where the backup can be put back.
+}  // namespace
+
 void TellInterruptedSave(const QString& headerFile) {
     const InterruptedSave found = FindInterruptedSave(ToFilePath(headerFile));
     if (found.status == InterruptedSaveStatus::None) {
@@ -51,8 +51,6 @@ void TellInterruptedSave(const QString& headerFile) {
     }
     PrintErrorLine(text);
 }
-
-}  // namespace
 
 int PrintVersions(Services& services, const std::optional<VersionHistory>& history,
                   const QString& headerFile, unsigned codePage) {

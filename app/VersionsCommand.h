@@ -23,4 +23,8 @@ int PrintVersions(Services& services, const std::optional<VersionHistory>& histo
 int RestoreFromCommandLine(Services& services, const std::optional<VersionHistory>& history,
                            int number, const QString& headerFile, unsigned codePage);
 
+// Where the header file's last save was interrupted while it wrote the file in place, says so on
+// standard error; the window is where the backup can be put back.
+void TellInterruptedSave(const QString& headerFile);
+
 }  // namespace vdhpromo

@@ -172,6 +172,10 @@ class VersionsCommandTest : public QObject {
         QTest::newRow("list after an interrupted write in place")
             << Before::Interrupted << QStringList{"--versions", "FILE"} << 0 << "1  .*\n"
             << interrupted << 200;
+        QTest::newRow("show after an interrupted write in place")
+            << Before::Interrupted << QStringList{"--show", "FILE"} << 0
+            << "Character 1: .*Party gold: 200\n"
+            << interrupted << 200;
         QTest::newRow("restore after an interrupted write in place")
             << Before::Interrupted << QStringList{"--restore", "1", "FILE"} << 1 << ""
             << interrupted +
