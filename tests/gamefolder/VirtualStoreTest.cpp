@@ -10,6 +10,11 @@
 #include <set>
 #include <string>
 
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 #include "Ascii.h"
 #include "File.h"
 #include "TemporaryNames.h"
@@ -221,6 +226,80 @@ TEST_F(Folders, TheFirstDialogShowsTheVirtualStoreWhereItHoldsTheNewerHeaderFile
         EXPECT_EQ(PreferredSaveFolder(original_, copy_), c.copyShown ? copy_ : original_);
     }
 }
+
+#ifndef _WIN32
+
+// Two editors, as two processes, make the game's copy of one saved game at the same moment, many
+// times over: one of them makes it, whole; the other is told that it exists; neither removes the
+// other's file on the way, and nothing temporary is left.
+TEST_F(Folders, PosixOnlyTwoEditorsMakingOneCopyAtOnce) {
+    const std::string bytes(256 * 1024, 's');
+    Write(original_ / "GAME.HDR", bytes, 1h);
+    const fs::path copy = root_ / "Store/Program Files (x86)/Vdh/SaveGames/GAME.HDR";
+    const io::FileStamp loaded = io::File::OpenForSharedRead(original_ / "GAME.HDR").Stamp();
+
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        fs::remove_all(root_ / "Store");
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        struct Editor {
+            pid_t pid = -1;
+            int answer = -1;
+        } editors[2];
+        for (Editor& editor : editors) {
+            int answer[2];
+            ASSERT_EQ(::pipe(answer), 0);
+            editor.pid = ::fork();
+            ASSERT_GE(editor.pid, 0);
+            if (editor.pid == 0) {
+                ::close(go[1]);
+                ::close(answer[0]);
+                char start = 0;
+                std::string said;
+                if (::read(go[0], &start, 1) != 1) {
+                    said = "no start";
+                } else {
+                    try {
+                        said = MakeVirtualStoreCopy(original_ / "GAME.HDR", copy, loaded)
+                                   ? "made"
+                                   : "original changed";
+                    } catch (const io::FileError& e) {
+                        said = e.kind() == io::FileError::Kind::AlreadyExists
+                                   ? "exists"
+                                   : std::string("failed: ") + e.what();
+                    }
+                }
+                [[maybe_unused]] const auto written = ::write(answer[1], said.data(), said.size());
+                ::_exit(0);
+            }
+            ::close(answer[1]);
+            editor.answer = answer[0];
+        }
+        ::close(go[0]);
+        ASSERT_EQ(::write(go[1], "gg", 2), 2);  // both start at once
+        ::close(go[1]);
+        std::multiset<std::string> said;
+        for (const Editor& editor : editors) {
+            std::string text;
+            char buffer[256];
+            for (ssize_t n; (n = ::read(editor.answer, buffer, sizeof buffer)) > 0;) {
+                text.append(buffer, static_cast<std::size_t>(n));
+            }
+            ::close(editor.answer);
+            int status = 0;
+            ::waitpid(editor.pid, &status, 0);
+            said.insert(text);
+        }
+        EXPECT_EQ(said, (std::multiset<std::string>{"exists", "made"}));
+        EXPECT_EQ(Read(copy), bytes);
+        EXPECT_EQ(
+            std::distance(fs::directory_iterator(copy.parent_path()), fs::directory_iterator()), 1)
+            << "no temporary file is left beside the copy";
+    }
+}
+
+#endif  // _WIN32
 
 TEST_F(Folders, ASaveOfAProtectedFileMakesTheGamesCopyWithItsFolders) {
     Write(original_ / "GAME.HDR", "the saved game", 1h);
