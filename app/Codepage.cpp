@@ -4,6 +4,7 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -46,13 +47,18 @@ QString DecodeSingleByte(std::string_view bytes, unsigned codePage) {
 #else
 
 // The C library's iconv: each byte it cannot convert becomes U+FFFD and the rest goes on.
+// iconv_open's failure is (iconv_t)-1.
+bool Opened(iconv_t converter) {
+    return reinterpret_cast<std::intptr_t>(converter) != -1;
+}
+
 QString DecodeSingleByte(std::string_view bytes, unsigned codePage) {
     const std::string name = "CP" + std::to_string(codePage);
     iconv_t converter = iconv_open("UTF-8", name.c_str());
-    if (converter == reinterpret_cast<iconv_t>(-1)) {
+    if (!Opened(converter)) {
         converter = iconv_open("UTF-8", "CP1252");
     }
-    if (converter == reinterpret_cast<iconv_t>(-1)) {
+    if (!Opened(converter)) {
         return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
     }
     // A byte becomes at most one character of three UTF-8 bytes (1255 and 1258 may add a
@@ -140,13 +146,13 @@ QString CodePageTitle(unsigned codePage) {
 QString DecodeName(std::string_view bytes, unsigned codePage) {
     if (codePage == Utf8CodePage) {
 #ifdef _WIN32
-        const QString text = DecodeWith(bytes, CP_UTF8, MB_ERR_INVALID_CHARS);
+        QString text = DecodeWith(bytes, CP_UTF8, MB_ERR_INVALID_CHARS);
         if (!text.isEmpty() || bytes.empty()) {
             return text;
         }
 #else
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString text =
+        QString text =
             utf8.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
         if (!utf8.hasError()) {
             return text;

@@ -4,12 +4,14 @@
 #include <cstring>
 
 #include "FaultInjection.h"
+#include "FilePath.h"
 #include "Style.h"
 
 namespace vdhpromo::testing {
 
+// The program's own conversion: on Windows a wide path, so that names outside the code page stay.
 std::filesystem::path FsPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
+    return ToFilePath(path);
 }
 
 QString ModelPath(const std::filesystem::path& path) {
