@@ -17,6 +17,7 @@
 #include "MemoryDisk.h"
 #include "Promotion.h"
 #include "Save.h"
+#include "SaveHelpers.h"
 #include "Savegame.h"
 
 namespace vdhpromo {
@@ -141,10 +142,7 @@ TEST(PowerCut, EveryMomentOfEverySaveLeavesTheSavedGameOldOrNew) {
         MemoryDisk::SetMetadataCarriesOver(c.way != Way::CopyAndInPlace);
         MemoryDisk::SetLinksSupported(c.way == Way::LinkAndRename);
         SavegameState state = LoadSavegame(kHeader);
-        try {
-            SelectPromotion(state, 1);
-        } catch (const InconsistentQuestKeysError&) {
-        }
+        testing::SelectRow(state, 1);
 
         Moments().clear();
         io::SetFaultHook(BeforeOperation);
@@ -234,10 +232,7 @@ TEST(PowerCut, EveryTornWriteInPlaceIsFoundAndTheBackupPutBack) {
         MemoryDisk::SetMetadataCarriesOver(false);
         MemoryDisk::SetLinksSupported(false);
         SavegameState state = LoadSavegame(kHeader);
-        try {
-            SelectPromotion(state, 1);
-        } catch (const InconsistentQuestKeysError&) {
-        }
+        testing::SelectRow(state, 1);
         DurableMoments().clear();
         io::SetFaultHook(RecordDurable);
         SaveSavegame(state, c.edit);
