@@ -14,7 +14,7 @@ TIDY_DIRS    := $(wildcard savegame io gamefolder app)
 all: build
 
 deps:
-	scripts/install-deps base gui
+	scripts/install-deps base gui screen-reader
 
 build: deps
 	cmake --preset $(PRESET)
@@ -109,7 +109,7 @@ package-windows: windows-build
 check: check-test check-tidy check-fuzz
 
 check-deps:
-	scripts/install-deps base gui check
+	scripts/install-deps base gui screen-reader check
 
 check-build: check-deps
 	cmake --preset check
