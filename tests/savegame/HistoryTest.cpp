@@ -279,102 +279,124 @@ TEST_F(HistoryTest, AVersionThatCannotBeWrittenLeavesTheSaveSuccessful) {
     }
 }
 
-// The versions on the saved game's own disk, filled up to every amount of free room in turn: a
-// save with the history goes through wherever the same save without it does. The version gives
+// The versions on the saved game's own disk, filled up to every amount of free room in turn, in
+// memory and on a journalled disk: a save with the history goes through wherever the same save
+// without it does. The version gives
 // way, the oldest kept versions first and never the newest, or is not kept at all.
 TEST_F(HistoryTest, PosixOnlyOnAFullDiskTheVersionGivesWayNeverTheSave) {
 #ifdef _WIN32
-    GTEST_SKIP() << "needs a tmpfs of its own to fill up";
+    GTEST_SKIP() << "needs a file system of its own to fill up";
 #else
-    const fs::path disk = scratch_.path() / "disk";
-    fs::create_directory(disk);
-    testing::SmallDisk small(disk, 4 << 20);
-    if (!small.mounted()) {
-        GTEST_SKIP() << small.reason();
-    }
-    HeaderFields fields;
-    fields.tail = Bytes(300 << 10, 0x3C);
-    const Bytes original = HeaderBuilder::Build(fields);
-    const fs::path header = disk / "game" / "GAME.HDR";
-    const fs::path versions = disk / "versions";
-    const auto save = [&](int gold, const VersionHistory* history) {
-        SavegameState state = LoadSavegame(header);
-        return SaveSavegame(
-            state, ExperienceAndGoldTexts{{"1", "2", "3", "4"}, std::to_string(gold)}, history);
-    };
-    // Each round starts from the saved game alone, or with `kept` versions of it already kept.
-    const auto arrange = [&](int kept) {
-        fs::remove_all(disk / "game");
-        fs::remove_all(versions);
-        fs::remove(disk / "filler");
-        fs::create_directory(disk / "game");
-        HeaderBuilder::Write(header, original);
-        const VersionHistory history(versions, {});
-        for (int i = 0; i < kept; ++i) {
-            save(100 + i, &history);
+    using Kind = testing::SmallDisk::Kind;
+    std::string skipped;
+    for (const Kind kind : {Kind::Memory, Kind::Ext4Image}) {
+        SCOPED_TRACE(kind == Kind::Memory ? "tmpfs" : "ext4 image with its journal");
+        const fs::path disk = scratch_.path() / (kind == Kind::Memory ? "tmpfs" : "ext4");
+        fs::create_directory(disk);
+        testing::SmallDisk small(disk, 4 << 20, kind);
+        if (!small.mounted()) {
+            skipped += small.reason() + "; ";
+            continue;
         }
-        return history.List(header);
-    };
-    const std::uint64_t block = 4096;
-    const std::uint64_t fileBlocks = original.size() / block + 1;
-    for (const int kept : {0, 1, 3}) {
-        bool droppedSome = false;
-        bool keptNone = false;
-        for (std::uint64_t free = 0; free <= 3 * fileBlocks + 40; free += 7) {
-            SCOPED_TRACE(std::to_string(kept) + " versions kept before, " + std::to_string(free) +
-                         " blocks free");
-            arrange(kept);
-            small.LeaveFree(free);
-            bool savesWithout = true;
-            try {
-                save(7, nullptr);
-            } catch (const SavegameSaveError&) {
-                savesWithout = false;
-            }
-            const std::vector<KeptVersion> before = arrange(kept);
-            const Bytes replaced = HeaderBuilder::Read(header);
-            small.LeaveFree(free);
+        HeaderFields fields;
+        fields.tail = Bytes(300 << 10, 0x3C);
+        const Bytes original = HeaderBuilder::Build(fields);
+        const fs::path header = disk / "game" / "GAME.HDR";
+        const fs::path versions = disk / "versions";
+        const auto save = [&](int gold, const VersionHistory* history) {
+            SavegameState state = LoadSavegame(header);
+            return SaveSavegame(
+                state, ExperienceAndGoldTexts{{"1", "2", "3", "4"}, std::to_string(gold)}, history);
+        };
+        // Each round starts from the saved game alone, or with `kept` versions of it already kept.
+        const auto arrange = [&](int kept) {
+            fs::remove_all(disk / "game");
+            fs::remove_all(versions);
+            small.RemoveFiller();
+            fs::create_directory(disk / "game");
+            HeaderBuilder::Write(header, original);
             const VersionHistory history(versions, {});
-            std::optional<SaveResult> result;
-            try {
-                result = save(8, &history);
-            } catch (const SavegameSaveError& error) {
-                EXPECT_FALSE(savesWithout)
-                    << "the history failed the save: " << error.what() << " " << error.detail();
-                continue;
+            for (int i = 0; i < kept; ++i) {
+                save(100 + i, &history);
             }
-            EXPECT_EQ(LoadSavegame(header).gold, 8u);
-            const std::vector<KeptVersion> after = history.List(header);
-            if (!before.empty()) {
-                // The newest kept version never goes to make room.
-                EXPECT_TRUE(std::any_of(after.begin(), after.end(), [&](const KeptVersion& v) {
-                    return v.path == before.front().path;
-                }));
+            return history.List(header);
+        };
+        const std::uint64_t block = 4096;
+        const std::uint64_t fileBlocks = original.size() / block + 1;
+        for (const int kept : {0, 1, 3}) {
+            bool droppedSome = false;
+            bool keptNone = false;
+            for (std::uint64_t free = 0; free <= 3 * fileBlocks + 40; free += 7) {
+                SCOPED_TRACE(std::to_string(kept) + " versions kept before, " +
+                             std::to_string(free) + " blocks free");
+                // Whether the same save without the history goes through with `room` blocks free.
+                const auto savesWithoutHistory = [&](std::uint64_t room) {
+                    arrange(kept);
+                    small.LeaveFree(room);
+                    try {
+                        save(7, nullptr);
+                        return true;
+                    } catch (const SavegameSaveError&) {
+                        return false;
+                    }
+                };
+                // A journalled disk's own bookkeeping (the history's folders, blocks freed but
+                // not yet committed) moves the point where a save fits by a few blocks: the
+                // history must let the save through where it fits with a few blocks less, and
+                // may fail it or keep nothing only where it fits no better with a few more.
+                const std::uint64_t margin = kind == Kind::Ext4Image ? 4 : 0;
+                const bool fitsWithLess = savesWithoutHistory(free > margin ? free - margin : 0);
+                const bool savesWithout =
+                    margin == 0 ? fitsWithLess : savesWithoutHistory(free + margin);
+                const std::vector<KeptVersion> before = arrange(kept);
+                const Bytes replaced = HeaderBuilder::Read(header);
+                small.LeaveFree(free);
+                const VersionHistory history(versions, {});
+                std::optional<SaveResult> result;
+                try {
+                    result = save(8, &history);
+                } catch (const SavegameSaveError& error) {
+                    EXPECT_FALSE(fitsWithLess)
+                        << "the history failed the save: " << error.what() << " " << error.detail()
+                        << " (" << error.reason() << ")";
+                    continue;
+                }
+                EXPECT_EQ(LoadSavegame(header).gold, 8u);
+                const std::vector<KeptVersion> after = history.List(header);
+                if (!before.empty()) {
+                    // The newest kept version never goes to make room.
+                    EXPECT_TRUE(std::any_of(after.begin(), after.end(), [&](const KeptVersion& v) {
+                        return v.path == before.front().path;
+                    }));
+                }
+                if (const auto* notKept = std::get_if<VersionNotKept>(&result->version)) {
+                    EXPECT_EQ(notKept->refusal, VersionRefusal::NoRoom);
+                    EXPECT_EQ(after.size(), before.size()) << "versions went for nothing";
+                    EXPECT_TRUE(savesWithout);
+                    keptNone = true;
+                    continue;
+                }
+                const auto& keptNow = std::get<VersionKept>(result->version);
+                // Only the room old versions made can have let the save through.
+                EXPECT_TRUE(savesWithout || keptNow.droppedForRoom > 0);
+                ASSERT_EQ(after.size(), before.size() + 1 - keptNow.droppedForRoom);
+                // The ones that went are the oldest.
+                for (std::size_t i = 0; i < keptNow.droppedForRoom; ++i) {
+                    const fs::path& gone = before[before.size() - 1 - i].path;
+                    EXPECT_FALSE(fs::exists(gone)) << gone;
+                }
+                droppedSome = droppedSome || keptNow.droppedForRoom > 0;
+                EXPECT_EQ(HeaderBuilder::Read(keptNow.version.path), replaced);
             }
-            if (const auto* notKept = std::get_if<VersionNotKept>(&result->version)) {
-                EXPECT_EQ(notKept->refusal, VersionRefusal::NoRoom);
-                EXPECT_EQ(after.size(), before.size()) << "versions went for nothing";
-                EXPECT_TRUE(savesWithout);
-                keptNone = true;
-                continue;
+            if (kept < 3) {
+                EXPECT_TRUE(keptNone) << "no amount of room was too small for the version";
+            } else {
+                EXPECT_TRUE(droppedSome) << "no older version ever made room";
             }
-            const auto& keptNow = std::get<VersionKept>(result->version);
-            // Only the room old versions made can have let the save through.
-            EXPECT_TRUE(savesWithout || keptNow.droppedForRoom > 0);
-            ASSERT_EQ(after.size(), before.size() + 1 - keptNow.droppedForRoom);
-            // The ones that went are the oldest.
-            for (std::size_t i = 0; i < keptNow.droppedForRoom; ++i) {
-                const fs::path& gone = before[before.size() - 1 - i].path;
-                EXPECT_FALSE(fs::exists(gone)) << gone;
-            }
-            droppedSome = droppedSome || keptNow.droppedForRoom > 0;
-            EXPECT_EQ(HeaderBuilder::Read(keptNow.version.path), replaced);
         }
-        if (kept < 3) {
-            EXPECT_TRUE(keptNone) << "no amount of room was too small for the version";
-        } else {
-            EXPECT_TRUE(droppedSome) << "no older version ever made room";
-        }
+    }
+    if (!skipped.empty()) {
+        GTEST_SKIP() << skipped;
     }
 #endif
 }
