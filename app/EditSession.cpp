@@ -109,12 +109,12 @@ std::size_t EditSession::CountVersions() const {
 
 PreparedSave EditSession::PrepareSave(const SaveEdit& edit) const {
     const std::vector<SaveChange> changes = ChangesOfSave(state_, edit);
-    return {{},
-            edit,
-            ConfirmSaveText + ChangeList(state_, changes, NameCodePage()) +
-                UnseenProgramsLine(state_),
-            QStringLiteral("Saved %1 (") + QString::fromStdString(SummarizeChanges(changes)) +
-                QStringLiteral(").")};
+    return {
+        {},
+        edit,
+        ConfirmSaveText + ChangeList(state_, changes, NameCodePage()) + UnseenProgramsLine(state_),
+        QStringLiteral("Saved %1 (") + QString::fromStdString(SummarizeChanges(changes)) +
+            QStringLiteral(").")};
 }
 
 PreparedSave EditSession::PrepareRestore(const EarlierVersion& version) const {

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "Savegame.h"
 #include "GameSaveFolder.h"
+#include "Savegame.h"
 
 namespace vdhpromo {
 

@@ -42,7 +42,8 @@ namespace vdhpromo {
 namespace {
 
 // The window's caption, with the version from project(VERSION).
-const QString WindowCaption = QStringLiteral("VDH Promotion Quest Editor v" VDH_VERSION " by Quorveth");
+const QString WindowCaption =
+    QStringLiteral("VDH Promotion Quest Editor v" VDH_VERSION " by Quorveth");
 const QString ErrorCaption = QStringLiteral("Error");
 const QString ConfirmSaveCaption = QStringLiteral("Confirm Save");
 const QString ConfirmRestoreCaption = QStringLiteral("Confirm Restore");
@@ -373,8 +374,8 @@ bool TMainForm::MayLeaveEdit(const QString& before) {
         return true;
     }
     const QString question = QStringLiteral("Do you want to save the changes to ") +
-                             QFileInfo(session_.LoadedPath()).fileName() + QStringLiteral(" before ") +
-                             before + QStringLiteral("?");
+                             QFileInfo(session_.LoadedPath()).fileName() +
+                             QStringLiteral(" before ") + before + QStringLiteral("?");
     switch (services_.ShowMessageBox(
         this,
         {QMessageBox::Warning, QString::fromLatin1(ApplicationTitle), question,
@@ -398,9 +399,10 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 }
 
 void TMainForm::ShowAbout() {
-    services_.ShowMessageBox(this, {QMessageBox::Information, QString::fromLatin1(AboutCaption),
-                                    AboutText(QDir::toNativeSeparators(FolderOf(session_.LoadedPath()))),
-                                    QMessageBox::Ok, QMessageBox::Ok});
+    services_.ShowMessageBox(this,
+                             {QMessageBox::Information, QString::fromLatin1(AboutCaption),
+                              AboutText(QDir::toNativeSeparators(FolderOf(session_.LoadedPath()))),
+                              QMessageBox::Ok, QMessageBox::Ok});
 }
 
 void TMainForm::contextMenuEvent(QContextMenuEvent* event) {

@@ -54,9 +54,9 @@ void StatusLine::Show(const QString& text, const QString& path, const QList<Stat
     // Plain text shows a name as it is stored; only a line with links needs markup.
     setTextFormat(links.isEmpty() ? Qt::PlainText : Qt::RichText);
     // Tab reaches each link and Enter follows it; a line without links takes no focus.
-    setTextInteractionFlags(links.isEmpty() ? Qt::NoTextInteraction
-                                            : Qt::LinksAccessibleByMouse |
-                                                  Qt::LinksAccessibleByKeyboard);
+    setTextInteractionFlags(links.isEmpty()
+                                ? Qt::NoTextInteraction
+                                : Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     setFocusPolicy(links.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
     setAccessibleName(shown + linksShown);
     SetCaption(this, links.isEmpty()

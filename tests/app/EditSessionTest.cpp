@@ -25,8 +25,7 @@ using gamefolder::HeaderSource;
 
 namespace {
 
-const QString NothingToChange =
-    "\n\nNothing will change: the saved game is written back as it is.";
+const QString NothingToChange = "\n\nNothing will change: the saved game is written back as it is.";
 
 ExperienceAndGoldTexts GoldTyped(const std::string& gold) {
     return {{"1000", "2000", "3000", "4000"}, gold};
@@ -99,11 +98,11 @@ class EditSessionTest : public QObject {
 
         // The library's view, in its own form: Windows paths in UTF-8.
         const QString picked = "C:\\Program Files\\Vdh\\SaveGames\\GAME.HDR";
-        const QString copy = "C:\\Users\\P\\AppData\\Local\\VirtualStore\\Program "
-                             "Files\\Vdh\\SaveGames\\GAME.HDR";
+        const QString copy =
+            "C:\\Users\\P\\AppData\\Local\\VirtualStore\\Program "
+            "Files\\Vdh\\SaveGames\\GAME.HDR";
         const auto given = [&](const std::filesystem::path&) {
-            return gamefolder::GameView{source,
-                                        (loadsCopy ? copy : picked).toStdString(),
+            return gamefolder::GameView{source, (loadsCopy ? copy : picked).toStdString(),
                                         (savesCopy ? copy : picked).toStdString()};
         };
         const HeaderFileView view = HeaderFileViews(given).ViewOf(picked);
@@ -152,8 +151,7 @@ class EditSessionTest : public QObject {
         const PreparedSave save = session->PrepareSave(GoldTyped("4242"));
         QVERIFY(save.outcome.Done());
         QCOMPARE(save.question, ConfirmText + "\n\nThis save will change:" +
-                                    QString::fromUtf8("\n\u2022 ") +
-                                    "Party gold: 777 -> 4242.");
+                                    QString::fromUtf8("\n\u2022 ") + "Party gold: 777 -> 4242.");
         QCOMPARE(save.doneText, QString("Saved %1 (gold)."));
         QCOMPARE(GoldIn(path), 777u);  // nothing is written before the save
 
@@ -270,9 +268,9 @@ class EditSessionTest : public QObject {
         QVERIFY(QFile::remove(FromFilePath(versions.front().kept.path)));
         const PreparedSave gone = session->PrepareRestore(versions.front());
         QCOMPARE(gone.outcome.kind, SessionOutcome::Kind::Refused);
-        QVERIFY2(gone.outcome.text.startsWith("Unable to open " +
-                                              ModelPath(versions.front().kept.path)),
-                 qPrintable(gone.outcome.text));
+        QVERIFY2(
+            gone.outcome.text.startsWith("Unable to open " + ModelPath(versions.front().kept.path)),
+            qPrintable(gone.outcome.text));
         QCOMPARE(GoldIn(path), 9u);
     }
 };
