@@ -8,17 +8,13 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QItemDelegate>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
-#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
-#include <filesystem>
-#include <new>
 #include <string>
 
 #include "About.h"
@@ -29,7 +25,6 @@
 #include "ErrorDisplay.h"
 #include "FilePath.h"
 #include "Save.h"
-#include "SaveChanges.h"
 #include "Services.h"
 #include "Style.h"
 #include "SystemMenu.h"

@@ -65,6 +65,16 @@ class EditSessionTest : public QObject {
         }
     }
 
+    // Loaded(path) after a save of the gold 4242 over it.
+    std::unique_ptr<EditSession> SavedOnce(const QString& path) {
+        std::unique_ptr<EditSession> session = Loaded(path);
+        Save(*session, session->PrepareSave(GoldTyped("4242")));
+        if (GoldIn(path) != 4242) {
+            qFatal("the save before the test failed");
+        }
+        return session;
+    }
+
     static std::uint32_t GoldIn(const QString& path) { return LoadSavegame(FsPath(path)).gold; }
 
     std::unique_ptr<QTemporaryDir> dir_;
@@ -200,8 +210,7 @@ class EditSessionTest : public QObject {
     // what it restored.
     void undoRestoresTheVersionReplaced() {
         const QString path = Write(Party());
-        const std::unique_ptr<EditSession> session = Loaded(path);
-        Save(*session, session->PrepareSave(GoldTyped("4242")));
+        const std::unique_ptr<EditSession> session = SavedOnce(path);
         const std::optional<UndoTarget> undo = session->Undoable();
         QVERIFY(undo);
 
@@ -229,8 +238,7 @@ class EditSessionTest : public QObject {
     // A file the game changed after the save is not undone unseen.
     void undoRefusedWhenChangedSinceSave() {
         const QString path = Write(Party());
-        const std::unique_ptr<EditSession> session = Loaded(path);
-        Save(*session, session->PrepareSave(GoldTyped("4242")));
+        const std::unique_ptr<EditSession> session = SavedOnce(path);
         const std::optional<UndoTarget> undo = session->Undoable();
         QVERIFY(undo);
         HeaderFields changed = Party();
@@ -249,8 +257,7 @@ class EditSessionTest : public QObject {
     // a version that cannot be read is refused with the load's message.
     void restoreRefused() {
         const QString path = Write(Party());
-        const std::unique_ptr<EditSession> session = Loaded(path);
-        Save(*session, session->PrepareSave(GoldTyped("4242")));
+        const std::unique_ptr<EditSession> session = SavedOnce(path);
         QVERIFY(session->Load(session->ViewOf(path)).Done());
         const std::vector<EarlierVersion> versions = session->Versions();
         QCOMPARE(versions.size(), std::size_t{1});
