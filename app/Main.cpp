@@ -246,7 +246,8 @@ void TMainForm::Load(const std::optional<QString>& droppedPath) {
     LoadFromPath(path);
 }
 
-void TMainForm::LoadFromPath(QString picked) {
+// picked may be the session's own path, which the load changes: it is read only before.
+void TMainForm::LoadFromPath(const QString& picked) {
     // The next dialog starts in this file's folder, whatever the outcome.
     openDialogInitialDir_ = FolderOf(picked);
     // The file the game itself reads: on Windows a VirtualStore copy may stand in for it.

@@ -93,7 +93,7 @@ class TMainForm : public QWidget {
     void Load(const std::optional<QString>& droppedPath);
     // Loads and shows the file the game reads for the picked one, or names the failure and
     // empties the window.
-    void LoadFromPath(QString picked);
+    void LoadFromPath(const QString& picked);
     // Before a load: where the file's last save was interrupted while it wrote the file in
     // place, says so and offers to put "vdhpromo.bak" back.
     void SettleInterruptedSave(const QString& path);

@@ -38,7 +38,7 @@ class EditSessionTest : public QObject {
 
   private:
     QString Write(const HeaderFields& fields, const QString& name = "GAME.HDR") {
-        const QString path = QDir::toNativeSeparators(dir_->filePath(name));
+        QString path = QDir::toNativeSeparators(dir_->filePath(name));
         HeaderBuilder::Write(FsPath(path), HeaderBuilder::Build(fields));
         return path;
     }
