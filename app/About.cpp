@@ -2,15 +2,14 @@
 
 #include <QtGlobal>
 
+#include "EarlierVersions.h"
 #include "ErrorDisplay.h"
-#include "Save.h"
 #include "Version.h"
 
 namespace vdhpromo {
 
 QString AboutText(const QString& backupFolder) {
-    const QString backup =
-        QString::fromLatin1(BackupFileName.data(), static_cast<qsizetype>(BackupFileName.size()));
+    const QString backup = BackupName();
     QString text = QString::fromLatin1(ApplicationTitle) + QStringLiteral("\nVersion ") +
                    QStringLiteral(VDH_VERSION) + QStringLiteral(", built with Qt ") +
                    QStringLiteral(QT_VERSION_STR) + QStringLiteral(", running on Qt ") +

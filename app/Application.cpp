@@ -12,6 +12,7 @@
 #include "CodePageChoice.h"
 #include "Codepage.h"
 #include "Console.h"
+#include "EditSession.h"
 #include "ErrorDisplay.h"
 #include "HistorySettings.h"
 #include "Main.h"
@@ -83,8 +84,7 @@ std::optional<unsigned> CommandLineCodePage(const QCommandLineParser& parser) {
 
 // --show FILE, --versions FILE and --restore N FILE, without a window. Returns the program's
 // exit code.
-int AnswerFileCommand(const QCommandLineParser& parser, Services& services,
-                      const CodePageChoice& codePages) {
+int AnswerFileCommand(const QCommandLineParser& parser, const CodePageChoice& codePages) {
     const QStringList files = parser.positionalArguments();
     if (files.size() != 1) {
         PrintErrorLine(
@@ -92,13 +92,15 @@ int AnswerFileCommand(const QCommandLineParser& parser, Services& services,
         return EXIT_FAILURE;
     }
     const QString file = QDir::toNativeSeparators(QFileInfo(files.front()).absoluteFilePath());
-    const unsigned codePage = codePages.For(file);
     if (parser.isSet(ShowOption)) {
-        return PrintSavedGame(services, file, codePage);
+        EditSession session;
+        session.UseCodePages(codePages);
+        return PrintSavedGame(session, file);
     }
-    const std::optional<VersionHistory> history = HistoryIn(PlayerDataFolder());
+    EditSession session(HistoryIn(PlayerDataFolder()));
+    session.UseCodePages(codePages);
     if (!parser.isSet(RestoreOption)) {
-        return PrintVersions(services, history, file, codePage);
+        return PrintVersions(session, file);
     }
     bool isNumber = false;
     const int number = parser.value(RestoreOption).toInt(&isNumber);
@@ -108,13 +110,13 @@ int AnswerFileCommand(const QCommandLineParser& parser, Services& services,
                            "lists them."));
         return EXIT_FAILURE;
     }
-    return RestoreFromCommandLine(services, history, number, file, codePage);
+    return RestoreFromCommandLine(session, number, file);
 }
 
 // --help, --version, --show, --versions and --restore print and end the program with no display
 // needed: a core application is enough. Anything else waits for the application, which takes
 // Qt's options out first. Returns --codepage's code page, for the window.
-std::optional<unsigned> AnswerCommandLineOnly(int& argc, char** argv, Services& services) {
+std::optional<unsigned> AnswerCommandLineOnly(int& argc, char** argv) {
     const QStringList arguments = CommandLineArguments(argc, argv);
     QCommandLineParser parser;
     DescribeCommandLine(parser);
@@ -130,7 +132,7 @@ std::optional<unsigned> AnswerCommandLineOnly(int& argc, char** argv, Services& 
     const std::optional<unsigned> codePage = CommandLineCodePage(parser);
     if (parser.isSet(ShowOption) || parser.isSet(VersionsOption) || parser.isSet(RestoreOption)) {
         const QCoreApplication core(argc, argv);
-        std::exit(AnswerFileCommand(parser, services, CodePageChoice(SettingsFile(), codePage)));
+        std::exit(AnswerFileCommand(parser, CodePageChoice(SettingsFile(), codePage)));
     }
     return codePage;
 }
@@ -157,8 +159,8 @@ QString FileToOpen() {
 int RunApplication(int& argc, char** argv, const std::function<void(TMainForm&)>& afterCreate) {
     QCoreApplication::setApplicationName(QStringLiteral("vdhpromo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VDH_VERSION));
+    const std::optional<unsigned> codePage = AnswerCommandLineOnly(argc, argv);
     DesktopServices services;
-    const std::optional<unsigned> codePage = AnswerCommandLineOnly(argc, argv, services);
     try {
         QApplication application(argc, argv);
         const QString file = FileToOpen();

@@ -8,17 +8,13 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QItemDelegate>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
-#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
-#include <filesystem>
-#include <new>
 #include <string>
 
 #include "About.h"
@@ -29,23 +25,22 @@
 #include "ErrorDisplay.h"
 #include "FilePath.h"
 #include "Save.h"
-#include "SaveChanges.h"
 #include "Services.h"
 #include "Style.h"
 #include "SystemMenu.h"
+#include "Version.h"
 #include "VersionsDialog.h"
-#include "WindowFrame.h"
+#include "WindowPlacement.h"
 #include "ui_Main.h"
 
 namespace vdhpromo {
 namespace {
 
+// The window's caption, with the version from project(VERSION).
+const QString WindowCaption =
+    QStringLiteral("VDH Promotion Quest Editor v" VDH_VERSION " by Quorveth");
 const QString ErrorCaption = QStringLiteral("Error");
 const QString ConfirmSaveCaption = QStringLiteral("Confirm Save");
-const QString ConfirmSaveText = QStringLiteral(
-    "Click OK to create a backup called 'vdhpromo.bak' of the HDR file ONLY (overwriting any "
-    "existing file "
-    "with that name) and proceed with save");
 const QString ConfirmRestoreCaption = QStringLiteral("Confirm Restore");
 const QString VersionsCommand = QStringLiteral("versions");
 const QString UndoCommand = QStringLiteral("undo");
@@ -78,30 +73,6 @@ std::string TypedBytes(const QString& text) {
     return bytes;
 }
 
-// The confirmation's list of what the save will change, one line each, below its fixed text;
-// the names in it decoded in codePage.
-QString ChangeList(const SavegameState& state, const std::vector<SaveChange>& changes,
-                   unsigned codePage) {
-    if (changes.empty()) {
-        return QStringLiteral("\n\nNothing will change: the saved game is written back as it is.");
-    }
-    QString list = QStringLiteral("\n\nThis save will change:");
-    for (const SaveChange& change : changes) {
-        // The model's own words are ASCII, the same in every code page.
-        list += QStringLiteral("\n\u2022 ") + DecodeName(DescribeChange(state, change), codePage);
-    }
-    return list;
-}
-
-// Where the save cannot see another program that has the file open (no lease to be had: a
-// file of another owner, a network file system), the confirmation says so in one line.
-QString UnseenProgramsLine(const SavegameState& state) {
-    if (io::CanSeeOtherPrograms(state.headerPath)) {
-        return QString();
-    }
-    return QStringLiteral("\n\n") + QString::fromLatin1(OtherProgramsUnseenLine);
-}
-
 // Drop-down list items are 20 pixels high, whatever the style would make them.
 class ItemHeightDelegate final : public QItemDelegate {
   public:
@@ -113,14 +84,16 @@ class ItemHeightDelegate final : public QItemDelegate {
 
 }  // namespace
 
-TMainForm::TMainForm(Services& services, std::optional<VersionHistory> history, QWidget* parent)
+TMainForm::TMainForm(Services& services, std::optional<VersionHistory> history,
+                     HeaderFileViews views, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       ui(std::make_unique<Ui::TMainForm>()),
       services_(services),
-      history_(std::move(history)) {
+      session_(std::move(history), std::move(views)) {
     ui->setupUi(this);
+    setWindowTitle(WindowCaption);
     setFixedSize(785, 523);
     setWindowIcon(ApplicationIcon());
     QPalette face = palette();
@@ -154,7 +127,6 @@ TMainForm::TMainForm(Services& services, std::optional<VersionHistory> history, 
     ui->Step4Edit->setAccessibleName(QStringLiteral("New party gold"));
     ui->Step4NewLabel->setBuddy(ui->Step4Edit);
     ui->Step4GoldLabel->setAccessibleName(QStringLiteral("Current party gold"));
-    ui->StatusLabel->setVisible(false);
     // The status line's links come after the form's own controls, for the keyboard too.
     setTabOrder(ui->Step5Button, ui->StatusLabel);
     for (QPushButton* button : {ui->Step1Button, ui->Step2Button, ui->Step5Button}) {
@@ -168,9 +140,6 @@ TMainForm::TMainForm(Services& services, std::optional<VersionHistory> history, 
     addAction(aboutAction_);
     connect(aboutAction_, &QAction::triggered, this,
             [this] { RunCommand([this] { ShowAbout(); }); });
-    // The line sits on Step 3's frame, which its background hides behind it.
-    ui->StatusLabel->setAutoFillBackground(true);
-    ui->StatusLabel->setContentsMargins(3, 0, 3, 0);
     connect(ui->StatusLabel, &QLabel::linkActivated, this, &TMainForm::OnStatusLink);
     ui->Step2ComboBox->setCurrentIndex(0);
     scale_.emplace(*this);
@@ -192,28 +161,6 @@ void TMainForm::BindCommand(QPushButton* button, const QKeySequence& shortcut,
     connect(action, &QAction::triggered, this, run);
 }
 
-void TMainForm::FitAndCentre(const QMargins& frame) {
-    const QScreen* s = screen();
-    if (s == nullptr) {
-        return;
-    }
-    const QRect area = s->availableGeometry();
-    const QSize stored = scale_->StoredSize();
-    const qreal fit =
-        std::min({1.0, qreal(area.width() - frame.left() - frame.right()) / stored.width(),
-                  qreal(area.height() - frame.top() - frame.bottom()) / stored.height()});
-    if (fit > 0 && fit != scale_->Factor()) {
-        scale_->Apply(fit);
-        for (QLabel* label : findChildren<QLabel*>()) {
-            SetCaption(label, label->text());
-        }
-        ShowStatus(statusText_, statusPath_, statusLinks_);
-    }
-    QRect whole = QRect(QPoint(), size()).marginsAdded(frame);
-    whole.moveCenter(area.center());
-    setGeometry(QRect(whole.topLeft() + QPoint(frame.left(), frame.top()), size()));
-}
-
 void TMainForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (centred_ || !isWindow()) {
@@ -221,27 +168,7 @@ void TMainForm::showEvent(QShowEvent* event) {
     }
     centred_ = true;
     AddAboutToSystemMenu(*this);
-    const QMargins known = WindowManagerFrame(*this);
-    FitAndCentre(known);
-    if (!known.isNull()) {
-        return;
-    }
-    // A window manager puts its frame around the window once it is shown, without an event to
-    // the window: look for it a few times and centre again with it. Without a window manager, or
-    // with one that adds no frame, none comes.
-    auto* frameWatch = new QTimer(this);
-    frameWatch->setInterval(50);
-    connect(frameWatch, &QTimer::timeout, this, [this, frameWatch, looks = 0]() mutable {
-        const QMargins frame = WindowManagerFrame(*this);
-        if (!frame.isNull()) {
-            FitAndCentre(frame);
-        }
-        if (!frame.isNull() || ++looks == 40) {
-            frameWatch->stop();
-            frameWatch->deleteLater();
-        }
-    });
-    frameWatch->start();
+    PlaceWhenShown(*this, *scale_, [this] { ui->StatusLabel->Refresh(); });
 }
 
 // Enter on a focused button presses it, as Space does.
@@ -275,53 +202,6 @@ void TMainForm::ShowError(const QString& text) {
         this, {QMessageBox::Warning, ErrorCaption, text, QMessageBox::Ok, QMessageBox::Ok});
 }
 
-void TMainForm::ShowStatus(const QString& text, const QString& path,
-                           const QList<StatusLink>& links) {
-    statusText_ = text;
-    statusPath_ = path;
-    statusLinks_ = links;
-    QLabel* status = ui->StatusLabel;
-    QGroupBox* step3 = ui->Step3GroupBox;
-    const QFontMetrics metrics(status->font());
-    const QMargins margins = status->contentsMargins();
-    // The links follow the text, a dot set between them and after a text without a full stop.
-    QString linksShown;
-    QString linksMarkup;
-    for (const StatusLink& link : links) {
-        const bool afterSentence = linksShown.isEmpty() && text.endsWith(QLatin1Char('.'));
-        const QString gap = afterSentence ? QStringLiteral(" ") : QStringLiteral(" \u00B7 ");
-        linksShown += gap + link.text;
-        linksMarkup += gap + QStringLiteral("<a href=\"") + link.command + QStringLiteral("\">") +
-                       link.text.toHtmlEscaped() + QStringLiteral("</a>");
-    }
-    // Right-aligned on the frame line, clear of the box's title.
-    const int titleEnd = QFontMetrics(step3->font()).horizontalAdvance(step3->title()) + 24;
-    const int room = step3->width() - titleEnd - 8 - margins.left() - margins.right();
-    QString shown = text;
-    if (text.contains(QLatin1String("%1"))) {
-        // A long file name gives way in its middle, so that the line stays inside its box.
-        shown = text.arg(
-            metrics.elidedText(QFileInfo(path).fileName(), Qt::ElideMiddle,
-                               room - metrics.horizontalAdvance(text.arg(QString()) + linksShown)));
-    }
-    // Plain text shows a name as it is stored; only a line with links needs markup.
-    status->setTextFormat(links.isEmpty() ? Qt::PlainText : Qt::RichText);
-    // Tab reaches each link and Enter follows it; a line without links takes no focus.
-    status->setTextInteractionFlags(links.isEmpty() ? Qt::NoTextInteraction
-                                                    : Qt::LinksAccessibleByMouse |
-                                                          Qt::LinksAccessibleByKeyboard);
-    status->setFocusPolicy(links.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
-    status->setAccessibleName(shown + linksShown);
-    SetCaption(status, links.isEmpty()
-                           ? shown
-                           : QStringLiteral("<span style=\"white-space:pre\">") +
-                                 shown.toHtmlEscaped() + linksMarkup + QStringLiteral("</span>"));
-    const int titleHeight = QFontMetrics(step3->font()).height();
-    status->move(step3->width() - 8 - status->width(), (titleHeight - status->height()) / 2);
-    status->setToolTip(QDir::toNativeSeparators(path));
-    status->setVisible(!shown.isEmpty());
-}
-
 void TMainForm::OnStatusLink(const QString& command) {
     if (command == VersionsCommand) {
         RunCommand([this] { ShowVersions(); });
@@ -331,18 +211,11 @@ void TMainForm::OnStatusLink(const QString& command) {
 }
 
 QList<StatusLink> TMainForm::VersionsLink() const {
-    if (!history_) {
-        return {};
-    }
-    const std::size_t count = CountEarlierVersions(*history_, SavedFile());
+    const std::size_t count = session_.CountVersions();
     if (count == 0) {
         return {};
     }
     return {{VersionsCommand, EarlierVersionsText(count)}};
-}
-
-std::filesystem::path TMainForm::SavedFile() const {
-    return ToFilePath(loadedView_.save);
 }
 
 void TMainForm::Step1ButtonClick() {
@@ -373,35 +246,21 @@ void TMainForm::Load(const std::optional<QString>& droppedPath) {
     LoadFromPath(path);
 }
 
-void TMainForm::LoadFromPath(QString path) {
+// picked may be the session's own path, which the load changes: it is read only before.
+void TMainForm::LoadFromPath(const QString& picked) {
     // The next dialog starts in this file's folder, whatever the outcome.
-    openDialogInitialDir_ = FolderOf(path);
+    openDialogInitialDir_ = FolderOf(picked);
     // The file the game itself reads: on Windows a VirtualStore copy may stand in for it.
-    loadedView_ = services_.ViewOfHeaderFile(path);
-    path = loadedView_.load;
-    SettleInterruptedSave(path);
-
-    QString failure;
-    try {
-        SavegameState loaded = LoadSavegame(ToFilePath(path));
-        const QuestMembership membership = CheckQuestMembership(loaded);
-        ShowLoaded(loaded, membership);
-        state_ = std::move(loaded);
-        loadedPath_ = path;
-        stale_ = false;
-        lastSave_.reset();
-        ShowStatus(loadedView_.status.isEmpty() ? QStringLiteral("Loaded %1") : loadedView_.status,
-                   path, VersionsLink());
+    const HeaderFileView view = session_.ViewOf(picked);
+    SettleInterruptedSave(view.load);
+    QuestMembership membership;
+    const SessionOutcome loaded = session_.Load(view, &membership);
+    if (loaded.Done()) {
+        ShowLoaded(session_.State(), membership);
+        ui->StatusLabel->Show(loaded.text, session_.LoadedPath(), VersionsLink());
         return;
-    } catch (...) {
-        failure = QString::fromStdString(
-            LoadFailureText(ToFilePath(path), NameTextIn(codePages_.For(path))));
     }
-    state_ = SavegameState{};
-    loadedPath_.clear();
-    stale_ = false;
-    lastSave_.reset();
-    ShowError(failure);
+    ShowError(loaded.text);
     ResetToEmpty();
 }
 
@@ -429,7 +288,7 @@ void TMainForm::SettleInterruptedSave(const QString& path) {
 }
 
 void TMainForm::ShowLoaded(const SavegameState& loaded, const QuestMembership& membership) {
-    const unsigned codePage = codePages_.For(loadedView_.load);
+    const unsigned codePage = NameCodePage();
     for (std::size_t c = 0; c < characters_.size(); ++c) {
         characters_[c]->ShowCharacter(loaded.characters[c], membership.label[c], codePage);
     }
@@ -462,7 +321,7 @@ void TMainForm::ResetToEmpty() {
     SetCaption(ui->Step4GoldLabel, QString());
     ui->Step4GoldLabel->setAccessibleName(QStringLiteral("Current party gold"));
     ui->Step4Edit->setText(QString());
-    ShowStatus(QString());
+    ui->StatusLabel->Show(QString());
     selectedInputs_.clear();
 }
 
@@ -476,7 +335,7 @@ void TMainForm::Step2ButtonClick() {
     } else {
         PromotionSelection selection;
         try {
-            selection = SelectPromotion(state_, row);
+            selection = session_.SelectPromotion(row);
         } catch (const InconsistentQuestKeysError& e) {
             ShowError(QString::fromUtf8(e.what()));
             return;
@@ -511,8 +370,8 @@ bool TMainForm::MayLeaveEdit(const QString& before) {
         return true;
     }
     const QString question = QStringLiteral("Do you want to save the changes to ") +
-                             QFileInfo(loadedPath_).fileName() + QStringLiteral(" before ") +
-                             before + QStringLiteral("?");
+                             QFileInfo(session_.LoadedPath()).fileName() +
+                             QStringLiteral(" before ") + before + QStringLiteral("?");
     switch (services_.ShowMessageBox(
         this,
         {QMessageBox::Warning, QString::fromLatin1(ApplicationTitle), question,
@@ -536,9 +395,10 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 }
 
 void TMainForm::ShowAbout() {
-    services_.ShowMessageBox(this, {QMessageBox::Information, QString::fromLatin1(AboutCaption),
-                                    AboutText(QDir::toNativeSeparators(FolderOf(loadedPath_))),
-                                    QMessageBox::Ok, QMessageBox::Ok});
+    services_.ShowMessageBox(this,
+                             {QMessageBox::Information, QString::fromLatin1(AboutCaption),
+                              AboutText(QDir::toNativeSeparators(FolderOf(session_.LoadedPath()))),
+                              QMessageBox::Ok, QMessageBox::Ok});
 }
 
 void TMainForm::contextMenuEvent(QContextMenuEvent* event) {
@@ -551,19 +411,19 @@ void TMainForm::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void TMainForm::UseCodePages(CodePageChoice codePages) {
-    codePages_ = std::move(codePages);
+    session_.UseCodePages(std::move(codePages));
 }
 
 unsigned TMainForm::NameCodePage() const {
-    return codePages_.For(loadedView_.load);
+    return session_.NameCodePage();
 }
 
 void TMainForm::ChooseCodePage(std::optional<unsigned> codePage) {
-    if (loadedPath_.isEmpty()) {
+    if (!session_.IsLoaded()) {
         return;
     }
-    codePages_.Choose(loadedView_.load, codePage);
-    if (!stale_) {
+    session_.CodePages().Choose(session_.View().load, codePage);
+    if (!session_.NeedsReload()) {
         const unsigned shown = NameCodePage();
         for (CharacterBox* box : characters_) {
             box->ShowName(shown);
@@ -572,11 +432,12 @@ void TMainForm::ChooseCodePage(std::optional<unsigned> codePage) {
 }
 
 void TMainForm::FillCodePageMenu(QMenu& menu) {
-    menu.setEnabled(!loadedPath_.isEmpty());
-    if (loadedPath_.isEmpty()) {
+    menu.setEnabled(session_.IsLoaded());
+    if (!session_.IsLoaded()) {
         return;
     }
-    const std::optional<unsigned> chosen = codePages_.Chosen(loadedView_.load);
+    const QString& file = session_.View().load;
+    const std::optional<unsigned> chosen = session_.CodePages().Chosen(file);
     auto* group = new QActionGroup(&menu);
     const auto add = [this, &menu, group](const QString& text, std::optional<unsigned> codePage,
                                           bool checked) {
@@ -587,7 +448,7 @@ void TMainForm::FillCodePageMenu(QMenu& menu) {
         connect(action, &QAction::triggered, this,
                 [this, codePage] { RunCommand([this, codePage] { ChooseCodePage(codePage); }); });
     };
-    add(QStringLiteral("Automatic: ") + CodePageTitle(CodePageChoice::Automatic(loadedView_.load)),
+    add(QStringLiteral("Automatic: ") + CodePageTitle(CodePageChoice::Automatic(file)),
         std::nullopt, !chosen);
     menu.addSeparator();
     for (const unsigned codePage : NameCodePages()) {
@@ -636,142 +497,82 @@ bool TMainForm::Confirm(const QString& caption, const QString& text) {
 void TMainForm::Step5ButtonClick() {
     // Everything the save needs is read before the window resets; the confirmation lists what it
     // will change.
-    const SaveEdit edit = EditInWindow();
-    const std::vector<SaveChange> changes = ChangesOfSave(state_, edit);
-    if (!Confirm(ConfirmSaveCaption,
-                 ConfirmSaveText + ChangeList(state_, changes, NameCodePage()) +
-                     UnseenProgramsLine(state_))) {
-        return;
+    const PreparedSave save = session_.PrepareSave(EditInWindow());
+    if (Confirm(ConfirmSaveCaption, save.question)) {
+        Save(save);
     }
-    Save(edit, QStringLiteral("Saved %1 (") + QString::fromStdString(SummarizeChanges(changes)) +
-                   QStringLiteral(")."));
 }
 
-void TMainForm::Save(const SaveEdit& edit, const QString& doneText) {
-    // Where the game reads a protected file, its VirtualStore copy is made first and saved.
-    if (MoveToSaveTarget(services_, loadedView_, state_)) {
-        loadedPath_ = loadedView_.save;
-    }
-    // A failure before the rewrite leaves the window as it is; a read or write failure inside
-    // the backup copy goes to the application's error display.
-    std::optional<PendingSave> pending;
-    try {
-        pending.emplace(BeginSave(state_));
-    } catch (const SavegameSaveError& e) {
-        if (e.failure() == SaveFailure::BackupCopyFailed) {
-            throw;
-        }
-        if (e.failure() == SaveFailure::ChangedSinceLoad) {
-            OfferToLoadAgain(SaveFailureText(e));
-            return;
-        }
-        ShowError(SaveFailureText(e));
+void TMainForm::Save(const PreparedSave& save) {
+    // A failure before the rewrite leaves the window as it is.
+    const SessionOutcome begun = session_.BeginSave();
+    if (begun.kind == SessionOutcome::Kind::ChangedSinceLoad) {
+        OfferToLoadAgain(begun.text);
         return;
     }
-
-    const QString savedPath = loadedPath_;
+    if (!begun.Done()) {
+        ShowError(begun.text);
+        return;
+    }
     ResetToEmpty();
-    stale_ = true;
-    lastSave_.reset();
-    SaveResult saved;
-    try {
-        saved = FinishSave(*pending, state_, edit, history_ ? &*history_ : nullptr);
-    } catch (const SavegameSaveError& e) {
-        ShowError(SaveFailureText(e));
+    const SessionOutcome saved = session_.FinishSave(save);
+    if (!saved.Done()) {
+        ShowError(saved.text);
         return;
     }
     QList<StatusLink> links;
-    if (std::holds_alternative<VersionKept>(saved.version)) {
+    if (session_.Undoable()) {
         links << StatusLink{UndoCommand, QStringLiteral("Undo")};
     }
-    const QString outcome =
-        VersionOutcomeText(saved.version, history_ ? history_->Limits() : HistoryLimits{});
-    lastSave_ = std::move(saved);
-    ShowStatus(doneText + outcome, savedPath, links + VersionsLink());
+    ui->StatusLabel->Show(saved.text, session_.LoadedPath(), links + VersionsLink());
 }
 
 bool TMainForm::ReloadAfterSave() {
-    if (stale_) {
-        LoadFromPath(loadedPath_);
+    if (session_.NeedsReload()) {
+        LoadFromPath(session_.LoadedPath());
     }
-    return !loadedPath_.isEmpty();
+    return session_.IsLoaded();
 }
 
 void TMainForm::ShowVersions() {
-    if (!history_ || !ReloadAfterSave()) {
+    if (!session_.History() || !ReloadAfterSave()) {
         return;
     }
-    VersionsDialog dialog(services_, *history_, SavedFile(), NameCodePage(), this);
+    VersionsDialog dialog(services_, *session_.History(), session_.SavedFile(), NameCodePage(),
+                          this);
     if (services_.ExecuteDialog(dialog) == QDialog::Accepted && dialog.Chosen()) {
         RestoreVersion(*dialog.Chosen());
     }
 }
 
 void TMainForm::UndoSave() {
-    if (!lastSave_) {
+    const std::optional<UndoTarget> undo = session_.Undoable();
+    if (!undo) {
         return;
     }
-    const SaveResult save = *lastSave_;
-    const auto* kept = std::get_if<VersionKept>(&save.version);
-    if (kept == nullptr) {
+    LoadFromPath(session_.LoadedPath());
+    if (!session_.IsLoaded()) {
         return;
     }
-    // Only the file this save left goes back: a later change by the game is not undone unseen.
-    LoadFromPath(loadedPath_);
-    if (loadedPath_.isEmpty()) {
+    if (const SessionOutcome check = session_.CheckUndo(*undo); !check.Done()) {
+        OfferToLoadAgain(check.text);
         return;
     }
-    if (state_.loadedFile != save.savedFile) {
-        OfferToLoadAgain(QString::fromStdString(
-            SaveMessageText(SaveFailure::ChangedSinceLoad, state_.headerPath, {})));
-        return;
-    }
-    RestoreVersion({kept->version, VersionPlace::History, VersionContents{}});
+    RestoreVersion(undo->version);
 }
 
 void TMainForm::RestoreVersion(const EarlierVersion& version) {
     if (!MayLeaveEdit(QStringLiteral("restoring an earlier version")) || !ReloadAfterSave()) {
         return;
     }
-    RestoredVersion restored;
-    try {
-        restored = ReadRestoredVersion(version.kept.path);
-    } catch (...) {
-        ShowError(
-            QString::fromStdString(LoadFailureText(version.kept.path, NameTextIn(NameCodePage()))));
+    const PreparedSave restore = session_.PrepareRestore(version);
+    if (!restore.outcome.Done()) {
+        ShowError(restore.outcome.text);
         return;
     }
-    // Compared with the file's bytes as they are, so that nothing different goes unsaid.
-    std::vector<SaveChange> changes;
-    try {
-        changes = ChangesOfRestore(state_, *ReadRestoredVersion(state_.headerPath).bytes, restored);
-    } catch (...) {
-        ShowError(
-            QString::fromStdString(LoadFailureText(state_.headerPath, NameTextIn(NameCodePage()))));
-        return;
+    if (Confirm(ConfirmRestoreCaption, restore.question)) {
+        Save(restore);
     }
-    const QString name = VersionName(version);
-    QString origin;
-    if (version.place == VersionPlace::UnknownBackup) {
-        QStringList loaded;
-        for (std::size_t c = 0; c < state_.characters.size(); ++c) {
-            const std::string& n = state_.characters[c].name;
-            loaded << (n.empty() ? QStringLiteral("Character %1").arg(c + 1) : DecodeName(n, NameCodePage()));
-        }
-        origin = QStringLiteral(" Which saved game it came from is not known. Its party: ") +
-                 PartyText(version) + QStringLiteral(". The loaded party: ") +
-                 loaded.join(QStringLiteral(", ")) + QStringLiteral(".");
-    }
-    if (!Confirm(ConfirmRestoreCaption,
-                 QStringLiteral("Click OK to restore ") + name + QStringLiteral(" of ") +
-                     QFileInfo(loadedPath_).fileName() + QStringLiteral(".") + origin +
-                     QStringLiteral(" The current version goes to '") + BackupName() +
-                     QStringLiteral("' and into the earlier versions, so that the restore can be "
-                                    "undone.") +
-                     ChangeList(state_, changes, NameCodePage()) + UnseenProgramsLine(state_))) {
-        return;
-    }
-    Save(restored, RestoredText(version, QString::fromStdString(SummarizeChanges(changes))));
 }
 
 void TMainForm::OfferToLoadAgain(const QString& text) {
@@ -783,7 +584,7 @@ void TMainForm::OfferToLoadAgain(const QString& text) {
                                         QMessageBox::Ok,
                                         {{QMessageBox::Open, QStringLiteral("Load Again")}}}) ==
         QMessageBox::Open) {
-        LoadFromPath(loadedPath_);
+        LoadFromPath(session_.LoadedPath());
     }
 }
 

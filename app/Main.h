@@ -3,19 +3,21 @@
 
 #include <QWidget>
 #include <array>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "CodePageChoice.h"
 #include "EarlierVersions.h"
+#include "EditSession.h"
 #include "FormScale.h"
+#include "HeaderFileView.h"
 #include "History.h"
 #include "Promotion.h"
 #include "Save.h"
 #include "Savegame.h"
 #include "Services.h"
+#include "StatusLine.h"
 
 class QAction;
 class QMenu;
@@ -29,20 +31,14 @@ namespace vdhpromo {
 
 class CharacterBox;
 
-// A link at the end of the status line: the command it runs and what it says.
-struct StatusLink {
-    QString command;
-    QString text;
-};
-
 class TMainForm : public QWidget {
     Q_OBJECT
 
   public:
     // With a history, every save keeps the version it replaced there, and the status line links
-    // to the kept versions.
+    // to the kept versions. views: the game's view of the files the player picks.
     explicit TMainForm(Services& services, std::optional<VersionHistory> history = std::nullopt,
-                       QWidget* parent = nullptr);
+                       HeaderFileViews views = HeaderFileViews(), QWidget* parent = nullptr);
     ~TMainForm() override;
 
     // Load (the button, Ctrl+O): asks for a header file and shows it.
@@ -71,7 +67,7 @@ class TMainForm : public QWidget {
     // The menu of code pages for names, with the current one checked; empty without a file.
     void FillCodePageMenu(QMenu& menu);
 
-    const SavegameState& State() const { return state_; }
+    const SavegameState& State() const { return session_.State(); }
     // The folder the next file-open dialog starts in.
     const QString& OpenDialogInitialDir() const { return openDialogInitialDir_; }
     // Whether the player has changed a list or an edit since Select Promotion and not saved.
@@ -95,8 +91,9 @@ class TMainForm : public QWidget {
     // The Load command: asks before unsaved changes are lost, then loads the dropped file or,
     // without one, the file picked in the dialog.
     void Load(const std::optional<QString>& droppedPath);
-    // Loads and shows the file, or names the failure and empties the window.
-    void LoadFromPath(QString path);
+    // Loads and shows the file the game reads for the picked one, or names the failure and
+    // empties the window.
+    void LoadFromPath(const QString& picked);
     // Before a load: where the file's last save was interrupted while it wrote the file in
     // place, says so and offers to put "vdhpromo.bak" back.
     void SettleInterruptedSave(const QString& path);
@@ -111,13 +108,11 @@ class TMainForm : public QWidget {
     bool Confirm(const QString& caption, const QString& text);
     // Asks to restore the version and saves it, as a save of the window's edit.
     void RestoreVersion(const EarlierVersion& version);
-    // A confirmed save of the edit: the game's copy where it reads one, the backup, the rewrite
-    // and the version kept. doneText says what was saved ("%1": the file's name).
-    void Save(const SaveEdit& edit, const QString& doneText);
+    // A confirmed save: its first half, the window reset, its second half, and the status line
+    // with its links.
+    void Save(const PreparedSave& save);
     // Reads the file again where a save left the window without it; false where that failed.
     bool ReloadAfterSave();
-    // The header file the history keeps versions of: where a save goes.
-    std::filesystem::path SavedFile() const;
     // The status line's link to the versions dialog; none without versions or a history.
     QList<StatusLink> VersionsLink() const;
     void OnStatusLink(const QString& command);
@@ -125,31 +120,14 @@ class TMainForm : public QWidget {
     SaveEdit EditInWindow() const;
     // What the player can change: each list's choice and each edit's text.
     QStringList Inputs() const;
-    // The line on Step 3's frame that says what the last command did; empty hides it.
-    void ShowStatus(const QString& text, const QString& path = QString(),
-                    const QList<StatusLink>& links = {});
-    // Draws the form smaller where it and its frame do not fit the screen's work area, and
-    // centres it there.
-    void FitAndCentre(const QMargins& frame);
 
     std::unique_ptr<Ui::TMainForm> ui;
     std::array<CharacterBox*, 4> characters_{};
     Services& services_;
-    SavegameState state_;
-    QString loadedPath_;         // the header file as the player named it
-    HeaderFileView loadedView_;  // the file the game reads for it, and where a save goes
+    EditSession session_;
     QString openDialogInitialDir_;
     QStringList selectedInputs_;  // Inputs() right after Select Promotion; empty: nothing to save
-    QString statusText_;          // the line as asked for, before the file name gives way
-    QString statusPath_;
-    QList<StatusLink> statusLinks_;
-    std::optional<VersionHistory> history_;
-    // What the last save left, for its undo; cleared by a load.
-    std::optional<SaveResult> lastSave_;
-    // A save has applied its edit to state_ and reset the window: the file must be read again.
-    bool stale_ = false;
     QAction* aboutAction_ = nullptr;
-    CodePageChoice codePages_;
     std::optional<FormScale> scale_;
     bool centred_ = false;
 };

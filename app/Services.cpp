@@ -10,7 +10,6 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <filesystem>
-#include <string>
 
 #include "FilePath.h"
 #include "GameSaveFolder.h"
@@ -91,43 +90,6 @@ std::optional<QString> DesktopServices::GameSaveFolder() {
 #else
     return QDir::homePath();
 #endif
-}
-
-HeaderFileView DesktopServices::ViewOfHeaderFile(const QString& picked) {
-    const gamefolder::GameView view = gamefolder::GameViewOfHeaderFile(ToFilePath(picked));
-    const QString load = QDir::toNativeSeparators(QString::fromStdString(view.load));
-    const QString save = QDir::toNativeSeparators(QString::fromStdString(view.save));
-    switch (view.source) {
-        case gamefolder::HeaderSource::VirtualStoreCopy:
-            return {load, save,
-                    QStringLiteral("Loaded %1 from VirtualStore: the copy the game reads.")};
-        case gamefolder::HeaderSource::NewVirtualStoreCopy:
-            return {load, save,
-                    QStringLiteral("Loaded %1. A save goes to the game's copy in VirtualStore.")};
-        case gamefolder::HeaderSource::AsPicked:
-        case gamefolder::HeaderSource::Original:
-            break;
-    }
-    return {picked, picked, {}};
-}
-
-std::optional<io::FileStamp> DesktopServices::MakeSaveTarget(const HeaderFileView& view,
-                                                             const io::FileStamp& loaded) {
-    return gamefolder::MakeVirtualStoreCopy(ToFilePath(view.load), ToFilePath(view.save), loaded);
-}
-
-bool MoveToSaveTarget(Services& services, HeaderFileView& view, SavegameState& state) {
-    if (view.save == view.load || !state.loadedFile) {
-        return false;
-    }
-    const std::optional<io::FileStamp> copy = services.MakeSaveTarget(view, *state.loadedFile);
-    if (!copy) {
-        return false;
-    }
-    state.headerPath = ToFilePath(view.save);
-    state.loadedFile = copy;
-    view.load = view.save;
-    return true;
 }
 
 }  // namespace vdhpromo

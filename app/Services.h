@@ -9,9 +9,6 @@
 #include <optional>
 #include <utility>
 
-#include "File.h"
-#include "Savegame.h"
-
 class QDialog;
 class QWidget;
 
@@ -24,15 +21,6 @@ struct OpenDialogRequest {
     QString defaultSuffix;
     QString initialDir;  // empty: wherever the dialog opens by itself
     QString fileName;
-};
-
-// The header file the game itself reads for a file the player picked, and where a save of it
-// goes: on Windows a copy in the player's VirtualStore may stand in for a file under Program
-// Files (UAC file virtualization).
-struct HeaderFileView {
-    QString load;
-    QString save;    // differs from load where the save makes the game's copy first
-    QString status;  // the Step 3 line after loading ("%1": the file's name); empty: the usual
 };
 
 struct MessageBoxRequest {
@@ -73,16 +61,6 @@ class Services {
     // registry; elsewhere: from the Wine prefixes), or where that is not found the player's
     // Documents folder (Windows) or home folder.
     virtual std::optional<QString> GameSaveFolder() = 0;
-    // The game's view of a picked header file; the file itself unless told otherwise.
-    virtual HeaderFileView ViewOfHeaderFile(const QString& picked) { return {picked, picked, {}}; }
-    // Gives `view.save` the bytes of `view.load` where they differ, while `view.load` is still
-    // the version `loaded`; returns the new file's stamp, nothing where the file has changed.
-    virtual std::optional<io::FileStamp> MakeSaveTarget(const HeaderFileView& view,
-                                                        const io::FileStamp& loaded) {
-        static_cast<void>(view);
-        static_cast<void>(loaded);
-        return std::nullopt;
-    }
 };
 
 // The real dialog, message boxes and game search.
@@ -95,13 +73,6 @@ class DesktopServices final : public Services {
     int ExecuteDialog(QDialog& dialog) override;
     void ShowFolder(const QString& folder) override;
     std::optional<QString> GameSaveFolder() override;
-    HeaderFileView ViewOfHeaderFile(const QString& picked) override;
-    std::optional<io::FileStamp> MakeSaveTarget(const HeaderFileView& view,
-                                                const io::FileStamp& loaded) override;
 };
-
-// Before a save: where the game reads a protected file, its VirtualStore copy is made and the
-// state points at it, and the view's load becomes its save. False where nothing changed.
-bool MoveToSaveTarget(Services& services, HeaderFileView& view, SavegameState& state);
 
 }  // namespace vdhpromo

@@ -4,28 +4,20 @@
 
 #include "Codepage.h"
 #include "Console.h"
-#include "FilePath.h"
-#include "Messages.h"
+#include "EditSession.h"
 #include "Promotion.h"
 #include "Savegame.h"
-#include "Services.h"
 #include "VersionsCommand.h"
 
 namespace vdhpromo {
 
-int PrintSavedGame(Services& services, const QString& headerFile, unsigned codePage) {
-    const QString path = services.ViewOfHeaderFile(headerFile).load;
-    TellInterruptedSave(path);
-    SavegameState state;
+int PrintSavedGame(EditSession& session, const QString& headerFile) {
     QuestMembership membership;
-    try {
-        state = LoadSavegame(ToFilePath(path));
-        membership = CheckQuestMembership(state);
-    } catch (...) {
-        PrintErrorLine(
-            QString::fromStdString(LoadFailureText(ToFilePath(path), NameTextIn(codePage))));
+    if (!LoadOnCommandLine(session, headerFile, &membership)) {
         return EXIT_FAILURE;
     }
+    const SavegameState& state = session.State();
+    const unsigned codePage = session.NameCodePage();
     for (std::size_t c = 0; c < state.characters.size(); ++c) {
         const CharacterSlot& slot = state.characters[c];
         PrintLine(QStringLiteral("Character %1: ").arg(c + 1) + DecodeName(slot.name, codePage));

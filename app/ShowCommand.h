@@ -6,12 +6,12 @@
 
 namespace vdhpromo {
 
-class Services;
+class EditSession;
 
 // Loads the header file as the window's Load does (the file the game reads for it) and prints
-// each character's name (decoded in codePage), race and class, quest and experience, then the
-// party gold. A file the load rejects: its message on standard error. Returns the program's exit
-// code.
-int PrintSavedGame(Services& services, const QString& headerFile, unsigned codePage);
+// each character's name (decoded in the session's code page), race and class, quest and
+// experience, then the party gold. A file the load rejects: its message on standard error.
+// Returns the program's exit code.
+int PrintSavedGame(EditSession& session, const QString& headerFile);
 
 }  // namespace vdhpromo

@@ -5,15 +5,12 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Codepage.h"
 #include "Console.h"
 #include "EarlierVersions.h"
+#include "EditSession.h"
 #include "ErrorDisplay.h"
 #include "FilePath.h"
-#include "Promotion.h"
 #include "Save.h"
-#include "SaveChanges.h"
-#include "Services.h"
 
 namespace vdhpromo {
 namespace {
@@ -52,22 +49,26 @@ void TellInterruptedSave(const QString& headerFile) {
     PrintErrorLine(text);
 }
 
-int PrintVersions(Services& services, const std::optional<VersionHistory>& history,
-                  const QString& headerFile, unsigned codePage) {
-    if (!history) {
+bool LoadOnCommandLine(EditSession& session, const QString& headerFile,
+                       QuestMembership* membership) {
+    const HeaderFileView view = session.ViewOf(headerFile);
+    TellInterruptedSave(view.load);
+    const SessionOutcome loaded = session.Load(view, membership);
+    if (!loaded.Done()) {
+        PrintErrorLine(loaded.text);
+    }
+    return loaded.Done();
+}
+
+int PrintVersions(EditSession& session, const QString& headerFile) {
+    if (!session.History()) {
         return Fail(HistoryOff);
     }
-    const HeaderFileView view = services.ViewOfHeaderFile(headerFile);
-    TellInterruptedSave(view.load);
     // A file that does not load has no versions to list: it fails as Load does.
-    try {
-        LoadSavegame(ToFilePath(view.load));
-    } catch (...) {
-        return Fail(
-            QString::fromStdString(LoadFailureText(ToFilePath(view.load), NameTextIn(codePage))));
+    if (!LoadOnCommandLine(session, headerFile)) {
+        return EXIT_FAILURE;
     }
-    const std::filesystem::path savePath = ToFilePath(view.save);
-    const std::vector<EarlierVersion> versions = EarlierVersions(*history, savePath, codePage);
+    const std::vector<EarlierVersion> versions = session.Versions();
     if (versions.empty()) {
         PrintLine(QStringLiteral("No earlier versions of ") + headerFile +
                   QStringLiteral(" are kept."));
@@ -82,7 +83,7 @@ int PrintVersions(Services& services, const std::optional<VersionHistory>& histo
                   QString::number(version.kept.size) + QStringLiteral(" bytes  ") +
                   OneLine(version));
     }
-    if (history->BackupOfUnknownOrigin(savePath)) {
+    if (session.History()->BackupOfUnknownOrigin(session.SavedFile())) {
         PrintLine(QStringLiteral("\"") + BackupName() +
                   QStringLiteral("\" beside it is not listed: it is the folder's last backup, and "
                                  "which saved game it came from is not known."));
@@ -90,54 +91,36 @@ int PrintVersions(Services& services, const std::optional<VersionHistory>& histo
     return EXIT_SUCCESS;
 }
 
-int RestoreFromCommandLine(Services& services, const std::optional<VersionHistory>& history,
-                           int number, const QString& headerFile, unsigned codePage) {
-    if (!history) {
+int RestoreFromCommandLine(EditSession& session, int number, const QString& headerFile) {
+    if (!session.History()) {
         return Fail(HistoryOff);
     }
-    // The file the game reads, and where a save of it goes, as in the window.
-    HeaderFileView view = services.ViewOfHeaderFile(headerFile);
-    TellInterruptedSave(view.load);
-    SavegameState state;
-    try {
-        state = LoadSavegame(ToFilePath(view.load));
-        CheckQuestMembership(state);
-    } catch (...) {
-        return Fail(
-            QString::fromStdString(LoadFailureText(ToFilePath(view.load), NameTextIn(codePage))));
+    if (!LoadOnCommandLine(session, headerFile)) {
+        return EXIT_FAILURE;
     }
-    const std::vector<EarlierVersion> versions =
-        EarlierVersions(*history, ToFilePath(view.save), codePage);
+    const std::vector<EarlierVersion> versions = session.Versions();
     if (number < 1 || static_cast<std::size_t>(number) > versions.size()) {
         return Fail(QStringLiteral("There is no version %1 of %2: --versions lists them.")
                         .arg(number)
                         .arg(headerFile));
     }
-    const EarlierVersion& version = versions[static_cast<std::size_t>(number - 1)];
-    RestoredVersion restored;
-    try {
-        restored = ReadRestoredVersion(version.kept.path);
-    } catch (...) {
-        return Fail(
-            QString::fromStdString(LoadFailureText(version.kept.path, NameTextIn(codePage))));
+    const PreparedSave restore =
+        session.PrepareRestore(versions[static_cast<std::size_t>(number - 1)]);
+    if (!restore.outcome.Done()) {
+        return Fail(restore.outcome.text);
     }
-    std::vector<SaveChange> changes;
     try {
-        changes = ChangesOfRestore(state, *ReadRestoredVersion(state.headerPath).bytes, restored);
-    } catch (...) {
-        return Fail(
-            QString::fromStdString(LoadFailureText(state.headerPath, NameTextIn(codePage))));
-    }
-    MoveToSaveTarget(services, view, state);
-    SaveResult saved;
-    try {
-        saved = SaveSavegame(state, restored, &*history);
+        if (const SessionOutcome begun = session.BeginSave(); !begun.Done()) {
+            return Fail(begun.text);
+        }
     } catch (const SavegameSaveError& e) {
         return Fail(SaveFailureText(e));
     }
-    PrintLine(RestoredText(version, QString::fromStdString(SummarizeChanges(changes)))
-                  .arg(QFileInfo(FromFilePath(state.headerPath)).fileName()) +
-              VersionOutcomeText(saved.version, history->Limits()));
+    const SessionOutcome saved = session.FinishSave(restore);
+    if (!saved.Done()) {
+        return Fail(saved.text);
+    }
+    PrintLine(saved.text.arg(QFileInfo(session.LoadedPath()).fileName()));
     return EXIT_SUCCESS;
 }
 

@@ -3,25 +3,28 @@
 #pragma once
 
 #include <QString>
-#include <optional>
 
-#include "History.h"
+#include "Promotion.h"
 
 namespace vdhpromo {
 
-class Services;
+class EditSession;
+
+// Loads the header file into the session as the window's Load does (the file the game reads for
+// it), after saying where its last save was interrupted; a file the load rejects: its message on
+// standard error, and false.
+bool LoadOnCommandLine(EditSession& session, const QString& headerFile,
+                       QuestMembership* membership = nullptr);
 
 // Prints the versions of the header file, numbered from 1, the newest, as the window's dialog
 // lists them: when, size, what it holds (of the file the game reads for it, as in the window),
-// names in codePage. Returns the program's exit code.
-int PrintVersions(Services& services, const std::optional<VersionHistory>& history,
-                  const QString& headerFile, unsigned codePage);
+// names in the session's code page. Returns the program's exit code.
+int PrintVersions(EditSession& session, const QString& headerFile);
 
 // Loads the header file and restores its version `number` (as PrintVersions numbers them) with a
 // save, as the window does; prints what the window would show: the status line, or the failure's
 // message. Returns the program's exit code: 0 only where the version was restored.
-int RestoreFromCommandLine(Services& services, const std::optional<VersionHistory>& history,
-                           int number, const QString& headerFile, unsigned codePage);
+int RestoreFromCommandLine(EditSession& session, int number, const QString& headerFile);
 
 // Where the header file's last save was interrupted while it wrote the file in place, says so on
 // standard error; the window is where the backup can be put back.

@@ -14,13 +14,17 @@
 namespace vdhpromo {
 namespace {
 
+// The backup's name on a line of its own, below its time.
+QString BackupLine() {
+    return QStringLiteral("\n(") + BackupName() + QLatin1Char(')');
+}
+
 QString WhenText(const EarlierVersion& version) {
     switch (version.place) {
         case VersionPlace::Backup:
-            return ReplacedTime(version.kept) + QStringLiteral("\n(vdhpromo.bak)");
+            return ReplacedTime(version.kept) + BackupLine();
         case VersionPlace::UnknownBackup:
-            return QStringLiteral("Last written ") + ReplacedTime(version.kept) +
-                   QStringLiteral("\n(vdhpromo.bak)");
+            return QStringLiteral("Last written ") + ReplacedTime(version.kept) + BackupLine();
         case VersionPlace::History:
             break;
     }

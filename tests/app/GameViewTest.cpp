@@ -1,6 +1,8 @@
 // The window with the game's view of a header file (on Windows, the VirtualStore copy that UAC
 // file virtualization gives the game): it loads the file the game reads, says so in Step 3, and
-// saves where the game's save would go, making the game's copy first where there is none.
+// saves where the game's save would go, making the game's copy first where there is none. The
+// game's view of the picked file is given here (as a protected folder and its VirtualStore copy
+// inside the test's folder); the copy, the load and the save are the program's own.
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +13,7 @@
 #include <memory>
 
 #include "HeaderBuilder.h"
+#include "HeaderFileView.h"
 #include "Main.h"
 #include "Savegame.h"
 #include "Services.h"
@@ -27,8 +30,7 @@ std::filesystem::path FsPath(const QString& path) {
     return std::filesystem::path(path.toStdWString());
 }
 
-// Picks one file, confirms every box, and answers the game's view as told; the copy for a save
-// is made by the real desktop code.
+// Picks one file and confirms every box.
 class GameViewServices final : public Services {
   public:
     std::optional<QString> ExecuteOpenDialog(QWidget*, const OpenDialogRequest&) override {
@@ -41,16 +43,8 @@ class GameViewServices final : public Services {
     int ExecuteDialog(QDialog&) override { return QDialog::Rejected; }
     void ShowFolder(const QString&) override {}
     std::optional<QString> GameSaveFolder() override { return std::nullopt; }
-    HeaderFileView ViewOfHeaderFile(const QString& path) override {
-        return path == picked ? view : HeaderFileView{path, path, {}};
-    }
-    std::optional<io::FileStamp> MakeSaveTarget(const HeaderFileView& target,
-                                                const io::FileStamp& loaded) override {
-        return DesktopServices().MakeSaveTarget(target, loaded);
-    }
 
     QString picked;
-    HeaderFileView view;
     QStringList boxes;
 };
 
@@ -61,6 +55,26 @@ class GameViewTest : public QObject {
 
   private:
     // Loads, types a new gold amount and saves.
+    // The window, with the game reading the picked file from `source`: the original, or its copy
+    // in the test's VirtualStore.
+    void Open(gamefolder::HeaderSource source) {
+        // Windows paths in UTF-8, as the game-folder library gives them.
+        const std::string original = original_.toStdString();
+        const std::string copy = copy_.toStdString();
+        const bool fromCopy = source == gamefolder::HeaderSource::VirtualStoreCopy;
+        const bool toCopy = source != gamefolder::HeaderSource::Original;
+        const std::filesystem::path picked = FsPath(original_);
+        HeaderFileViews views([=](const std::filesystem::path& path) {
+            if (path != picked) {
+                return gamefolder::GameView{};  // as picked
+            }
+            return gamefolder::GameView{source, fromCopy ? copy : original,
+                                        toCopy ? copy : original};
+        });
+        form_ = std::make_unique<TMainForm>(services_, std::nullopt, std::move(views));
+        form_->show();
+    }
+
     void LoadSelectSave() {
         QTest::mouseClick(form_->findChild<QPushButton*>("Step1Button"), Qt::LeftButton);
         QTest::mouseClick(form_->findChild<QPushButton*>("Step2Button"), Qt::LeftButton);
@@ -91,8 +105,6 @@ class GameViewTest : public QObject {
         HeaderBuilder::Write(FsPath(original_), bytes_);
         services_ = GameViewServices();
         services_.picked = original_;
-        form_ = std::make_unique<TMainForm>(services_);
-        form_->show();
     }
 
     void cleanup() {
@@ -104,7 +116,7 @@ class GameViewTest : public QObject {
     void loadsAndSavesTheCopy() {
         QVERIFY(QDir().mkpath(QFileInfo(copy_).path()));
         HeaderBuilder::Write(FsPath(copy_), bytes_);
-        services_.view = {copy_, copy_, "Loaded %1 from VirtualStore: the copy the game reads."};
+        Open(gamefolder::HeaderSource::VirtualStoreCopy);
 
         QTest::mouseClick(form_->findChild<QPushButton*>("Step1Button"), Qt::LeftButton);
         QCOMPARE(Status(), QString("Loaded GAME.HDR from VirtualStore: the copy the game reads."));
@@ -122,8 +134,7 @@ class GameViewTest : public QObject {
     // No copy and a protected original: the save makes the game's copy, with its folders, and
     // saves that; the original stays as it was.
     void savesToANewCopy() {
-        services_.view = {original_, copy_,
-                          "Loaded %1. A save goes to the game's copy in VirtualStore."};
+        Open(gamefolder::HeaderSource::NewVirtualStoreCopy);
 
         LoadSelectSave();
         QVERIFY2(services_.boxes.size() == 1, qPrintable(services_.boxes.join("\n")));
@@ -137,7 +148,7 @@ class GameViewTest : public QObject {
     // The original changed since the load: no copy is made, and the save of the original says
     // why, leaving it alone.
     void aChangedOriginalMakesNoCopy() {
-        services_.view = {original_, copy_, {}};
+        Open(gamefolder::HeaderSource::NewVirtualStoreCopy);
         QTest::mouseClick(form_->findChild<QPushButton*>("Step1Button"), Qt::LeftButton);
         std::vector<std::uint8_t> changed = bytes_;
         changed.push_back(0);
