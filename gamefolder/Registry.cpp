@@ -1,8 +1,8 @@
 #include "Registry.h"
 
 #ifdef _WIN32
-#include "Utf8Path.h"
-#include "Win32Text.h"
+#include "Utf8.h"
+#include "Win32.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -56,7 +56,7 @@ bool ReadDefaultValue(HKEY root, const wchar_t* name, REGSAM view,
         const std::size_t length = std::min<std::size_t>(bytes / sizeof(wchar_t), data.size());
         std::wstring text(data.data(), length);
         text.resize(std::wcslen(text.c_str()));
-        result = RegistryText{Utf8(text), type == REG_EXPAND_SZ};
+        result = RegistryText{io::Utf8FromUtf16(text), type == REG_EXPAND_SZ};
     }
     ::RegCloseKey(key);
     return true;
@@ -81,7 +81,7 @@ std::optional<RegistryText> ReadGameProgramPath() {
 }
 
 std::optional<std::string> WindowsVariable(std::string_view name) {
-    const std::wstring reference = L"%" + FromUtf8(name).wstring() + L"%";
+    const std::wstring reference = L"%" + io::PathFromUtf8(name).wstring() + L"%";
     std::wstring value(32768, L'\0');  // the largest an environment variable can be
     const DWORD length = ::ExpandEnvironmentStringsW(reference.c_str(), value.data(),
                                                      static_cast<DWORD>(value.size()));
@@ -92,7 +92,7 @@ std::optional<std::string> WindowsVariable(std::string_view name) {
     if (value == reference) {
         return std::nullopt;  // not set: left as written
     }
-    return Utf8(value);
+    return io::Utf8FromUtf16(value);
 }
 
 #else

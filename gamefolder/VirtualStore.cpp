@@ -5,6 +5,7 @@
 
 #include "Ascii.h"
 #include "TemporaryNames.h"
+#include "Utf8.h"
 
 namespace vdhpromo::gamefolder {
 namespace {
@@ -116,9 +117,9 @@ std::optional<io::FileStamp> MakeVirtualStoreCopy(const fs::path& original, cons
     }
     // The game may have made its copy since the load: that copy is never overwritten.
     const auto appearedAfterLoad = [&] {
-        return io::FileError(
-            io::FileError::Kind::AlreadyExists,
-            "The game's copy " + copy.string() + " appeared after the load; load it to edit it.");
+        return io::FileError(io::FileError::Kind::AlreadyExists,
+                             "The game's copy " + io::PathToUtf8(copy) +
+                                 " appeared after the load; load it to edit it.");
     };
     if (std::error_code ignored; fs::exists(copy, ignored)) {
         throw appearedAfterLoad();
@@ -126,9 +127,10 @@ std::optional<io::FileStamp> MakeVirtualStoreCopy(const fs::path& original, cons
     std::error_code error;
     fs::create_directories(copy.parent_path(), error);
     if (error) {
-        throw io::FileError(io::FileError::Kind::Other,
-                            "Cannot create " + copy.parent_path().string() + ": " + error.message(),
-                            error.message());
+        throw io::FileError(
+            io::FileError::Kind::Other,
+            "Cannot create " + io::PathToUtf8(copy.parent_path()) + ": " + error.message(),
+            error.message());
     }
     // A copy cut short by a crash must never be what the game reads. A name of its own, so that
     // two editors making the copy at once never remove each other's file.

@@ -7,6 +7,7 @@
 
 #include "Ascii.h"
 #include "LineReader.h"
+#include "Utf8.h"
 
 namespace vdhpromo::gamefolder {
 namespace {
@@ -91,34 +92,9 @@ std::optional<std::u16string> DecodeString(std::string_view text, std::size_t& p
     return std::nullopt;
 }
 
-// UTF-16 up to its first 0 as UTF-8; a lone surrogate becomes U+FFFD.
-std::string Utf8FromUtf16(const std::u16string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size() && text[i] != 0; ++i) {
-        char32_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            c = 0xFFFD;
-        }
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
-    return out;
+// A value's text up to its first 0, as UTF-8.
+std::string ValueText(std::u16string_view text) {
+    return io::Utf8FromUtf16(text.substr(0, text.find(u'\0')));
 }
 
 bool OnlySpaceFrom(std::string_view text, std::size_t pos) {
@@ -180,7 +156,7 @@ std::optional<RegistryText> DecodeDefaultValue(std::string_view data) {
         if (!text) {
             return std::nullopt;
         }
-        return RegistryText{Utf8FromUtf16(*text), data.starts_with("hex(2)")};
+        return RegistryText{ValueText(*text), data.starts_with("hex(2)")};
     }
     if (pos >= data.size() || data[pos] != '"') {
         return std::nullopt;
@@ -190,7 +166,7 @@ std::optional<RegistryText> DecodeDefaultValue(std::string_view data) {
     if (!text || !OnlySpaceFrom(data, pos)) {
         return std::nullopt;
     }
-    return RegistryText{Utf8FromUtf16(*text), expandable};
+    return RegistryText{ValueText(*text), expandable};
 }
 
 constexpr int kNoKey = -1;

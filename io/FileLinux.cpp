@@ -20,6 +20,7 @@
 
 #include "FaultCheck.h"
 #include "File.h"
+#include "Utf8.h"
 
 namespace vdhpromo::io {
 
@@ -62,13 +63,13 @@ FileError ErrnoError(int error, const std::string& doing, const std::filesystem:
             break;
     }
     const std::string reason = std::strerror(error);
-    return FileError(kind, doing + " " + path.string() + ": " + reason, reason);
+    return FileError(kind, doing + " " + PathToUtf8(path) + ": " + reason, reason);
 }
 
 FileError InUse(const char* doing, const std::filesystem::path& path) {
     const std::string reason = "The file is in use by another program.";
     return FileError(FileError::Kind::SharingViolation,
-                     std::string(doing) + " " + path.string() + ": " + reason, reason);
+                     std::string(doing) + " " + PathToUtf8(path) + ": " + reason, reason);
 }
 
 // Emulates a share mode with two locks over the whole file, so that a program that honours
@@ -276,7 +277,7 @@ void File::LinkAs(const std::filesystem::path& newPath) const {
 void File::HoldExclusively() {
     if (!writable_) {
         throw FileError(FileError::Kind::AccessDenied,
-                        "Cannot hold " + path_.string() + ": " + writeRefusal_, writeRefusal_);
+                        "Cannot hold " + PathToUtf8(path_) + ": " + writeRefusal_, writeRefusal_);
     }
     if (!LockWhole(handle_, F_WRLCK)) {
         const int error = errno;

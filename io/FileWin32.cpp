@@ -11,7 +11,8 @@
 
 #include "FaultCheck.h"
 #include "File.h"
-#include "Win32Text.h"
+#include "Utf8.h"
+#include "Win32.h"
 
 #include <aclapi.h>
 
@@ -25,10 +26,6 @@ constexpr DWORD kMaxTransfer = DWORD{1} << 30;
 
 HANDLE AsHandle(void* handle) {
     return static_cast<HANDLE>(handle);
-}
-
-std::string PathText(const std::filesystem::path& path) {
-    return Utf8(path.native());
 }
 
 // The system's own wording for an error code, in UTF-8, without the line break it ends with.
@@ -50,7 +47,7 @@ std::string SystemMessage(DWORD error) {
     if (text.empty()) {
         return "error " + std::to_string(error);
     }
-    return Utf8(text);
+    return Utf8FromUtf16(text);
 }
 
 FileError::Kind KindOf(DWORD error) {
@@ -79,7 +76,7 @@ FileError::Kind KindOf(DWORD error) {
 
 FileError Win32Error(DWORD error, const std::string& doing, const std::filesystem::path& path) {
     const std::string reason = SystemMessage(error);
-    return FileError(KindOf(error), doing + " " + PathText(path) + ": " + reason, reason);
+    return FileError(KindOf(error), doing + " " + PathToUtf8(path) + ": " + reason, reason);
 }
 
 FileError LastError(const std::string& doing, const std::filesystem::path& path) {
@@ -99,7 +96,7 @@ HANDLE OpenShared(const std::filesystem::path& path, DWORD access, DWORD share, 
     if (::GetFileType(handle) != FILE_TYPE_DISK) {
         ::CloseHandle(handle);
         throw FileError(FileError::Kind::Other,
-                        std::string(doing) + " " + PathText(path) + ": not a file on a disk");
+                        std::string(doing) + " " + PathToUtf8(path) + ": not a file on a disk");
     }
     return handle;
 }
@@ -253,7 +250,7 @@ void File::LinkAs(const std::filesystem::path& newPath) const {
 void File::HoldExclusively() {
     if (!writable_) {
         throw FileError(FileError::Kind::AccessDenied,
-                        "Cannot hold " + PathText(path_) + ": " + writeRefusal_, writeRefusal_);
+                        "Cannot hold " + PathToUtf8(path_) + ": " + writeRefusal_, writeRefusal_);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Endian.h"
 #include "File.h"
 #include "Layout.h"
+#include "Messages.h"
 #include "Savegame.h"
 
 namespace vdhpromo {
@@ -197,7 +198,7 @@ void ReadPartyBlock(HeaderReader& reader, SavegameState& state) {
 
     state.questKeyListOffset = reader.position();
     const auto keyCount = reader.Read<L::CountFieldSize>("quest key count");
-    ReadQuestKeys(reader, Count24(keyCount, 0), state.QuestKeyList);
+    ReadQuestKeys(reader, Count24(keyCount, 0), state.questKeys);
 
     state.goldOffset = reader.position();
     const auto gold = reader.Read<L::GoldSize>("gold");

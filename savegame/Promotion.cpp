@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Layout.h"
+#include "Messages.h"
 
 namespace vdhpromo {
 
@@ -82,11 +83,11 @@ void RemoveFirst(std::vector<QuestKey>& keys, QuestKey key) {
 }  // namespace
 
 QuestMembership CheckQuestMembership(const SavegameState& state) {
-    if (HasDuplicateKey(state.QuestKeyList)) {
+    if (HasDuplicateKey(state.questKeys)) {
         throw SavegameFormatError(std::string(DuplicateKeysMessage));
     }
     QuestMembership membership;
-    for (const QuestKey key : state.QuestKeyList) {
+    for (const QuestKey key : state.questKeys) {
         const auto slot = DecodeMembershipKey(key);
         if (!slot) {
             continue;
@@ -102,28 +103,27 @@ QuestMembership CheckQuestMembership(const SavegameState& state) {
     for (std::size_t c = 0; c < membership.row.size(); ++c) {
         const int row = membership.row[c];
         membership.label[c] =
-            row == 0
-                ? std::string(NotOnAnyQuestLabel)
-                : "On " + std::string(PromotionCatalogue[static_cast<std::size_t>(row)].comboText) +
-                      " Promotion Quest";
+            row == 0 ? std::string(NotOnAnyQuestLabel)
+                     : "On " + std::string(PromotionCatalogue[static_cast<std::size_t>(row)].name) +
+                           " Promotion Quest";
     }
     return membership;
 }
 
-void ApplyQuestChoices(SavegameState& state, int p, const std::array<std::int32_t, 4>& choices) {
-    const PromotionEntry& entry = PromotionCatalogue.at(static_cast<std::size_t>(p));
-    std::vector<QuestKey>& keys = state.QuestKeyList;
-    for (int c = 0; c < 4; ++c) {
-        const std::int32_t f =
-            state.characters[static_cast<std::size_t>(c)].onSelectedQuest ? 1 : 0;
-        const std::int32_t i = choices[static_cast<std::size_t>(c)];
-        if (i < f) {
-            RemoveFirst(keys, MembershipKey(p, c));
-        } else if (i > f) {
-            for (int row = 1; row < PromotionRowCount; ++row) {
-                RemoveFirst(keys, MembershipKey(row, c));
+void ApplyQuestChoices(SavegameState& state, int row, const std::array<std::int32_t, 4>& choices) {
+    const PromotionEntry& entry = PromotionCatalogue.at(static_cast<std::size_t>(row));
+    std::vector<QuestKey>& keys = state.questKeys;
+    for (int character = 0; character < 4; ++character) {
+        const auto index = static_cast<std::size_t>(character);
+        const std::int32_t onQuest = state.characters[index].onSelectedQuest ? 1 : 0;
+        const std::int32_t chosen = choices[index];
+        if (chosen < onQuest) {
+            RemoveFirst(keys, MembershipKey(row, character));
+        } else if (chosen > onQuest) {
+            for (int otherRow = 1; otherRow < PromotionRowCount; ++otherRow) {
+                RemoveFirst(keys, MembershipKey(otherRow, character));
             }
-            keys.push_back(MembershipKey(p, c));
+            keys.push_back(MembershipKey(row, character));
             RemoveFirst(keys, state.selectedPromotion.turnedInKey);
             for (const QuestKey superseded : entry.supersededKeys) {
                 if (superseded != 0) {
@@ -133,6 +133,9 @@ void ApplyQuestChoices(SavegameState& state, int p, const std::array<std::int32_
         }
     }
 }
+
+InconsistentQuestKeysError::InconsistentQuestKeysError()
+    : std::runtime_error(std::string(InconsistentKeysMessage)) {}
 
 PromotionSelection SelectPromotion(SavegameState& state, int p) {
     const PromotionEntry& entry = PromotionCatalogue.at(static_cast<std::size_t>(p));
@@ -146,7 +149,7 @@ PromotionSelection SelectPromotion(SavegameState& state, int p) {
     PromotionSelection selection;
     for (int c = 0; c < 4; ++c) {
         CharacterSlot& slot = state.characters[static_cast<std::size_t>(c)];
-        slot.onSelectedQuest = Contains(state.QuestKeyList, MembershipKey(p, c));
+        slot.onSelectedQuest = Contains(state.questKeys, MembershipKey(p, c));
         ChoiceList& choice = selection.choices[static_cast<std::size_t>(c)];
         if (slot.classCode == entry.eligibleClass) {
             choice.items = {"This character will not be on this quest",
@@ -161,9 +164,9 @@ PromotionSelection SelectPromotion(SavegameState& state, int p) {
         }
     }
 
-    const bool have = Contains(state.QuestKeyList, entry.haveKey);
-    const bool completed = Contains(state.QuestKeyList, entry.completedKey);
-    const bool turnedIn = Contains(state.QuestKeyList, entry.turnedInKey);
+    const bool have = Contains(state.questKeys, entry.haveKey);
+    const bool completed = Contains(state.questKeys, entry.completedKey);
+    const bool turnedIn = Contains(state.questKeys, entry.turnedInKey);
     if (!have && !completed && !turnedIn) {
         selection.state = QuestState::NotReceived;
         selection.statusText =

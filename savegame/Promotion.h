@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,7 @@
 namespace vdhpromo {
 
 struct PromotionEntry {
-    std::string_view comboText;
+    std::string_view name;  // the promotion as the player knows it: "Fighter->Mercenary"
     ClassCode eligibleClass = ClassCode::Fighter;
     QuestKey haveKey = 0;
     QuestKey completedKey = 0;
@@ -77,12 +78,13 @@ struct PromotionSelection {
 // Quest keys of the row that fit no state of the quest.
 class InconsistentQuestKeysError : public std::runtime_error {
   public:
-    InconsistentQuestKeysError() : std::runtime_error(std::string(InconsistentKeysMessage)) {}
+    InconsistentQuestKeysError();
 };
 
-// Applies each character's choice (index 0: off the quest of row p, 1: on it) to the quest-key
-// list, removing first occurrences only. Reads the membership flags that SelectPromotion recorded.
-void ApplyQuestChoices(SavegameState& state, int p, const std::array<std::int32_t, 4>& choices);
+// Applies each character's choice (index 0: off the quest of promotion row `row`, 1: on it) to
+// the quest-key list, removing first occurrences only. Reads the membership flags that
+// SelectPromotion recorded.
+void ApplyQuestChoices(SavegameState& state, int row, const std::array<std::int32_t, 4>& choices);
 
 // For p in 1..12: records the row and each character's membership in state, then works out the
 // quest state and the choices. Throws InconsistentQuestKeysError (after recording).

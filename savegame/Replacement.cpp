@@ -132,7 +132,7 @@ void NoteWriteInPlace(const SavegameState& state, const SaveEdit& edit, PendingS
         WriteInPlaceNote(f.backupPath, note);
     } catch (const io::FileError& error) {
         f.Abandon();
-        throw SavegameSaveError(SaveFailure::OpeningFailed, SaveStage::Rewrite, f.headerPath,
+        throw SavegameSaveError(SaveFailure::UnknownOpeningError, SaveStage::Rewrite, f.headerPath,
                                 error.reason(), SaveRefusal::InPlaceNoteNotWritten);
     } catch (const SavegameWriteError&) {
         f.Abandon();
@@ -148,7 +148,7 @@ void CommitToWriteInPlace(const SavegameState& state, const SaveEdit& edit, Pend
         io::FlushFolder(FolderOf(f.backupPath));
     } catch (const io::FileError& error) {
         f.Abandon();
-        throw SavegameSaveError(SaveFailure::OpeningFailed, SaveStage::Rewrite, f.headerPath,
+        throw SavegameSaveError(SaveFailure::UnknownOpeningError, SaveStage::Rewrite, f.headerPath,
                                 error.reason(), SaveRefusal::BackupNotDurable);
     }
     if (f.leased) {
@@ -214,7 +214,7 @@ void ChooseHowToReplace(PendingSave::Files& f, bool sharesName) {
             f.replacement = Replacement::InPlace;
         }
     } catch (const io::FileError& error) {
-        FailOpening(f.headerPath, error.reason());
+        FailUnknownOpeningError(f.headerPath, error.reason());
     }
     if (f.replacement == Replacement::InPlace) {
         return;
@@ -226,14 +226,14 @@ void ChooseHowToReplace(PendingSave::Files& f, bool sharesName) {
         // The backup would have been refused first had it been made first: the message names
         // it, as it names the file a save creates first in that folder.
         const fs::path& named = folder == FolderOf(f.backupPath) ? f.backupPath : f.headerPath;
-        FailOpening(named, error.reason(), SaveRefusal::FolderRefusesFile, folder);
+        FailUnknownOpeningError(named, error.reason(), SaveRefusal::FolderRefusesFile, folder);
     }
     try {
         if (!f.newHeader.CopyMetadataFrom(f.header)) {
             f.replacement = Replacement::InPlace;
         }
     } catch (const io::FileError& error) {
-        FailOpening(f.headerPath, error.reason());
+        FailUnknownOpeningError(f.headerPath, error.reason());
     }
     if (f.replacement == Replacement::InPlace) {
         CloseAndRemoveTemporary(f.newHeader);

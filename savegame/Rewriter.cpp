@@ -108,8 +108,8 @@ void RewriteQuestKeyList(SavegameRewriter& rewriter, const SavegameState& state)
     const std::int64_t sourceSize = rewriter.SourceSize();
     rewriter.SeekSource(0);
     rewriter.CopySegment(state.questKeyListOffset);
-    rewriter.WriteValue(state.QuestKeyList.size(), 4);
-    for (const QuestKey key : state.QuestKeyList) {
+    rewriter.WriteValue(state.questKeys.size(), 4);
+    for (const QuestKey key : state.questKeys) {
         rewriter.WriteValue(key, 4);
     }
     rewriter.SeekSource(state.goldOffset);

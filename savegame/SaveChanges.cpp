@@ -35,8 +35,8 @@ bool Holds(const KeyCounts& counts, QuestKey key) {
 // the promotion being edited; a restore edits none, and every departure is the version's.
 void CompareQuestKeys(const SavegameState& before, const SavegameState& after,
                       std::optional<int> selectedRow, std::vector<SaveChange>& changes) {
-    const KeyCounts was = CountKeys(before.QuestKeyList);
-    const KeyCounts is = CountKeys(after.QuestKeyList);
+    const KeyCounts was = CountKeys(before.questKeys);
+    const KeyCounts is = CountKeys(after.questKeys);
     for (int c = 0; c < 4; ++c) {
         const CharacterSlot& slot = before.characters[static_cast<std::size_t>(c)];
         std::vector<QuestMove> arrivals;
@@ -62,7 +62,7 @@ void CompareQuestKeys(const SavegameState& before, const SavegameState& after,
         changes.insert(changes.end(), arrivals.begin(), arrivals.end());
     }
     KeyCounts left = is;
-    for (const QuestKey key : before.QuestKeyList) {
+    for (const QuestKey key : before.questKeys) {
         if (DecodeMembershipKey(key)) {
             continue;
         }
@@ -73,7 +73,7 @@ void CompareQuestKeys(const SavegameState& before, const SavegameState& after,
         }
     }
     KeyCounts had = was;
-    for (const QuestKey key : after.QuestKeyList) {
+    for (const QuestKey key : after.questKeys) {
         if (DecodeMembershipKey(key)) {
             continue;
         }
@@ -208,7 +208,7 @@ void CompareExperienceAndGold(const SavegameState& before, const SavegameState& 
 }
 
 std::string RowName(int row) {
-    return std::string(PromotionCatalogue.at(static_cast<std::size_t>(row)).comboText);
+    return std::string(PromotionCatalogue.at(static_cast<std::size_t>(row)).name);
 }
 
 std::string CharacterName(const SavegameState& state, int character) {

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "File.h"
-#include "Messages.h"
 
 namespace vdhpromo {
 
@@ -75,7 +74,7 @@ struct SelectedPromotion {
 struct SavegameState {
     std::filesystem::path headerPath;
     std::array<CharacterSlot, 4> characters{};
-    std::vector<QuestKey> QuestKeyList;   // stored order; never sorted
+    std::vector<QuestKey> questKeys;      // stored order; never sorted
     std::int64_t questKeyListOffset = 0;  // offset of the 4-byte key count
     std::int64_t goldOffset = 0;          // always questKeyListOffset + 4 + 4 * key count
     std::uint32_t gold = 0;

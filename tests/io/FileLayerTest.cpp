@@ -22,6 +22,7 @@
 #include "HeaderBuilder.h"
 #ifndef _WIN32
 #include "OtherProcess.h"
+#include "Utf8.h"
 #endif
 
 namespace vdhpromo::io {
@@ -186,7 +187,7 @@ TEST_F(FileLayer, FailuresSayWhatWentWrong) {
         } catch (const FileError& e) {
             EXPECT_EQ(e.kind(), c.kind) << e.what();
             const std::string text = e.what();
-            const std::string path = reinterpret_cast<const char*>(c.named.u8string().c_str());
+            const std::string path = PathToUtf8(c.named);
             EXPECT_NE(text.find(path + ": "), std::string::npos)
                 << "names the path, then the system's reason: " << text;
             EXPECT_GT(text.size(), text.find(path + ": ") + path.size() + 2) << text;

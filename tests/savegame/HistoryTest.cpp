@@ -22,6 +22,7 @@
 #include "File.h"
 #include "HeaderBuilder.h"
 #include "History.h"
+#include "Messages.h"
 #include "Save.h"
 #include "SaveChanges.h"
 #include "SaveHelpers.h"

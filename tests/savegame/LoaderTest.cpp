@@ -16,6 +16,7 @@
 #include "FaultInjection.h"
 #include "File.h"
 #include "HeaderBuilder.h"
+#include "Messages.h"
 #include "OtherProcess.h"
 #include "Savegame.h"
 
@@ -82,7 +83,7 @@ TEST(Loader, SmallestFileGivesEveryFieldAndOffset) {
     }
     EXPECT_EQ(ClassName(s.characters[2].classCode), "Druid");
     EXPECT_EQ(RacePrefix(s.characters[2].raceCode), "Half-Orc ");
-    EXPECT_TRUE(s.QuestKeyList.empty());
+    EXPECT_TRUE(s.questKeys.empty());
     EXPECT_EQ(s.questKeyListOffset, 122444);
     EXPECT_EQ(s.goldOffset, 122448);
     EXPECT_EQ(s.gold, 2147483647u);
@@ -112,7 +113,7 @@ TEST(Loader, ListsMoveEveryLaterOffset) {
     EXPECT_EQ(s.questKeyListOffset, offsets.questKeyList);
     EXPECT_EQ(s.questKeyListOffset, 122444 + 56 + 90 + 60 + 480 + 3 * 60 + 56 + 150);
     EXPECT_EQ(s.goldOffset, s.questKeyListOffset + 4 + 4 * 4);
-    EXPECT_EQ(s.QuestKeyList,
+    EXPECT_EQ(s.questKeys,
               (std::vector<QuestKey>{7, 0xFFFFFF, 7, 448}));  // stored order, repeats kept
 }
 
@@ -123,7 +124,7 @@ TEST(Loader, BytesAfterTheGoldAreNeverRead) {
     fields.tail = std::vector<std::uint8_t>(70000, 0xFF);
     const SavegameState withTail = LoadBytes(HeaderBuilder::Build(fields));
     EXPECT_EQ(withTail.goldOffset, plain.goldOffset);
-    EXPECT_EQ(withTail.QuestKeyList, plain.QuestKeyList);
+    EXPECT_EQ(withTail.questKeys, plain.questKeys);
     EXPECT_EQ(withTail.gold, plain.gold);
 }
 
@@ -301,7 +302,7 @@ TEST_F(LoaderFile, LoadsFromDiskAndRecordsThePath) {
     HeaderBuilder::Write(path_, HeaderBuilder::Build(fields));
     const SavegameState s = LoadSavegame(path_);
     EXPECT_EQ(s.headerPath, path_);
-    EXPECT_EQ(s.QuestKeyList, (std::vector<QuestKey>{401, 124}));
+    EXPECT_EQ(s.questKeys, (std::vector<QuestKey>{401, 124}));
     EXPECT_EQ(s.gold, 77u);
 }
 

@@ -53,8 +53,8 @@ const char* Name(SaveFailure failure) {
     switch (failure) {
         case SaveFailure::CannotOpen:
             return "CannotOpen";
-        case SaveFailure::OpeningFailed:
-            return "OpeningFailed";
+        case SaveFailure::UnknownOpeningError:
+            return "UnknownOpeningError";
         case SaveFailure::BackupIncomplete:
             return "BackupIncomplete";
         case SaveFailure::BackupCopyFailed:
@@ -128,7 +128,7 @@ std::optional<Failed> RunSave(SaveKind kind, SavegameState& state) {
         }
     } catch (const std::exception& e) {
         ADD_FAILURE() << "escaped the save: " << e.what();
-        return Failed{SaveFailure::OpeningFailed, SaveStage::BeforeRewrite,
+        return Failed{SaveFailure::UnknownOpeningError, SaveStage::BeforeRewrite,
                       std::string("escaped: ") + e.what()};
     }
     if (!error) {
@@ -245,14 +245,15 @@ TEST(SaveFailure, EveryFailurePointLeavesTheSavedGameIntact) {
         return std::optional<Failed>(Failed{failure, SaveStage::BeforeRewrite, std::move(message)});
     };
     const std::optional<Failed> cannotOpenHeader =
-        early(SaveFailure::OpeningFailed, "Unknown error during opening of " + h);
+        early(SaveFailure::UnknownOpeningError, "Unknown error during opening of " + h);
     const std::optional<Failed> cannotOpenBackup =
-        early(SaveFailure::OpeningFailed, "Unknown error during opening of " + b);
+        early(SaveFailure::UnknownOpeningError, "Unknown error during opening of " + b);
     const std::optional<Failed> rewriteFailed = Failed{
         SaveFailure::RewriteFailed, SaveStage::Rewrite, "Error trying to write to new savegame"};
     // The backup could not take its name, just before the header file would be replaced.
-    const std::optional<Failed> cannotNameBackup = Failed{
-        SaveFailure::OpeningFailed, SaveStage::Rewrite, "Unknown error during opening of " + b};
+    const std::optional<Failed> cannotNameBackup =
+        Failed{SaveFailure::UnknownOpeningError, SaveStage::Rewrite,
+               "Unknown error during opening of " + b};
     const std::optional<Failed> saved;
 #ifdef _WIN32
     // Windows cannot swap two names in one step: the backup that took its name stays.
@@ -546,7 +547,7 @@ TEST(SaveFailure, SavingAgainAfterAFailureBeforeTheRewrite) {
                     EXPECT_FALSE(second) << second->message;
                     const SavegameState saved = LoadSavegame(header);
                     if (kind == SaveKind::Promotion) {
-                        EXPECT_EQ(saved.QuestKeyList, (std::vector<QuestKey>{124, 300, 402}));
+                        EXPECT_EQ(saved.questKeys, (std::vector<QuestKey>{124, 300, 402}));
                     } else {
                         EXPECT_EQ(saved.gold, 5u);
                     }

@@ -21,6 +21,7 @@
 
 #include "File.h"
 #include "HeaderBuilder.h"
+#include "Messages.h"
 #include "OtherProcess.h"
 #include "Save.h"
 #include "SaveHelpers.h"
@@ -140,7 +141,7 @@ TEST(SavegameSaveError, MessagesAndParts) {
     };
     const Case cases[] = {
         {SaveFailure::CannotOpen, "Permission denied", "Unable to open " + p},
-        {SaveFailure::OpeningFailed, "", "Unknown error during opening of " + p},
+        {SaveFailure::UnknownOpeningError, "", "Unknown error during opening of " + p},
         {SaveFailure::BackupIncomplete, "", "Unknown error during file backup"},
         // The file layer's own text, as it stands.
         {SaveFailure::BackupCopyFailed, "Cannot write x: No space left on device",
@@ -177,8 +178,8 @@ TEST(SavegameSaveError, MessagesAndParts) {
     };
     for (const DetailCase& c : details) {
         SCOPED_TRACE(c.detail);
-        const SavegameSaveError error(SaveFailure::OpeningFailed, SaveStage::BeforeRewrite, path,
-                                      c.reason, c.refusal, "saves");
+        const SavegameSaveError error(SaveFailure::UnknownOpeningError, SaveStage::BeforeRewrite,
+                                      path, c.reason, c.refusal, "saves");
         EXPECT_EQ(error.what(), "Unknown error during opening of " + p);
         EXPECT_EQ(error.reason(), c.reason);
         EXPECT_EQ(error.detail(), c.detail);
@@ -237,8 +238,8 @@ TEST(PromotionSave, QuestKeyEditsReloadAsExpected) {
         testing::SelectRow(state, c.row);
         SaveSavegame(state, PromotionChoices{c.row, c.choices});
 
-        EXPECT_EQ(state.QuestKeyList, c.expected) << "the loaded state holds the saved keys";
-        EXPECT_EQ(LoadSavegame(header).QuestKeyList, c.expected);
+        EXPECT_EQ(state.questKeys, c.expected) << "the loaded state holds the saved keys";
+        EXPECT_EQ(LoadSavegame(header).questKeys, c.expected);
         EXPECT_EQ(HeaderBuilder::Read(header), WithKeyList(original, at, c.expected));
         EXPECT_EQ(HeaderBuilder::Read(folder / "vdhpromo.bak"), original);
         EXPECT_EQ(folder.Names(), (std::set<std::string>{"g1.HDR", "vdhpromo.bak"}));
@@ -269,7 +270,7 @@ TEST(PromotionSave, CanRunTwiceAfterReload) {
     SavegameState second = LoadSavegame(header);
     testing::SelectRow(second, 1);
     SaveSavegame(second, PromotionChoices{1, {1, 0, 1, 0}});
-    EXPECT_EQ(LoadSavegame(header).QuestKeyList, (std::vector<QuestKey>{401, 403}));
+    EXPECT_EQ(LoadSavegame(header).questKeys, (std::vector<QuestKey>{401, 403}));
     EXPECT_EQ(HeaderBuilder::Read(folder / "vdhpromo.bak"), afterFirst);
 }
 
@@ -523,7 +524,7 @@ TEST(Save, PromotionEditOfNoRowFails) {
         EXPECT_EQ(error->failure(), SaveFailure::RewriteFailed);
         EXPECT_EQ(error->stage(), SaveStage::Rewrite);
         EXPECT_EQ(HeaderBuilder::Read(header), original);
-        EXPECT_EQ(state.QuestKeyList, (std::vector<QuestKey>{124, 127}));
+        EXPECT_EQ(state.questKeys, (std::vector<QuestKey>{124, 127}));
         EXPECT_EQ(folder.Names(), (std::set<std::string>{"g1.HDR", "vdhpromo.bak"}));
     }
 }
@@ -875,7 +876,7 @@ TEST(Save, LeftoverTemporaryFiles) {
     SavegameState state = LoadSavegame(header);
     testing::SelectRow(state, 1);
     SaveSavegame(state, PromotionChoices{1, {1, 0, 0, 0}});
-    EXPECT_EQ(LoadSavegame(header).QuestKeyList, (std::vector<QuestKey>{401}));
+    EXPECT_EQ(LoadSavegame(header).questKeys, (std::vector<QuestKey>{401}));
     EXPECT_EQ(folder.Names(), expected);
     held.Close();
     for (const std::string& name : expected) {

@@ -28,6 +28,7 @@
 #include "Save.h"
 #include "SaveHelpers.h"
 #include "Savegame.h"
+#include "Utf8.h"
 
 namespace vdhpromo {
 namespace {
@@ -167,9 +168,7 @@ TEST_F(WindowsOnlySharing, FailuresReadInUtf8) {
         io::File::OpenForSharedRead(missing);
         FAIL() << "opened a missing file";
     } catch (const io::FileError& e) {
-        const std::u8string path = missing.u8string();
-        const std::string expected =
-            "Cannot open " + std::string(reinterpret_cast<const char*>(path.c_str())) + ": ";
+        const std::string expected = "Cannot open " + io::PathToUtf8(missing) + ": ";
         const std::string text = e.what();
         EXPECT_EQ(text.rfind(expected, 0), 0u) << text;
         EXPECT_GT(text.size(), expected.size()) << text;
@@ -180,11 +179,6 @@ TEST_F(WindowsOnlySharing, FailuresReadInUtf8) {
 }
 
 #ifdef _WIN32
-
-std::string Utf8(const fs::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(reinterpret_cast<const char*>(text.c_str()), text.size());
-}
 
 std::set<fs::path> NamesIn(const fs::path& folder) {
     std::set<fs::path> names;
@@ -229,7 +223,7 @@ TEST_F(WindowsOnlySharing, SaveStopsAtAnotherProgramsHandle) {
                 SaveSavegame(state, PromotionChoices{1, {1, 0, 0, 0}});
                 ADD_FAILURE() << "saved";
             } catch (const SavegameSaveError& e) {
-                EXPECT_EQ(e.what(), c.messageStart + Utf8(header_)) << e.reason();
+                EXPECT_EQ(e.what(), c.messageStart + io::PathToUtf8(header_)) << e.reason();
                 EXPECT_EQ(e.stage(), SaveStage::BeforeRewrite);
             }
         }
@@ -362,8 +356,9 @@ TEST_F(WindowsOnlySharing, SaveStopsAtAnotherProcesssWriteHandle) {
                 SaveSavegame(state, PromotionChoices{1, {1, 0, 0, 0}});
                 ADD_FAILURE() << "saved";
             } catch (const SavegameSaveError& e) {
-                EXPECT_TRUE(e.what() == "Unable to open " + Utf8(header_) ||
-                            e.what() == "Unknown error during opening of " + Utf8(header_))
+                EXPECT_TRUE(e.what() == "Unable to open " + io::PathToUtf8(header_) ||
+                            e.what() ==
+                                "Unknown error during opening of " + io::PathToUtf8(header_))
                     << e.what();
                 EXPECT_EQ(e.stage(), SaveStage::BeforeRewrite);
             }
@@ -395,7 +390,7 @@ TEST_F(WindowsOnlySharing, SaveReplacesTheHeaderFileWhole) {
     EXPECT_NE(after, before) << "the header file was rewritten in place";
     EXPECT_NE(::GetFileAttributesW(header_.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
     const SavegameState saved = LoadSavegame(header_);
-    EXPECT_EQ(saved.QuestKeyList, (std::vector<QuestKey>{401}));
+    EXPECT_EQ(saved.questKeys, (std::vector<QuestKey>{401}));
     EXPECT_EQ(saved.gold, 4321u);
     EXPECT_EQ(HeaderBuilder::Read(folder_ / "vdhpromo.bak"), original);
     EXPECT_EQ(NamesIn(folder_), (std::set<fs::path>{header_.filename(), "vdhpromo.bak"}));
@@ -417,7 +412,7 @@ TEST_F(WindowsOnlySharing, FileNameOutsideUtf8InTheFolder) {
     SavegameState state = LoadSavegame(header_);
     testing::SelectRow(state, 1);
     SaveSavegame(state, PromotionChoices{1, {1, 0, 0, 0}});
-    EXPECT_EQ(LoadSavegame(header_).QuestKeyList, (std::vector<QuestKey>{401}));
+    EXPECT_EQ(LoadSavegame(header_).questKeys, (std::vector<QuestKey>{401}));
     EXPECT_EQ(NamesIn(folder_).size(), 3u);
 #endif
 }

@@ -103,23 +103,23 @@ void Quietly(F&& f) noexcept {
     throw SavegameSaveError(failure, stage, path, std::move(reason));
 }
 
-[[noreturn]] inline void FailOpening(const fs::path& path, std::string reason = {},
-                                     SaveRefusal refusal = SaveRefusal::None,
-                                     const fs::path& refusedPath = {}) {
-    throw SavegameSaveError(SaveFailure::OpeningFailed, SaveStage::BeforeRewrite, path,
+[[noreturn]] inline void FailUnknownOpeningError(const fs::path& path, std::string reason = {},
+                                                 SaveRefusal refusal = SaveRefusal::None,
+                                                 const fs::path& refusedPath = {}) {
+    throw SavegameSaveError(SaveFailure::UnknownOpeningError, SaveStage::BeforeRewrite, path,
                             std::move(reason), refusal, refusedPath);
 }
 
 // "Unable to open" is for a file that is missing, forbidden or held by another program; every
 // other failure to open is an unknown error.
-[[noreturn]] inline void FailOpen(const io::FileError& error, const fs::path& path) {
+[[noreturn]] inline void FailForOpenError(const io::FileError& error, const fs::path& path) {
     switch (error.kind()) {
         case io::FileError::Kind::NotFound:
         case io::FileError::Kind::AccessDenied:
         case io::FileError::Kind::SharingViolation:
             Fail(SaveFailure::CannotOpen, SaveStage::BeforeRewrite, path, error.reason());
         default:
-            FailOpening(path, error.reason());
+            FailUnknownOpeningError(path, error.reason());
     }
 }
 
