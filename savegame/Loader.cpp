@@ -103,20 +103,21 @@ std::uint8_t Byte(std::span<const std::byte> block, std::int64_t offset) {
 
 // A 24-bit count field: three value bytes and a fourth that must be 0.
 template <std::size_t N>
-std::int64_t Count24(const Block<N>& block, std::int64_t offset) {
+std::int64_t Count24(const Block<N>& block, std::int64_t offset, const char* field) {
     if (Byte(block.bytes, offset + 3) != 0) {
-        FailInvalid(block.start + offset, block.name);
+        FailInvalid(block.start + offset, field);
     }
     return static_cast<std::int64_t>(Field(block, offset, 3));
 }
 
 // A 4-byte number whose first byte is at most max and whose other bytes are 0.
 template <std::size_t N>
-std::uint8_t SmallCode(const Block<N>& block, std::int64_t offset, std::uint8_t max) {
+std::uint8_t SmallCode(const Block<N>& block, std::int64_t offset, std::uint8_t max,
+                       const char* field) {
     const auto bytes = std::span<const std::byte>(block.bytes);
     if (Byte(bytes, offset + 1) != 0 || Byte(bytes, offset + 2) != 0 ||
         Byte(bytes, offset + 3) != 0 || Byte(bytes, offset) > max) {
-        FailInvalid(block.start + offset, block.name);
+        FailInvalid(block.start + offset, field);
     }
     return Byte(bytes, offset);
 }
@@ -132,23 +133,26 @@ void ReadCharacter(HeaderReader& reader, CharacterSlot& slot) {
         FailInvalid(slot.experienceOffset, "experience");
     }
     slot.experience = static_cast<std::int64_t>(experience);
-    reader.Skip(L::FirstListRecordSize * Count24(head, L::FirstListCountOffset));
+    reader.Skip(L::FirstListRecordSize *
+                Count24(head, L::FirstListCountOffset, "first list count"));
 
     const auto middle = reader.Read<L::MiddleBlockSize>("character middle block");
-    reader.Skip(L::SecondListRecordSize * Count24(middle, L::SecondListCountOffset));
+    reader.Skip(L::SecondListRecordSize *
+                Count24(middle, L::SecondListCountOffset, "second list count"));
 
     const auto flags = reader.Read<L::FlagTableSize>("flag table");
     std::int64_t set = 0;
     for (std::int64_t i = 0; i < L::FlagCount; ++i) {
-        set += SmallCode(flags, i * L::FlagSize, 1);
+        set += SmallCode(flags, i * L::FlagSize, 1, "flag");
     }
     reader.Skip(L::ThirdListRecordSize * set);
 
     slot.classBlockOffset = reader.position();
     const auto classBlock = reader.Read<L::ClassBlockSize>("class block");
-    slot.classCode =
-        static_cast<ClassCode>(SmallCode(classBlock, L::ClassCodeOffset, L::MaxClassCode));
-    slot.raceCode = static_cast<RaceCode>(SmallCode(classBlock, L::RaceCodeOffset, L::MaxRaceCode));
+    slot.classCode = static_cast<ClassCode>(
+        SmallCode(classBlock, L::ClassCodeOffset, L::MaxClassCode, "class code"));
+    slot.raceCode = static_cast<RaceCode>(
+        SmallCode(classBlock, L::RaceCodeOffset, L::MaxRaceCode, "race code"));
     reader.Skip(L::TailBlockSize);
 }
 
@@ -185,20 +189,21 @@ void ReadQuestKeys(HeaderReader& reader, std::int64_t count, std::vector<QuestKe
 
 void ReadPartyBlock(HeaderReader& reader, SavegameState& state) {
     const auto entryCount = reader.Read<L::PartyEntryCountSize>("party entry count");
-    const std::uint8_t entries = SmallCode(entryCount, 0, L::MaxPartyEntries);
+    const std::uint8_t entries = SmallCode(entryCount, 0, L::MaxPartyEntries, entryCount.name);
     for (std::uint8_t e = 0; e < entries; ++e) {
         const auto head = reader.Read<L::PartyEntryHeadSize>("party entry head");
         reader.Skip(L::PartyEntryBodySize +
-                    L::PartyEntryRecordSize * Count24(head, L::PartyEntryCountOffset));
+                    L::PartyEntryRecordSize *
+                        Count24(head, L::PartyEntryCountOffset, "party entry record count"));
     }
     reader.Skip(L::PartyGapSize);
 
     const auto fourth = reader.Read<L::CountFieldSize>("fourth list count");
-    reader.Skip(L::FourthListRecordSize * Count24(fourth, 0));
+    reader.Skip(L::FourthListRecordSize * Count24(fourth, 0, fourth.name));
 
     state.questKeyListOffset = reader.position();
     const auto keyCount = reader.Read<L::CountFieldSize>("quest key count");
-    ReadQuestKeys(reader, Count24(keyCount, 0), state.questKeys);
+    ReadQuestKeys(reader, Count24(keyCount, 0, keyCount.name), state.questKeys);
 
     state.goldOffset = reader.position();
     const auto gold = reader.Read<L::GoldSize>("gold");

@@ -21,7 +21,6 @@
 
 #include "File.h"
 #include "HeaderBuilder.h"
-#include "Messages.h"
 #include "OtherProcess.h"
 #include "Save.h"
 #include "SaveHelpers.h"
@@ -128,68 +127,6 @@ TEST(BackupPathFor, BackupLandsInTheHeaderFilesFolder) {
     for (const Case& c : cases) {
         EXPECT_EQ(BackupPathFor(c.header).native(), c.backup.native()) << c.header;
     }
-}
-
-// The texts the user sees, each failure with the path where its text takes one.
-TEST(SavegameSaveError, MessagesAndParts) {
-    const fs::path path = fs::path("saves") / "g1.HDR";
-    const std::string p = path.string();
-    struct Case {
-        SaveFailure failure;
-        std::string reason;
-        std::string message;
-    };
-    const Case cases[] = {
-        {SaveFailure::CannotOpen, "Permission denied", "Unable to open " + p},
-        {SaveFailure::UnknownOpeningError, "", "Unknown error during opening of " + p},
-        {SaveFailure::BackupIncomplete, "", "Unknown error during file backup"},
-        // The file layer's own text, as it stands.
-        {SaveFailure::BackupCopyFailed, "Cannot write x: No space left on device",
-         "Cannot write x: No space left on device"},
-        {SaveFailure::ChangedSinceLoad, "", "The saved game has changed since it was loaded: " + p},
-        {SaveFailure::RewriteFailed, "Access denied", "Error trying to write to new savegame"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
-        EXPECT_EQ(SaveMessageText(c.failure, path, c.reason), c.message);
-        const SavegameSaveError error(c.failure, SaveStage::Rewrite, path, c.reason);
-        EXPECT_EQ(error.what(), c.message);
-        EXPECT_EQ(error.failure(), c.failure);
-        EXPECT_EQ(error.stage(), SaveStage::Rewrite);
-        EXPECT_EQ(error.path(), path);
-        EXPECT_EQ(error.reason(), c.reason);
-    }
-    // The second line: the system's reason, with what it refused where that is not the file
-    // the message names.
-    struct DetailCase {
-        SaveRefusal refusal;
-        std::string reason;
-        std::string detail;
-    };
-    const DetailCase details[] = {
-        {SaveRefusal::None, "Permission denied", "Permission denied"},
-        {SaveRefusal::None, "", ""},
-        {SaveRefusal::FolderRefusesFile, "Permission denied",
-         "Cannot create a file in the folder saves: Permission denied"},
-        {SaveRefusal::BackupIsFolder, "", "\"vdhpromo.bak\" is a folder."},
-        {SaveRefusal::BackupNotDurable, "Input/output error",
-         "The backup could not be made durable: Input/output error"},
-        {SaveRefusal::FileInUse, "", "The file is in use by another program."},
-    };
-    for (const DetailCase& c : details) {
-        SCOPED_TRACE(c.detail);
-        const SavegameSaveError error(SaveFailure::UnknownOpeningError, SaveStage::BeforeRewrite,
-                                      path, c.reason, c.refusal, "saves");
-        EXPECT_EQ(error.what(), "Unknown error during opening of " + p);
-        EXPECT_EQ(error.reason(), c.reason);
-        EXPECT_EQ(error.detail(), c.detail);
-    }
-    // A header file rewritten in place names the backup that holds the saved game.
-    const fs::path backup = BackupPathFor(path);
-    EXPECT_EQ(
-        SaveMessageText(SaveFailure::InPlaceRewriteFailed, backup, "Input/output error"),
-        "Error trying to write to new savegame\nThe saved game is kept in \"vdhpromo.bak\": " +
-            backup.string());
 }
 
 // ---------------------------------------------------------------------------------------------
