@@ -658,10 +658,10 @@ void TMainForm::Save(const SaveEdit& edit, const QString& doneText) {
     try {
         pending.emplace(BeginSave(state_));
     } catch (const SavegameSaveError& e) {
-        if (e.failure() == SaveFailure::BackupCopyFailed) {
+        if (e.Failure() == SaveFailure::BackupCopyFailed) {
             throw;
         }
-        if (e.failure() == SaveFailure::ChangedSinceLoad) {
+        if (e.Failure() == SaveFailure::ChangedSinceLoad) {
             OfferToLoadAgain(SaveFailureText(e));
             return;
         }

@@ -15,11 +15,11 @@ namespace vdhpromo::gamefolder {
 
 namespace {
 
-constexpr wchar_t kAppPathKey[] =
+constexpr wchar_t AppPathKey[] =
     L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\vdh.exe";
 // Registry virtualization keeps a 32-bit program's HKLM\SOFTWARE writes here, under the 32-bit
 // view's name where it had one.
-constexpr const wchar_t* kVirtualStoreKeys[] = {
+constexpr const wchar_t* VirtualStoreKeys[] = {
     L"Software\\Classes\\VirtualStore\\MACHINE\\SOFTWARE\\Wow6432Node\\Microsoft\\Windows\\"
     L"CurrentVersion\\App Paths\\vdh.exe",
     L"Software\\Classes\\VirtualStore\\MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\"
@@ -68,11 +68,11 @@ bool ReadDefaultValue(HKEY root, const wchar_t* name, REGSAM view,
 // 64-bit view is asked only where the 32-bit one has no such key.
 std::optional<RegistryText> ReadGameProgramPath() {
     std::optional<RegistryText> path;
-    if (ReadDefaultValue(HKEY_LOCAL_MACHINE, kAppPathKey, KEY_WOW64_32KEY, path) ||
-        ReadDefaultValue(HKEY_LOCAL_MACHINE, kAppPathKey, KEY_WOW64_64KEY, path)) {
+    if (ReadDefaultValue(HKEY_LOCAL_MACHINE, AppPathKey, KEY_WOW64_32KEY, path) ||
+        ReadDefaultValue(HKEY_LOCAL_MACHINE, AppPathKey, KEY_WOW64_64KEY, path)) {
         return path;
     }
-    for (const wchar_t* key : kVirtualStoreKeys) {
+    for (const wchar_t* key : VirtualStoreKeys) {
         if (ReadDefaultValue(HKEY_CURRENT_USER, key, 0, path)) {
             return path;
         }

@@ -135,7 +135,7 @@ std::optional<io::FileStamp> MakeVirtualStoreCopy(const fs::path& original, cons
     // A copy cut short by a crash must never be what the game reads. A name of its own, so that
     // two editors making the copy at once never remove each other's file.
     io::File target = CreateTemporary(copy.parent_path());
-    const fs::path temporary = target.path();
+    const fs::path temporary = target.Path();
     try {
         target.CopyFrom(source, 0, source.Size());
         target.Flush();
@@ -146,7 +146,7 @@ std::optional<io::FileStamp> MakeVirtualStoreCopy(const fs::path& original, cons
             target.LinkAs(copy);
             named = true;
         } catch (const io::FileError& error) {
-            if (error.kind() == io::FileError::Kind::AlreadyExists) {
+            if (error.ErrorKind() == io::FileError::Kind::AlreadyExists) {
                 throw appearedAfterLoad();
             }
         }

@@ -169,22 +169,23 @@ std::optional<RegistryText> DecodeDefaultValue(std::string_view data) {
     return RegistryText{ValueText(*text), expandable};
 }
 
-constexpr int kNoKey = -1;
+constexpr int NoKey = -1;
 
 // Which of `keys` a "[...] timestamp" line opens.
 int MatchKey(std::string_view line, std::span<const std::u16string_view> keys) {
     // Every name ends in "vdh.exe" and holds no "]": other keys are passed over undecoded.
-    constexpr std::string_view kEnd = "vdh.exe";
+    constexpr std::string_view ProgramFileName = "vdh.exe";
     const std::size_t close = line.find(']');
-    if (close == std::string_view::npos || close < kEnd.size() + 1 ||
-        !std::equal(kEnd.begin(), kEnd.end(), line.begin() + (close - kEnd.size()),
+    if (close == std::string_view::npos || close < ProgramFileName.size() + 1 ||
+        !std::equal(ProgramFileName.begin(), ProgramFileName.end(),
+                    line.begin() + (close - ProgramFileName.size()),
                     [](char a, char b) { return a == AsciiLower(b); })) {
-        return kNoKey;
+        return NoKey;
     }
     std::size_t pos = 1;
     std::optional<std::u16string> name = DecodeString(line, pos, ']');
     if (!name) {
-        return kNoKey;
+        return NoKey;
     }
     for (char16_t& c : *name) {
         c = AsciiLower(c);
@@ -194,7 +195,7 @@ int MatchKey(std::string_view line, std::span<const std::u16string_view> keys) {
             return static_cast<int>(k);
         }
     }
-    return kNoKey;
+    return NoKey;
 }
 
 }  // namespace
@@ -208,14 +209,14 @@ std::optional<RegistryText> ReadDefaultValue(const std::filesystem::path& file,
     // Per key: whether it was seen, and its default value (empty text without one).
     std::vector<bool> seen(keys.size());
     std::vector<std::optional<RegistryText>> value(keys.size());
-    int current = kNoKey;
+    int current = NoKey;
     std::string_view line;
     bool overlong = false;
     bool pending = false;  // `line` is the next line already
     for (;;) {
         // Outside the two keys only the next key line matters.
-        if (!pending && !(current == kNoKey ? reader.NextStartingWith('[', line, overlong)
-                                            : reader.Next(line, overlong))) {
+        if (!pending && !(current == NoKey ? reader.NextStartingWith('[', line, overlong)
+                                           : reader.Next(line, overlong))) {
             break;
         }
         pending = false;
@@ -223,14 +224,14 @@ std::optional<RegistryText> ReadDefaultValue(const std::filesystem::path& file,
             if (current == 0) {
                 break;  // the first key decides; nothing after it matters
             }
-            current = overlong ? kNoKey : MatchKey(line, keys);
-            if (current != kNoKey) {
+            current = overlong ? NoKey : MatchKey(line, keys);
+            if (current != NoKey) {
                 seen[current] = true;
                 value[current] = RegistryText{};
             }
             continue;
         }
-        if (current == kNoKey || !line.starts_with("@=")) {
+        if (current == NoKey || !line.starts_with("@=")) {
             continue;
         }
         std::string data(line.substr(2));
@@ -248,7 +249,7 @@ std::optional<RegistryText> ReadDefaultValue(const std::filesystem::path& file,
                 break;
             }
             const std::size_t start = std::min(line.find_first_not_of(" \t"), line.size());
-            malformed = overlong || data.size() + line.size() - start > kMaxLine;
+            malformed = overlong || data.size() + line.size() - start > MaxLine;
             data.append(line.substr(start));
         }
         value[current] = malformed ? std::nullopt : DecodeDefaultValue(data);
@@ -265,15 +266,15 @@ std::optional<RegistryText> ReadDefaultValue(const std::filesystem::path& file,
 }
 
 std::optional<RegistryText> ReadWineGameProgramPath(const std::filesystem::path& systemReg) {
-    static constexpr std::u16string_view kKeys[] = {
+    static constexpr std::u16string_view ProgramPathKeys[] = {
         u"software\\wow6432node\\microsoft\\windows\\currentversion\\app paths\\vdh.exe",
         u"software\\microsoft\\windows\\currentversion\\app paths\\vdh.exe",
     };
-    return ReadDefaultValue(systemReg, kKeys);
+    return ReadDefaultValue(systemReg, ProgramPathKeys);
 }
 
 std::optional<unsigned> ReadWineCodePage(const std::filesystem::path& systemReg) {
-    static constexpr std::u16string_view kKey =
+    static constexpr std::u16string_view CodePageKey =
         u"system\\currentcontrolset\\control\\nls\\codepage";
     LineReader reader(systemReg);
     if (!reader.IsOpen()) {
@@ -293,18 +294,19 @@ std::optional<unsigned> ReadWineCodePage(const std::filesystem::path& systemReg)
                 for (char16_t& c : *name) {
                     c = AsciiLower(c);
                 }
-                inKey = *name == kKey;
+                inKey = *name == CodePageKey;
             }
             continue;
         }
         // Value names are matched as Windows matches them, whatever their case.
-        constexpr std::string_view kValue = "\"acp\"=";
-        if (overlong || line.size() < kValue.size() ||
-            !std::equal(kValue.begin(), kValue.end(), line.begin(),
+        constexpr std::string_view CodePageValue = "\"acp\"=";
+        if (overlong || line.size() < CodePageValue.size() ||
+            !std::equal(CodePageValue.begin(), CodePageValue.end(), line.begin(),
                         [](char a, char b) { return a == AsciiLower(b); })) {
             continue;
         }
-        const std::optional<RegistryText> value = DecodeDefaultValue(line.substr(kValue.size()));
+        const std::optional<RegistryText> value =
+            DecodeDefaultValue(line.substr(CodePageValue.size()));
         if (!value || value->text.empty() || value->text.size() > 5 ||
             value->text.find_first_not_of("0123456789") != std::string::npos) {
             return std::nullopt;
@@ -316,13 +318,13 @@ std::optional<unsigned> ReadWineCodePage(const std::filesystem::path& systemReg)
 
 std::optional<RegistryText> ReadWineVirtualStoreGameProgramPath(
     const std::filesystem::path& userReg) {
-    static constexpr std::u16string_view kKeys[] = {
+    static constexpr std::u16string_view ProgramPathKeys[] = {
         u"software\\classes\\virtualstore\\machine\\software\\wow6432node\\microsoft\\windows\\"
         u"currentversion\\app paths\\vdh.exe",
         u"software\\classes\\virtualstore\\machine\\software\\microsoft\\windows\\currentversion\\"
         u"app paths\\vdh.exe",
     };
-    return ReadDefaultValue(userReg, kKeys);
+    return ReadDefaultValue(userReg, ProgramPathKeys);
 }
 
 }  // namespace vdhpromo::gamefolder

@@ -44,12 +44,12 @@ void CopyBackup(PendingSave::Files& f, const fs::path& folder) {
     try {
         size = f.header.Size();
     } catch (const io::FileError& error) {
-        FailUnknownOpeningError(f.headerPath, error.reason());
+        FailUnknownOpeningError(f.headerPath, error.Reason());
     }
     try {
         f.backup = CreateTemporary(folder);
     } catch (const io::FileError& error) {
-        FailUnknownOpeningError(f.backupPath, error.reason(), SaveRefusal::FolderRefusesFile,
+        FailUnknownOpeningError(f.backupPath, error.Reason(), SaveRefusal::FolderRefusesFile,
                                 folder);
     }
     try {
@@ -79,7 +79,7 @@ void NameBackup(PendingSave::Files& f) {
             f.backupLink.clear();
             break;
         case BackupKind::Copied: {
-            const fs::path temporary = f.backup.path();
+            const fs::path temporary = f.backup.Path();
             if (f.backup.SwapNamesWith(f.backupPath, f.Lease())) {
                 f.previousBackup = temporary;
             }
@@ -116,7 +116,7 @@ bool SharesFileWithBackup(PendingSave::Files& f) {
         }
         return true;
     } catch (const io::FileError& error) {
-        FailUnknownOpeningError(f.headerPath, error.reason());
+        FailUnknownOpeningError(f.headerPath, error.Reason());
     }
 }
 
@@ -158,7 +158,7 @@ void NameBackupOrStop(PendingSave::Files& f) {
             FailInUse(f);
         }
         f.Abandon();
-        Fail(SaveFailure::UnknownOpeningError, SaveStage::Rewrite, f.backupPath, error.reason());
+        Fail(SaveFailure::UnknownOpeningError, SaveStage::Rewrite, f.backupPath, error.Reason());
     }
 }
 

@@ -370,9 +370,9 @@ void PendingVersion::Flush() noexcept {
         copy_->flushed = true;
     } catch (const io::FileError& error) {
         CloseAndRemoveTemporary(copy_->file);
-        copy_->refusal = error.kind() == io::FileError::Kind::NoSpace
+        copy_->refusal = error.ErrorKind() == io::FileError::Kind::NoSpace
                              ? VersionNotKept{VersionRefusal::NoRoom, {}}
-                             : VersionNotKept{VersionRefusal::CannotWrite, error.reason()};
+                             : VersionNotKept{VersionRefusal::CannotWrite, error.Reason()};
     }
 }
 
@@ -638,10 +638,10 @@ PendingVersion VersionHistory::Prepare(const fs::path& headerPath, io::File& sou
         }
         copy->beyond = BeyondLimits(others, size, limits_);
     } catch (const io::FileError& error) {
-        if (error.kind() == io::FileError::Kind::NoSpace) {
+        if (error.ErrorKind() == io::FileError::Kind::NoSpace) {
             return refuse(VersionRefusal::NoRoom, {});
         }
-        return refuse(VersionRefusal::CannotWrite, error.reason());
+        return refuse(VersionRefusal::CannotWrite, error.Reason());
     } catch (const std::exception& error) {
         return refuse(VersionRefusal::CannotWrite, error.what());
     }
@@ -677,7 +677,7 @@ VersionOutcome VersionHistory::Commit(PendingVersion&& pending) const noexcept {
         }
         copy->file.Close();
     } catch (const io::FileError& error) {
-        return VersionNotKept{VersionRefusal::CannotWrite, error.reason()};
+        return VersionNotKept{VersionRefusal::CannotWrite, error.Reason()};
     }
     std::vector<fs::path> going = std::move(copy->sameBytes);
     going.insert(going.end(), copy->beyond.begin(), copy->beyond.end());

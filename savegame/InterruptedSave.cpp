@@ -193,7 +193,7 @@ InterruptedSave FindInterruptedSave(const fs::path& headerPath, io::File* held) 
                 found.foundFile = file.Stamp();
             }
         } catch (const io::FileError& error) {
-            if (error.kind() == io::FileError::Kind::SharingViolation) {
+            if (error.ErrorKind() == io::FileError::Kind::SharingViolation) {
                 // A save is writing it now; that save's note is no leftover.
                 return InterruptedSave{};
             }

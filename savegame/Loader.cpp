@@ -53,7 +53,7 @@ class HeaderReader {
   public:
     explicit HeaderReader(ByteSource& source) : source_(source) {}
 
-    std::int64_t position() const { return position_; }
+    std::int64_t Position() const { return position_; }
     void Seek(std::int64_t offset) { position_ = offset; }
     // Counts are below 2^24 and record sizes small, so the position stays far below 2^63.
     void Skip(std::int64_t count) { position_ += count; }
@@ -123,7 +123,7 @@ std::uint8_t SmallCode(const Block<N>& block, std::int64_t offset, std::uint8_t 
 }
 
 void ReadCharacter(HeaderReader& reader, CharacterSlot& slot) {
-    slot.experienceOffset = reader.position() + L::ExperienceOffset;
+    slot.experienceOffset = reader.Position() + L::ExperienceOffset;
 
     const auto head = reader.Read<L::HeadBlockSize>("character head block");
     const auto* name = reinterpret_cast<const char*>(head.bytes.data() + L::NameOffset);
@@ -147,7 +147,7 @@ void ReadCharacter(HeaderReader& reader, CharacterSlot& slot) {
     }
     reader.Skip(L::ThirdListRecordSize * set);
 
-    slot.classBlockOffset = reader.position();
+    slot.classBlockOffset = reader.Position();
     const auto classBlock = reader.Read<L::ClassBlockSize>("class block");
     slot.classCode = static_cast<ClassCode>(
         SmallCode(classBlock, L::ClassCodeOffset, L::MaxClassCode, "class code"));
@@ -159,15 +159,15 @@ void ReadCharacter(HeaderReader& reader, CharacterSlot& slot) {
 // Reads the keys in large chunks through a cache-sized buffer, checking each chunk before the
 // next, and appends them without first zero-filling the list.
 void ReadQuestKeys(HeaderReader& reader, std::int64_t count, std::vector<QuestKey>& keys) {
-    constexpr std::size_t kChunkKeys = std::size_t{1} << 16;
+    constexpr std::size_t ChunkKeys = std::size_t{1} << 16;
     keys.clear();
     keys.reserve(static_cast<std::size_t>(count));  // address space only until keys arrive
-    std::vector<QuestKey> chunk(std::min(static_cast<std::size_t>(count), kChunkKeys));
+    std::vector<QuestKey> chunk(std::min(static_cast<std::size_t>(count), ChunkKeys));
     const auto raw = std::as_writable_bytes(std::span(chunk));
     std::size_t remaining = static_cast<std::size_t>(count);
     while (remaining > 0) {
-        const std::size_t want = std::min(remaining, kChunkKeys);
-        const std::int64_t chunkStart = reader.position();
+        const std::size_t want = std::min(remaining, ChunkKeys);
+        const std::int64_t chunkStart = reader.Position();
         const std::size_t got =
             reader.ReadSome(raw.first(want * L::QuestKeySize)) / L::QuestKeySize;
         for (std::size_t i = 0; i < got; ++i) {
@@ -201,11 +201,11 @@ void ReadPartyBlock(HeaderReader& reader, SavegameState& state) {
     const auto fourth = reader.Read<L::CountFieldSize>("fourth list count");
     reader.Skip(L::FourthListRecordSize * Count24(fourth, 0, fourth.name));
 
-    state.questKeyListOffset = reader.position();
+    state.questKeyListOffset = reader.Position();
     const auto keyCount = reader.Read<L::CountFieldSize>("quest key count");
     ReadQuestKeys(reader, Count24(keyCount, 0, keyCount.name), state.questKeys);
 
-    state.goldOffset = reader.position();
+    state.goldOffset = reader.Position();
     const auto gold = reader.Read<L::GoldSize>("gold");
     if (Byte(gold.bytes, 3) & 0x80) {
         FailInvalid(gold.start, gold.name);
@@ -234,7 +234,7 @@ SavegameState LoadSavegame(const std::filesystem::path& headerPath) {
         file = io::File::OpenForSharedRead(headerPath);
         stamp = file.Stamp();
     } catch (const io::FileError& error) {
-        throw SavegameOpenError(error.reason());
+        throw SavegameOpenError(error.Reason());
     }
     FileSource source(file);
     SavegameState state = LoadSavegameFrom(source, headerPath);

@@ -26,9 +26,9 @@ std::string LoadFailureText(const fs::path& headerPath, const NameText& nameText
     try {
         throw;
     } catch (const SavegameOpenError& e) {
-        return WithReason(std::string(UnableToOpen) + path, e.reason());
+        return WithReason(std::string(UnableToOpen) + path, e.Reason());
     } catch (const SavegameFormatError& e) {
-        if (const std::optional<std::string>& name = e.characterName()) {
+        if (const std::optional<std::string>& name = e.CharacterName()) {
             return nameText(*name) + (e.what() + name->size()) + path;
         }
         return e.what() + path;

@@ -50,8 +50,8 @@ bool HasDuplicateBySorting(const std::vector<QuestKey>& keys) {
 // Same answer as sorting a copy and comparing neighbours. Long lists use a bitmap over the
 // 24-bit key space (linear time, 2 MiB); short ones, or keys beyond 24 bits, sort a copy.
 bool HasDuplicateKey(const std::vector<QuestKey>& keys) {
-    constexpr std::size_t kBitmapFrom = 4096;
-    if (keys.size() < kBitmapFrom) {
+    constexpr std::size_t BitmapFrom = 4096;
+    if (keys.size() < BitmapFrom) {
         return HasDuplicateBySorting(keys);
     }
     std::vector<std::uint64_t> seen((std::size_t{layout::Max24} + 1) / 64);

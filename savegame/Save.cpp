@@ -83,7 +83,7 @@ void HoldHeader(PendingSave::Files& f) {
                 break;  // the save goes on without seeing programs that take no lock
         }
     } catch (const io::FileError& error) {
-        FailUnknownOpeningError(f.headerPath, error.reason());
+        FailUnknownOpeningError(f.headerPath, error.Reason());
     }
 }
 
@@ -95,7 +95,7 @@ void CheckSameVersion(const SavegameState& state, PendingSave::Files& f) {
     try {
         now = f.header.Stamp();
     } catch (const io::FileError& error) {
-        FailUnknownOpeningError(f.headerPath, error.reason());
+        FailUnknownOpeningError(f.headerPath, error.Reason());
     }
     if (now != *state.loadedFile) {
         Fail(SaveFailure::ChangedSinceLoad, SaveStage::BeforeRewrite, state.headerPath);
@@ -111,7 +111,7 @@ void CheckUnchangedSinceLoad(const SavegameState& state, PendingSave::Files& f) 
     } catch (const SavegameFormatError&) {
         same = false;  // no longer a saved game this editor can read
     } catch (const io::FileError& error) {
-        FailUnknownOpeningError(f.backupPath, error.reason());
+        FailUnknownOpeningError(f.backupPath, error.Reason());
     }
     if (!same) {
         Fail(SaveFailure::ChangedSinceLoad, SaveStage::BeforeRewrite, state.headerPath);
@@ -125,13 +125,13 @@ void PrepareReplacement(PendingSave::Files& f) {
     try {
         f.header.HoldExclusively();
     } catch (const io::FileError& error) {
-        FailUnknownOpeningError(f.headerPath, error.reason());
+        FailUnknownOpeningError(f.headerPath, error.Reason());
     }
     if (f.replacement == Replacement::InPlace) {
         try {
             io::FlushFolder(FolderOf(f.backupPath));
         } catch (const io::FileError& error) {
-            FailUnknownOpeningError(f.headerPath, error.reason(), SaveRefusal::BackupNotDurable);
+            FailUnknownOpeningError(f.headerPath, error.Reason(), SaveRefusal::BackupNotDurable);
         }
     }
 }
@@ -245,7 +245,7 @@ void HoldKeptBackup(PendingSave::Files& f) {
     try {
         f.backup = io::File::OpenForSharedRead(f.backupPath);
     } catch (const io::FileError& error) {
-        FailUnknownOpeningError(f.backupPath, error.reason());
+        FailUnknownOpeningError(f.backupPath, error.Reason());
     }
     f.backupKind = BackupKind::Kept;
 }
@@ -308,7 +308,7 @@ SaveResult PutBackupBack(const InterruptedSave& found) {
         MemorySource source(*bytes);
         state = LoadSavegameFrom(source, found.headerPath);
     } catch (const io::FileError& error) {
-        FailUnknownOpeningError(found.backupPath, error.reason());
+        FailUnknownOpeningError(found.backupPath, error.Reason());
     } catch (const SavegameFormatError&) {
         FailUnknownOpeningError(found.backupPath);  // no saved game this editor reads
     }
@@ -321,14 +321,14 @@ RestoredVersion ReadRestoredVersion(const fs::path& path) {
     try {
         file = io::File::OpenForSharedRead(path);
     } catch (const io::FileError& error) {
-        throw SavegameOpenError(error.reason());
+        throw SavegameOpenError(error.Reason());
     }
     auto bytes = std::make_shared<std::vector<std::byte>>();
     try {
         bytes->resize(static_cast<std::size_t>(file.Size()));
         bytes->resize(file.ReadAt(0, *bytes));
     } catch (const io::FileError& error) {
-        throw SavegameOpenError(error.reason());
+        throw SavegameOpenError(error.Reason());
     }
     MemorySource source(*bytes);
     LoadSavegameFrom(source, path);  // throws where it is no saved game this editor reads

@@ -32,17 +32,17 @@ class SavegameSaveError : public std::runtime_error {
                       std::string reason = {}, SaveRefusal refusal = SaveRefusal::None,
                       const std::filesystem::path& refusedPath = {});
 
-    SaveFailure failure() const noexcept { return failure_; }
-    SaveStage stage() const noexcept { return stage_; }
+    SaveFailure Failure() const noexcept { return failure_; }
+    SaveStage Stage() const noexcept { return stage_; }
     // The file the message names; empty where it names none.
-    const std::filesystem::path& path() const noexcept { return path_; }
+    const std::filesystem::path& Path() const noexcept { return path_; }
     // The operating system's own words for what went wrong, where there are any
     // ("Permission denied"); empty otherwise. Not part of the message.
-    const std::string& reason() const noexcept { return reason_; }
-    SaveRefusal refusal() const noexcept { return refusal_; }
+    const std::string& Reason() const noexcept { return reason_; }
+    SaveRefusal Refusal() const noexcept { return refusal_; }
     // The message's second line: what was refused and the system's reason; empty where there is
     // nothing to add.
-    const std::string& detail() const noexcept { return detail_; }
+    const std::string& Detail() const noexcept { return detail_; }
 
   private:
     SaveFailure failure_;

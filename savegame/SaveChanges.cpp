@@ -184,9 +184,9 @@ TypedValue HowTyped(const std::string& text, std::uint64_t value, std::string_vi
 void CompareExperienceAndGold(const SavegameState& before, const SavegameState& after,
                               const ExperienceAndGoldTexts* texts,
                               std::vector<SaveChange>& changes) {
-    constexpr auto largestExperience =
+    constexpr auto LargestExperience =
         static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-    constexpr auto largestGold =
+    constexpr auto LargestGold =
         static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
     for (std::size_t c = 0; c < before.characters.size(); ++c) {
         const std::int64_t was = before.characters[c].experience;
@@ -196,14 +196,14 @@ void CompareExperienceAndGold(const SavegameState& before, const SavegameState& 
                 static_cast<int>(c), was, is,
                 texts == nullptr ? TypedValue::AsTyped
                                  : HowTyped(texts->experience[c], static_cast<std::uint64_t>(is),
-                                            MaxExperienceText, largestExperience)});
+                                            MaxExperienceText, LargestExperience)});
         }
     }
     if (before.gold != after.gold) {
         changes.emplace_back(GoldChange{
             before.gold, after.gold,
             texts == nullptr ? TypedValue::AsTyped
-                             : HowTyped(texts->gold, after.gold, MaxGoldText, largestGold)});
+                             : HowTyped(texts->gold, after.gold, MaxGoldText, LargestGold)});
     }
 }
 

@@ -23,7 +23,7 @@ void PendingSave::Files::Abandon() noexcept {
         io::RemoveFileQuietly(std::exchange(backupLink, fs::path()));
     }
     CloseAndRemoveTemporary(newHeader);
-    if (backup.IsOpen() && backup.path() != backupPath) {
+    if (backup.IsOpen() && backup.Path() != backupPath) {
         CloseAndRemoveTemporary(backup);
     }
     Quietly([&] { backup.Close(); });
@@ -37,7 +37,7 @@ void FailInUse(PendingSave::Files& f) {
 }
 
 bool IsLeaseBroken(const PendingSave::Files& f, const io::FileError& error) {
-    return f.leased && error.kind() == io::FileError::Kind::SharingViolation;
+    return f.leased && error.ErrorKind() == io::FileError::Kind::SharingViolation;
 }
 
 }  // namespace vdhpromo

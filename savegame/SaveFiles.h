@@ -113,13 +113,13 @@ void Quietly(F&& f) noexcept {
 // "Unable to open" is for a file that is missing, forbidden or held by another program; every
 // other failure to open is an unknown error.
 [[noreturn]] inline void FailForOpenError(const io::FileError& error, const fs::path& path) {
-    switch (error.kind()) {
+    switch (error.ErrorKind()) {
         case io::FileError::Kind::NotFound:
         case io::FileError::Kind::AccessDenied:
         case io::FileError::Kind::SharingViolation:
-            Fail(SaveFailure::CannotOpen, SaveStage::BeforeRewrite, path, error.reason());
+            Fail(SaveFailure::CannotOpen, SaveStage::BeforeRewrite, path, error.Reason());
         default:
-            FailUnknownOpeningError(path, error.reason());
+            FailUnknownOpeningError(path, error.Reason());
     }
 }
 

@@ -22,8 +22,8 @@
 #include "HeaderBuilder.h"
 #ifndef _WIN32
 #include "OtherProcess.h"
-#include "Utf8.h"
 #endif
+#include "Utf8.h"
 
 namespace vdhpromo::io {
 namespace {
@@ -143,7 +143,7 @@ TEST_F(FileLayer, SharingFollowsTheGamesRules) {
                 c.second(path);
                 ADD_FAILURE() << "opened although the file is held";
             } catch (const FileError& e) {
-                EXPECT_EQ(e.kind(), FileError::Kind::SharingViolation) << e.what();
+                EXPECT_EQ(e.ErrorKind(), FileError::Kind::SharingViolation) << e.what();
             }
         }
         held.Close();
@@ -185,7 +185,7 @@ TEST_F(FileLayer, FailuresSayWhatWentWrong) {
             c.act();
             ADD_FAILURE() << "did not fail";
         } catch (const FileError& e) {
-            EXPECT_EQ(e.kind(), c.kind) << e.what();
+            EXPECT_EQ(e.ErrorKind(), c.kind) << e.what();
             const std::string text = e.what();
             const std::string path = PathToUtf8(c.named);
             EXPECT_NE(text.find(path + ": "), std::string::npos)

@@ -341,7 +341,7 @@ TEST_F(HistoryTest, PosixOnlyOnAFullDiskTheVersionGivesWayNeverTheSave) {
                 result = save(8, &history);
             } catch (const SavegameSaveError& error) {
                 EXPECT_FALSE(savesWithout)
-                    << "the history failed the save: " << error.what() << " " << error.detail();
+                    << "the history failed the save: " << error.what() << " " << error.Detail();
                 continue;
             }
             EXPECT_EQ(LoadSavegame(header).gold, 8u);
@@ -458,7 +458,7 @@ TEST_F(HistoryTest, RestoreIsRefusedWhenTheSavedGameChangedSinceItWasLoaded) {
         return std::nullopt;
     }();
     ASSERT_TRUE(failed);
-    EXPECT_EQ(failed->failure(), SaveFailure::ChangedSinceLoad);
+    EXPECT_EQ(failed->Failure(), SaveFailure::ChangedSinceLoad);
     EXPECT_EQ(HeaderBuilder::Read(header()), byTheGame);
     EXPECT_EQ(HeaderBuilder::Read(game() / "vdhpromo.bak"), backup);
     EXPECT_EQ(history.List(header()).size(), 1u);

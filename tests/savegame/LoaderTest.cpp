@@ -57,7 +57,7 @@ Rejection LoadRejection(const std::vector<std::uint8_t>& bytes) {
     try {
         LoadBytes(bytes);
     } catch (const SavegameFormatError& e) {
-        return {e.what(), e.offset(), e.field()};
+        return {e.what(), e.Offset(), e.Field()};
     }
     return {};
 }

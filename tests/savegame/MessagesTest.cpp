@@ -91,12 +91,12 @@ TEST(SaveMessageText, EachFailureWithThePath) {
         EXPECT_EQ(SaveMessageText(c.failure, path, c.reason), c.message);
         const SavegameSaveError error(c.failure, SaveStage::Rewrite, path, c.reason);
         EXPECT_EQ(error.what(), c.message);
-        EXPECT_EQ(error.failure(), c.failure);
-        EXPECT_EQ(error.stage(), SaveStage::Rewrite);
-        EXPECT_EQ(error.path(), path);
-        EXPECT_EQ(error.reason(), c.reason);
+        EXPECT_EQ(error.Failure(), c.failure);
+        EXPECT_EQ(error.Stage(), SaveStage::Rewrite);
+        EXPECT_EQ(error.Path(), path);
+        EXPECT_EQ(error.Reason(), c.reason);
         // A copy's failure is the system's text already: no second line repeats it.
-        EXPECT_EQ(error.detail().empty(),
+        EXPECT_EQ(error.Detail().empty(),
                   c.reason.empty() || c.failure == SaveFailure::BackupCopyFailed);
     }
 }
@@ -142,9 +142,9 @@ TEST(SaveDetailText, TheReasonWithWhatWasRefused) {
         const SavegameSaveError error(SaveFailure::UnknownOpeningError, SaveStage::BeforeRewrite,
                                       path, c.reason, c.refusal, folder);
         EXPECT_EQ(error.what(), "Unknown error during opening of " + io::PathToUtf8(path));
-        EXPECT_EQ(error.reason(), c.reason);
-        EXPECT_EQ(error.refusal(), c.refusal);
-        EXPECT_EQ(error.detail(), c.detail);
+        EXPECT_EQ(error.Reason(), c.reason);
+        EXPECT_EQ(error.Refusal(), c.refusal);
+        EXPECT_EQ(error.Detail(), c.detail);
     }
 }
 

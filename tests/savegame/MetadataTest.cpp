@@ -331,7 +331,7 @@ TEST(SaveKeepsTheFile, WindowsOnlyAReadOnlyBackupStopsTheSave) {
         ADD_FAILURE() << "saved over a read-only backup";
     } catch (const SavegameSaveError& e) {
         EXPECT_EQ(std::string(e.what()), "Unknown error during opening of " + backup.string());
-        EXPECT_EQ(e.detail(), "\"vdhpromo.bak\" is read-only.");
+        EXPECT_EQ(e.Detail(), "\"vdhpromo.bak\" is read-only.");
     }
     ::SetFileAttributesW(backup.c_str(), FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ(HeaderBuilder::Read(header), original);

@@ -134,7 +134,7 @@ std::optional<Failed> RunSave(SaveKind kind, SavegameState& state) {
     if (!error) {
         return std::nullopt;
     }
-    return Failed{error->failure(), error->stage(), error->what(), error->detail()};
+    return Failed{error->Failure(), error->Stage(), error->what(), error->Detail()};
 }
 
 // Checks what a save left on disk and tells which state the backup is in.
@@ -490,8 +490,8 @@ TEST(SaveFailure, PosixOnlyEveryStopBeforeTheRewriteKeepsThePreviousBackup) {
                     if (!error) {
                         return "saved";
                     }
-                    EXPECT_EQ(error->stage(), SaveStage::BeforeRewrite);
-                    return std::string(error->what()) + "\n" + error->detail();
+                    EXPECT_EQ(error->Stage(), SaveStage::BeforeRewrite);
+                    return std::string(error->what()) + "\n" + error->Detail();
                 },
                 20);
             io::ClearFaults();
@@ -574,11 +574,11 @@ TEST(SaveFailure, TheBackupIsNeverSavedAsItsOwnSavedGame) {
     const std::optional<SavegameSaveError> error =
         testing::TrySave(backup, ExperienceAndGoldTexts{{"9", "9", "9", "9"}, "9"});
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->refusal(), SaveRefusal::HeaderIsBackup);
-    EXPECT_EQ(error->stage(), SaveStage::BeforeRewrite);
+    EXPECT_EQ(error->Refusal(), SaveRefusal::HeaderIsBackup);
+    EXPECT_EQ(error->Stage(), SaveStage::BeforeRewrite);
     EXPECT_EQ(std::string(error->what()),
               "Unknown error during opening of " + (folder / "vdhpromo.bak").string());
-    EXPECT_EQ(error->detail(),
+    EXPECT_EQ(error->Detail(),
               "The file is \"vdhpromo.bak\" or another name of it: a save would make it its own "
               "backup.");
     EXPECT_EQ(HeaderBuilder::Read(folder / "vdhpromo.bak"), original);

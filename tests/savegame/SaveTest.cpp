@@ -337,9 +337,9 @@ TEST(Save, RefusesWhenTheFileChangedSinceLoad) {
                 ASSERT_TRUE(error) << "saved over a changed file";
                 EXPECT_EQ(error->what(),
                           "The saved game has changed since it was loaded: " + header.string());
-                EXPECT_EQ(error->failure(), SaveFailure::ChangedSinceLoad);
-                EXPECT_EQ(error->stage(), SaveStage::BeforeRewrite);
-                EXPECT_EQ(error->path(), header);
+                EXPECT_EQ(error->Failure(), SaveFailure::ChangedSinceLoad);
+                EXPECT_EQ(error->Stage(), SaveStage::BeforeRewrite);
+                EXPECT_EQ(error->Path(), header);
                 EXPECT_EQ(HeaderBuilder::Read(header), changed);
                 // The backup is the previous one, or a complete copy of what the file holds now.
                 const Bytes backup = HeaderBuilder::Read(folder / "vdhpromo.bak");
@@ -408,8 +408,8 @@ TEST(Save, FinishSaveRunsOnce) {
     const auto error = testing::TryFinish(pending, state, PromotionChoices{1, {1, 0, 0, 0}});
     ASSERT_TRUE(error) << "finished twice";
     EXPECT_STREQ(error->what(), "Error trying to write to new savegame");
-    EXPECT_EQ(error->failure(), SaveFailure::RewriteFailed);
-    EXPECT_EQ(error->stage(), SaveStage::Rewrite);
+    EXPECT_EQ(error->Failure(), SaveFailure::RewriteFailed);
+    EXPECT_EQ(error->Stage(), SaveStage::Rewrite);
     EXPECT_EQ(HeaderBuilder::Read(header), saved);
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"g1.HDR", "vdhpromo.bak"}));
 }
@@ -435,9 +435,9 @@ TEST(Save, PosixOnlyFileRenamedIntoTheHeadersPlaceIsNotReplaced) {
     fs::rename(folder / "sync.tmp", header);
     const auto error = testing::TryFinish(pending, state, PromotionChoices{1, {1, 0, 0, 0}});
     ASSERT_TRUE(error) << "replaced the other program's file";
-    EXPECT_EQ(error->failure(), SaveFailure::ChangedSinceLoad);
-    EXPECT_EQ(error->stage(), SaveStage::Rewrite);
-    EXPECT_EQ(error->path(), header);
+    EXPECT_EQ(error->Failure(), SaveFailure::ChangedSinceLoad);
+    EXPECT_EQ(error->Stage(), SaveStage::Rewrite);
+    EXPECT_EQ(error->Path(), header);
     EXPECT_EQ(HeaderBuilder::Read(header), theirs);
     EXPECT_EQ(HeaderBuilder::Read(folder / "vdhpromo.bak"), previousBackup);
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"g1.HDR", "vdhpromo.bak"}));
@@ -458,8 +458,8 @@ TEST(Save, PromotionEditOfNoRowFails) {
         const std::optional<SavegameSaveError> error =
             testing::TrySave(state, PromotionChoices{row, {1, 1, 1, 1}});
         ASSERT_TRUE(error);
-        EXPECT_EQ(error->failure(), SaveFailure::RewriteFailed);
-        EXPECT_EQ(error->stage(), SaveStage::Rewrite);
+        EXPECT_EQ(error->Failure(), SaveFailure::RewriteFailed);
+        EXPECT_EQ(error->Stage(), SaveStage::Rewrite);
         EXPECT_EQ(HeaderBuilder::Read(header), original);
         EXPECT_EQ(state.questKeys, (std::vector<QuestKey>{124, 127}));
         EXPECT_EQ(folder.Names(), (std::set<std::string>{"g1.HDR", "vdhpromo.bak"}));
@@ -556,7 +556,7 @@ TEST(Save, HeaderThatIsTheBackupIsRefused) {
         ASSERT_TRUE(error) << "saved";
         EXPECT_EQ(error->what(),
                   "Unknown error during opening of " + (folder / "vdhpromo.bak").string());
-        EXPECT_EQ(error->stage(), SaveStage::BeforeRewrite);
+        EXPECT_EQ(error->Stage(), SaveStage::BeforeRewrite);
         EXPECT_EQ(HeaderBuilder::Read(header), original);
         EXPECT_EQ(folder.Names(), namesBefore);
     }
@@ -682,8 +682,8 @@ TEST(Save, FileHeldByAnotherProgram) {
                     known = known || error->what() == start + header.string();
                 }
                 EXPECT_TRUE(known) << error->what();
-                EXPECT_EQ(error->stage(), SaveStage::BeforeRewrite);
-                EXPECT_EQ(error->path(), header);
+                EXPECT_EQ(error->Stage(), SaveStage::BeforeRewrite);
+                EXPECT_EQ(error->Path(), header);
             }
             EXPECT_EQ(HeaderBuilder::Read(header), original);
             io::FileIdentity after;
@@ -756,7 +756,7 @@ TEST(Save, PosixOnlyPendingSaveHoldsTheHeaderFile) {
             testing::TryFinish(pending, state, kSmallExperienceEdit);
         ASSERT_TRUE(error);
         EXPECT_EQ(error->what(), "Unknown error during opening of " + header.string());
-        EXPECT_EQ(error->detail(), "The file is in use by another program.");
+        EXPECT_EQ(error->Detail(), "The file is in use by another program.");
     }
     EXPECT_EQ(HeaderBuilder::Read(header), before);
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"g1.HDR"}));

@@ -128,7 +128,7 @@ TEST_F(WindowsOnlySharing, LoadFailsWhileAnotherProgramMayWrite) {
                 io::File::OpenForSharedRead(header_);
                 ADD_FAILURE() << "opened";
             } catch (const io::FileError& e) {
-                EXPECT_EQ(e.kind(), io::FileError::Kind::SharingViolation) << e.what();
+                EXPECT_EQ(e.ErrorKind(), io::FileError::Kind::SharingViolation) << e.what();
             }
         }
     }
@@ -173,7 +173,7 @@ TEST_F(WindowsOnlySharing, FailuresReadInUtf8) {
         EXPECT_EQ(text.rfind(expected, 0), 0u) << text;
         EXPECT_GT(text.size(), expected.size()) << text;
         EXPECT_NE(text.back(), '\n') << text;
-        EXPECT_EQ(e.kind(), io::FileError::Kind::NotFound);
+        EXPECT_EQ(e.ErrorKind(), io::FileError::Kind::NotFound);
     }
 #endif
 }
@@ -223,8 +223,8 @@ TEST_F(WindowsOnlySharing, SaveStopsAtAnotherProgramsHandle) {
                 SaveSavegame(state, PromotionChoices{1, {1, 0, 0, 0}});
                 ADD_FAILURE() << "saved";
             } catch (const SavegameSaveError& e) {
-                EXPECT_EQ(e.what(), c.messageStart + io::PathToUtf8(header_)) << e.reason();
-                EXPECT_EQ(e.stage(), SaveStage::BeforeRewrite);
+                EXPECT_EQ(e.what(), c.messageStart + io::PathToUtf8(header_)) << e.Reason();
+                EXPECT_EQ(e.Stage(), SaveStage::BeforeRewrite);
             }
         }
         EXPECT_EQ(HeaderBuilder::Read(header_), original);
@@ -360,7 +360,7 @@ TEST_F(WindowsOnlySharing, SaveStopsAtAnotherProcesssWriteHandle) {
                             e.what() ==
                                 "Unknown error during opening of " + io::PathToUtf8(header_))
                     << e.what();
-                EXPECT_EQ(e.stage(), SaveStage::BeforeRewrite);
+                EXPECT_EQ(e.Stage(), SaveStage::BeforeRewrite);
             }
         }
         EXPECT_EQ(HeaderBuilder::Read(header_), original);
@@ -431,8 +431,8 @@ TEST_F(WindowsOnlySharing, RenameWaitsBrieflyForAnotherProgramsHandle) {
             io::RenameReplacing(finished, header_);
             FAIL() << "replaced a file that is open";
         } catch (const io::FileError& e) {
-            EXPECT_TRUE(e.kind() == io::FileError::Kind::SharingViolation ||
-                        e.kind() == io::FileError::Kind::AccessDenied)
+            EXPECT_TRUE(e.ErrorKind() == io::FileError::Kind::SharingViolation ||
+                        e.ErrorKind() == io::FileError::Kind::AccessDenied)
                 << e.what();
         }
         EXPECT_EQ(HeaderBuilder::Read(header_), original);
