@@ -1,13 +1,7 @@
 // What only Windows has: share modes as other programs (the game) see them. Run by make
 // test-windows under Wine; skipped elsewhere.
 #ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "Win32.h"
 #endif
 
 #include <gtest/gtest.h>
