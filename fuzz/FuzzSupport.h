@@ -14,6 +14,7 @@
 
 #include "Endian.h"
 #include "Layout.h"
+#include "Messages.h"
 #include "Promotion.h"
 #include "Savegame.h"
 

@@ -1,6 +1,7 @@
 // Internal to saving: what a save holds from its first step to its last, the ways it decided on,
 // and how a step stops it. Shared by the procedure (Save.cpp), the backup (Backup.cpp) and the
-// header file's replacement (Replacement.cpp).
+// header file's replacement (Replacement.cpp); how the held files are released and how a save
+// stops when another program opens the header file are defined in SaveFiles.cpp.
 #pragma once
 
 #include <filesystem>
