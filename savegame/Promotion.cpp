@@ -137,8 +137,8 @@ void ApplyQuestChoices(SavegameState& state, int row, const std::array<std::int3
 InconsistentQuestKeysError::InconsistentQuestKeysError()
     : std::runtime_error(std::string(InconsistentKeysMessage)) {}
 
-PromotionSelection SelectPromotion(SavegameState& state, int p) {
-    const PromotionEntry& entry = PromotionCatalogue.at(static_cast<std::size_t>(p));
+PromotionSelection SelectPromotion(SavegameState& state, int row) {
+    const PromotionEntry& entry = PromotionCatalogue.at(static_cast<std::size_t>(row));
     SelectedPromotion& selected = state.selectedPromotion;
     selected.haveKey = entry.haveKey;
     selected.completedKey = entry.completedKey;
@@ -147,10 +147,10 @@ PromotionSelection SelectPromotion(SavegameState& state, int p) {
     selected.turnedInMessage = std::string(entry.turnedInMessage);
 
     PromotionSelection selection;
-    for (int c = 0; c < 4; ++c) {
-        CharacterSlot& slot = state.characters[static_cast<std::size_t>(c)];
-        slot.onSelectedQuest = Contains(state.questKeys, MembershipKey(p, c));
-        ChoiceList& choice = selection.choices[static_cast<std::size_t>(c)];
+    for (int character = 0; character < 4; ++character) {
+        CharacterSlot& slot = state.characters[static_cast<std::size_t>(character)];
+        slot.onSelectedQuest = Contains(state.questKeys, MembershipKey(row, character));
+        ChoiceList& choice = selection.choices[static_cast<std::size_t>(character)];
         if (slot.classCode == entry.eligibleClass) {
             choice.items = {"This character will not be on this quest",
                             "This character will be on this quest"};

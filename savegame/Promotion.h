@@ -38,15 +38,15 @@ struct MembershipSlot {
     friend bool operator==(const MembershipSlot&, const MembershipSlot&) = default;
 };
 
-// Key marking character c (0..3) as on the quest of promotion row p (1..12).
-constexpr QuestKey MembershipKey(int p, int c) {
-    return static_cast<QuestKey>(397 + 4 * p + c);
+// Key marking a character (0..3) as on the quest of a promotion row (1..12).
+constexpr QuestKey MembershipKey(int row, int character) {
+    return static_cast<QuestKey>(397 + 4 * row + character);
 }
-constexpr std::optional<MembershipSlot> DecodeMembershipKey(QuestKey k) {
-    if (k < FirstMembershipKey || k > LastMembershipKey) {
+constexpr std::optional<MembershipSlot> DecodeMembershipKey(QuestKey key) {
+    if (key < FirstMembershipKey || key > LastMembershipKey) {
         return std::nullopt;
     }
-    const int offset = static_cast<int>(k - FirstMembershipKey);
+    const int offset = static_cast<int>(key - FirstMembershipKey);
     return MembershipSlot{offset / 4 + 1, offset % 4};
 }
 
@@ -86,8 +86,8 @@ class InconsistentQuestKeysError : public std::runtime_error {
 // SelectPromotion recorded.
 void ApplyQuestChoices(SavegameState& state, int row, const std::array<std::int32_t, 4>& choices);
 
-// For p in 1..12: records the row and each character's membership in state, then works out the
-// quest state and the choices. Throws InconsistentQuestKeysError (after recording).
-PromotionSelection SelectPromotion(SavegameState& state, int p);
+// For a promotion row 1..12: records the row and each character's membership in state, then works
+// out the quest state and the choices. Throws InconsistentQuestKeysError (after recording).
+PromotionSelection SelectPromotion(SavegameState& state, int row);
 
 }  // namespace vdhpromo
