@@ -50,7 +50,7 @@ SessionOutcome Unreadable(const std::filesystem::path& path, unsigned codePage) 
 }
 
 SessionOutcome SaveRefused(const SavegameSaveError& error) {
-    return {error.failure() == SaveFailure::ChangedSinceLoad
+    return {error.Failure() == SaveFailure::ChangedSinceLoad
                 ? SessionOutcome::Kind::ChangedSinceLoad
                 : SessionOutcome::Kind::Refused,
             SaveFailureText(error)};
@@ -158,7 +158,7 @@ SessionOutcome EditSession::BeginSave() {
     try {
         pending_.emplace(vdhpromo::BeginSave(state_));
     } catch (const SavegameSaveError& e) {
-        if (e.failure() == SaveFailure::BackupCopyFailed) {
+        if (e.Failure() == SaveFailure::BackupCopyFailed) {
             throw;
         }
         return SaveRefused(e);

@@ -14,9 +14,9 @@ QString ApplicationErrorText(const QString& message) {
 
 QString SaveFailureText(const SavegameSaveError& error) {
     const QString message = QString::fromUtf8(error.what());
-    return error.detail().empty()
+    return error.Detail().empty()
                ? message
-               : message + QLatin1Char('\n') + QString::fromStdString(error.detail());
+               : message + QLatin1Char('\n') + QString::fromStdString(error.Detail());
 }
 
 void ShowApplicationError(Services& services, QWidget* parent, const QString& message) {

@@ -10,6 +10,7 @@
 #include "EditSession.h"
 #include "ErrorDisplay.h"
 #include "FilePath.h"
+#include "Messages.h"
 #include "Save.h"
 
 namespace vdhpromo {

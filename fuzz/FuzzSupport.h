@@ -14,6 +14,7 @@
 
 #include "Endian.h"
 #include "Layout.h"
+#include "Messages.h"
 #include "Promotion.h"
 #include "Savegame.h"
 
@@ -79,7 +80,7 @@ inline void CheckLoadedState(const SavegameState& state, const std::vector<std::
         previousEnd = slot.experienceOffset + 8;
     }
     Require(state.questKeyListOffset >= previousEnd, "the key list follows the characters");
-    const std::size_t n = state.QuestKeyList.size();
+    const std::size_t n = state.questKeys.size();
     Require(state.goldOffset == state.questKeyListOffset + 4 + 4 * static_cast<std::int64_t>(n),
             "gold offset is right after the last key");
     Require(static_cast<std::size_t>(state.goldOffset) + 4 <= file.size(),
@@ -87,9 +88,9 @@ inline void CheckLoadedState(const SavegameState& state, const std::vector<std::
     Require(FileValue(file, state.questKeyListOffset, 4) == n,
             "the count field holds the key count");
     for (std::size_t i = 0; i < n; ++i) {
-        Require(state.QuestKeyList[i] <= layout::Max24, "a key is a 24-bit value");
+        Require(state.questKeys[i] <= layout::Max24, "a key is a 24-bit value");
         Require(FileValue(file, state.questKeyListOffset + 4 + 4 * static_cast<std::int64_t>(i),
-                          4) == state.QuestKeyList[i],
+                          4) == state.questKeys[i],
                 "keys are kept in stored order");
     }
     Require(state.gold <= 0x7FFFFFFF, "gold has bit 31 clear");
@@ -100,7 +101,7 @@ inline void CheckLoadedState(const SavegameState& state, const std::vector<std::
 // The quest check's outcome: a membership, or a format error with one of its two messages.
 // Returns false when the check refused the state.
 inline bool CheckMembership(const SavegameState& state) {
-    const std::vector<QuestKey> before = state.QuestKeyList;
+    const std::vector<QuestKey> before = state.questKeys;
     try {
         const QuestMembership membership = CheckQuestMembership(state);
         for (std::size_t c = 0; c < 4; ++c) {
@@ -109,12 +110,11 @@ inline bool CheckMembership(const SavegameState& state) {
             const std::string expected =
                 row == 0
                     ? std::string(NotOnAnyQuestLabel)
-                    : "On " +
-                          std::string(PromotionCatalogue[static_cast<std::size_t>(row)].comboText) +
+                    : "On " + std::string(PromotionCatalogue[static_cast<std::size_t>(row)].name) +
                           " Promotion Quest";
             Require(membership.label[c] == expected, "label matches the row");
         }
-        Require(state.QuestKeyList == before, "the quest check leaves the key list alone");
+        Require(state.questKeys == before, "the quest check leaves the key list alone");
         return true;
     } catch (const SavegameFormatError& e) {
         const std::string_view message = e.what();

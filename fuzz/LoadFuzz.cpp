@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
+#include "Messages.h"
 #include "Savegame.h"
 
 using namespace vdhpromo;

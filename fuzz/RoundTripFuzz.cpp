@@ -121,7 +121,7 @@ void PromotionRoundTrip(const std::vector<std::byte>& old, SavegameState state,
     CheckFolder(header, old);
     const auto listAt = static_cast<std::size_t>(loaded.questKeyListOffset);
     const auto oldGoldAt = static_cast<std::size_t>(loaded.goldOffset);
-    const std::size_t n = state.QuestKeyList.size();
+    const std::size_t n = state.questKeys.size();
     const std::size_t newGoldAt = listAt + 4 + 4 * n;
     fuzz::Require(saved.size() == old.size() - oldGoldAt + newGoldAt,
                   "the file grows or shrinks by whole keys");
@@ -133,7 +133,7 @@ void PromotionRoundTrip(const std::vector<std::byte>& old, SavegameState state,
                   "the new count is written");
     for (std::size_t i = 0; i < n; ++i) {
         fuzz::Require(fuzz::FileValue(saved, static_cast<std::int64_t>(listAt + 4 + 4 * i), 4) ==
-                          state.QuestKeyList[i],
+                          state.questKeys[i],
                       "the edited keys are written in list order");
     }
     if (!changes) {
@@ -143,7 +143,7 @@ void PromotionRoundTrip(const std::vector<std::byte>& old, SavegameState state,
     MemorySource again(saved);
     const SavegameState reloaded = LoadSavegameFrom(again, header);
     fuzz::CheckLoadedState(reloaded, saved);
-    fuzz::Require(reloaded.QuestKeyList == state.QuestKeyList, "the saved keys load again");
+    fuzz::Require(reloaded.questKeys == state.questKeys, "the saved keys load again");
     fuzz::Require(fuzz::CheckMembership(reloaded), "the saved file passes the quest check");
     fuzz::Require(reloaded.gold == loaded.gold, "the gold is unchanged");
     for (std::size_t c = 0; c < 4; ++c) {
@@ -211,7 +211,7 @@ void ExperienceAndGoldRoundTrip(const std::vector<std::byte>& old, SavegameState
     MemorySource again(saved);
     const SavegameState reloaded = LoadSavegameFrom(again, header);
     fuzz::CheckLoadedState(reloaded, saved);
-    fuzz::Require(reloaded.QuestKeyList == loaded.QuestKeyList, "the keys are unchanged");
+    fuzz::Require(reloaded.questKeys == loaded.questKeys, "the keys are unchanged");
     fuzz::Require(reloaded.gold == gold, "the saved gold loads again");
     for (std::size_t c = 0; c < 4; ++c) {
         fuzz::Require(reloaded.characters[c].experience == experience[c] &&

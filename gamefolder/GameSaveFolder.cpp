@@ -3,10 +3,10 @@
 #include <system_error>
 
 #include "Registry.h"
-#include "Utf8Path.h"
+#include "Utf8.h"
 
 #ifdef _WIN32
-#include "Win32Text.h"
+#include "Win32.h"
 #else
 #include "WinePrefixes.h"
 #endif
@@ -25,7 +25,7 @@ bool IsFolder(const fs::path& path) {
 // Whether the player may write the file, and create the files a save makes beside it. A file
 // that another program has open counts as writable: that is for the save to report.
 bool MayWrite(const std::string& file) {
-    const fs::path path = FromUtf8(file);
+    const fs::path path = io::PathFromUtf8(file);
     HANDLE handle = ::CreateFileW(path.c_str(), GENERIC_WRITE,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -59,11 +59,11 @@ std::optional<fs::path> FindGameSaveFolder() {
     }
     const VirtualizedFolders places = VirtualizedFolders::FromEnvironment(WindowsVariable);
     for (const std::string& candidate : SaveFolderCandidates(*program, WindowsVariable)) {
-        const fs::path original = FromUtf8(candidate);
+        const fs::path original = io::PathFromUtf8(candidate);
         const std::optional<std::string> copy = VirtualStorePath(places, candidate);
-        if (copy && IsFolder(FromUtf8(*copy))) {
-            return IsFolder(original) ? PreferredSaveFolder(original, FromUtf8(*copy))
-                                      : FromUtf8(*copy);
+        if (copy && IsFolder(io::PathFromUtf8(*copy))) {
+            return IsFolder(original) ? PreferredSaveFolder(original, io::PathFromUtf8(*copy))
+                                      : io::PathFromUtf8(*copy);
         }
         if (IsFolder(original)) {
             return original;
@@ -74,10 +74,10 @@ std::optional<fs::path> FindGameSaveFolder() {
 
 GameView GameViewOfHeaderFile(const fs::path& picked) {
     return GameViewOf(
-        VirtualizedFolders::FromEnvironment(WindowsVariable), ToUtf8(picked),
+        VirtualizedFolders::FromEnvironment(WindowsVariable), io::PathToUtf8(picked),
         [](const std::string& file) {
             std::error_code error;
-            return fs::is_regular_file(FromUtf8(file), error);
+            return fs::is_regular_file(io::PathFromUtf8(file), error);
         },
         MayWrite);
 }
@@ -89,7 +89,7 @@ std::optional<fs::path> FindGameSaveFolder() {
 }
 
 GameView GameViewOfHeaderFile(const fs::path& picked) {
-    return {HeaderSource::AsPicked, ToUtf8(picked), ToUtf8(picked)};
+    return {HeaderSource::AsPicked, io::PathToUtf8(picked), io::PathToUtf8(picked)};
 }
 
 #endif

@@ -30,7 +30,7 @@ bool LineReader::Next(std::string_view& line, bool& overlong) {
         if (newline != nullptr && !carrying) {
             ++pos_;
             prev_ = '\n';
-            // Never overlong: it lies whole in the buffer of kMaxLine bytes.
+            // Never overlong: it lies whole in the buffer of MaxLine bytes.
             line = std::string_view(start, length);
             if (line.ends_with('\r')) {
                 line.remove_suffix(1);
@@ -38,7 +38,7 @@ bool LineReader::Next(std::string_view& line, bool& overlong) {
             return true;
         }
         carrying = true;
-        const std::size_t room = kMaxLine - carry_.size();
+        const std::size_t room = MaxLine - carry_.size();
         if (length > room) {
             overlong = true;
         }

@@ -13,7 +13,7 @@ namespace vdhpromo::gamefolder {
 
 // Lines longer than this are cut off and never match: no key or value the search wants comes
 // near it, and a file without line ends cannot make the reader hold more.
-inline constexpr std::size_t kMaxLine = std::size_t{64} * 1024;
+inline constexpr std::size_t MaxLine = std::size_t{64} * 1024;
 
 class LineReader {
   public:
@@ -26,7 +26,7 @@ class LineReader {
     bool Failed() const { return failed_; }
 
     // The next line without its line end (LF, or CR LF), valid until the next call; false after
-    // the last line or on a read error. A line longer than kMaxLine comes back cut off, with
+    // the last line or on a read error. A line longer than MaxLine comes back cut off, with
     // `overlong` set.
     bool Next(std::string_view& line, bool& overlong);
 
@@ -38,7 +38,7 @@ class LineReader {
     bool Fill();
 
     std::FILE* file_;
-    std::array<char, kMaxLine> buffer_{};
+    std::array<char, MaxLine> buffer_{};
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     bool failed_ = false;

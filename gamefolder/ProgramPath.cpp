@@ -7,14 +7,14 @@
 namespace vdhpromo::gamefolder {
 namespace {
 
-constexpr std::string_view kBlanks = " \t";
+constexpr std::string_view Blanks = " \t";
 
 std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(kBlanks);
+    const std::size_t first = text.find_first_not_of(Blanks);
     if (first == std::string_view::npos) {
         return {};
     }
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
 }
 
 // The variables whose value differs for a 32-bit program on 64-bit Windows (WOW64).

@@ -1,8 +1,8 @@
 #include "Registry.h"
 
 #ifdef _WIN32
-#include "Utf8Path.h"
-#include "Win32Text.h"
+#include "Utf8.h"
+#include "Win32.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -15,11 +15,11 @@ namespace vdhpromo::gamefolder {
 
 namespace {
 
-constexpr wchar_t kAppPathKey[] =
+constexpr wchar_t AppPathKey[] =
     L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\vdh.exe";
 // Registry virtualization keeps a 32-bit program's HKLM\SOFTWARE writes here, under the 32-bit
 // view's name where it had one.
-constexpr const wchar_t* kVirtualStoreKeys[] = {
+constexpr const wchar_t* VirtualStoreKeys[] = {
     L"Software\\Classes\\VirtualStore\\MACHINE\\SOFTWARE\\Wow6432Node\\Microsoft\\Windows\\"
     L"CurrentVersion\\App Paths\\vdh.exe",
     L"Software\\Classes\\VirtualStore\\MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\"
@@ -56,7 +56,7 @@ bool ReadDefaultValue(HKEY root, const wchar_t* name, REGSAM view,
         const std::size_t length = std::min<std::size_t>(bytes / sizeof(wchar_t), data.size());
         std::wstring text(data.data(), length);
         text.resize(std::wcslen(text.c_str()));
-        result = RegistryText{Utf8(text), type == REG_EXPAND_SZ};
+        result = RegistryText{io::Utf8FromUtf16(text), type == REG_EXPAND_SZ};
     }
     ::RegCloseKey(key);
     return true;
@@ -68,11 +68,11 @@ bool ReadDefaultValue(HKEY root, const wchar_t* name, REGSAM view,
 // 64-bit view is asked only where the 32-bit one has no such key.
 std::optional<RegistryText> ReadGameProgramPath() {
     std::optional<RegistryText> path;
-    if (ReadDefaultValue(HKEY_LOCAL_MACHINE, kAppPathKey, KEY_WOW64_32KEY, path) ||
-        ReadDefaultValue(HKEY_LOCAL_MACHINE, kAppPathKey, KEY_WOW64_64KEY, path)) {
+    if (ReadDefaultValue(HKEY_LOCAL_MACHINE, AppPathKey, KEY_WOW64_32KEY, path) ||
+        ReadDefaultValue(HKEY_LOCAL_MACHINE, AppPathKey, KEY_WOW64_64KEY, path)) {
         return path;
     }
-    for (const wchar_t* key : kVirtualStoreKeys) {
+    for (const wchar_t* key : VirtualStoreKeys) {
         if (ReadDefaultValue(HKEY_CURRENT_USER, key, 0, path)) {
             return path;
         }
@@ -81,7 +81,7 @@ std::optional<RegistryText> ReadGameProgramPath() {
 }
 
 std::optional<std::string> WindowsVariable(std::string_view name) {
-    const std::wstring reference = L"%" + FromUtf8(name).wstring() + L"%";
+    const std::wstring reference = L"%" + io::PathFromUtf8(name).wstring() + L"%";
     std::wstring value(32768, L'\0');  // the largest an environment variable can be
     const DWORD length = ::ExpandEnvironmentStringsW(reference.c_str(), value.data(),
                                                      static_cast<DWORD>(value.size()));
@@ -92,7 +92,7 @@ std::optional<std::string> WindowsVariable(std::string_view name) {
     if (value == reference) {
         return std::nullopt;  // not set: left as written
     }
-    return Utf8(value);
+    return io::Utf8FromUtf16(value);
 }
 
 #else

@@ -5,6 +5,7 @@
 
 #include "Ascii.h"
 #include "TemporaryNames.h"
+#include "Utf8.h"
 
 namespace vdhpromo::gamefolder {
 namespace {
@@ -116,9 +117,9 @@ std::optional<io::FileStamp> MakeVirtualStoreCopy(const fs::path& original, cons
     }
     // The game may have made its copy since the load: that copy is never overwritten.
     const auto appearedAfterLoad = [&] {
-        return io::FileError(
-            io::FileError::Kind::AlreadyExists,
-            "The game's copy " + copy.string() + " appeared after the load; load it to edit it.");
+        return io::FileError(io::FileError::Kind::AlreadyExists,
+                             "The game's copy " + io::PathToUtf8(copy) +
+                                 " appeared after the load; load it to edit it.");
     };
     if (std::error_code ignored; fs::exists(copy, ignored)) {
         throw appearedAfterLoad();
@@ -126,14 +127,15 @@ std::optional<io::FileStamp> MakeVirtualStoreCopy(const fs::path& original, cons
     std::error_code error;
     fs::create_directories(copy.parent_path(), error);
     if (error) {
-        throw io::FileError(io::FileError::Kind::Other,
-                            "Cannot create " + copy.parent_path().string() + ": " + error.message(),
-                            error.message());
+        throw io::FileError(
+            io::FileError::Kind::Other,
+            "Cannot create " + io::PathToUtf8(copy.parent_path()) + ": " + error.message(),
+            error.message());
     }
     // A copy cut short by a crash must never be what the game reads. A name of its own, so that
     // two editors making the copy at once never remove each other's file.
     io::File target = CreateTemporary(copy.parent_path());
-    const fs::path temporary = target.path();
+    const fs::path temporary = target.Path();
     try {
         target.CopyFrom(source, 0, source.Size());
         target.Flush();
@@ -144,7 +146,7 @@ std::optional<io::FileStamp> MakeVirtualStoreCopy(const fs::path& original, cons
             target.LinkAs(copy);
             named = true;
         } catch (const io::FileError& error) {
-            if (error.kind() == io::FileError::Kind::AlreadyExists) {
+            if (error.ErrorKind() == io::FileError::Kind::AlreadyExists) {
                 throw appearedAfterLoad();
             }
         }

@@ -83,7 +83,7 @@ fs::path HomeFolder() {
 // The variables an expandable registry value names, as a 64-bit program in a fresh Wine prefix
 // sees them (Wine sets them alike in every prefix).
 std::optional<std::string> WineVariable(std::string_view name) {
-    static constexpr std::pair<std::string_view, std::string_view> kVariables[] = {
+    static constexpr std::pair<std::string_view, std::string_view> Variables[] = {
         {"systemdrive", "C:"},
         {"systemroot", "C:\\windows"},
         {"windir", "C:\\windows"},
@@ -98,7 +98,7 @@ std::optional<std::string> WineVariable(std::string_view name) {
         {"public", "C:\\users\\Public"},
     };
     const std::string lower = AsciiLower(std::string(name));
-    for (const auto& [variable, value] : kVariables) {
+    for (const auto& [variable, value] : Variables) {
         if (variable == lower) {
             return std::string(value);
         }
@@ -224,7 +224,7 @@ std::vector<fs::path> FindWinePrefixes(const WineSearchPlaces& places) {
     std::vector<fs::path> prefixes;
     std::set<fs::path> seen;
     for (const fs::path& prefix : first) {
-        if (prefixes.size() == kMaxWineRegistriesRead) {
+        if (prefixes.size() == MaxWineRegistriesRead) {
             break;
         }
         std::error_code error;

@@ -23,7 +23,7 @@ struct WineSearchPlaces {
 };
 
 // The most registry files one search reads; the prefixes beyond it are the least recently used.
-inline constexpr std::size_t kMaxWineRegistriesRead = 8;
+inline constexpr std::size_t MaxWineRegistriesRead = 8;
 
 // Where a Windows path ("D:\Games\Vdh\SaveGames") is inside a prefix: its drive letter through
 // the prefix's "dosdevices/d:" link, then each folder name matched without regard to ASCII case,
@@ -32,7 +32,7 @@ inline constexpr std::size_t kMaxWineRegistriesRead = 8;
 std::optional<std::filesystem::path> LinuxPathInPrefix(const std::filesystem::path& prefix,
                                                        std::string_view windowsPath);
 
-// The prefixes worth reading, at most kMaxWineRegistriesRead, each once: $WINEPREFIX, ~/.wine,
+// The prefixes worth reading, at most MaxWineRegistriesRead, each once: $WINEPREFIX, ~/.wine,
 // then Steam's compatdata/*/pfx in every Steam library (~/.local/share/Steam, ~/.steam/steam,
 // Flatpak's Steam and the libraries in their steamapps/libraryfolders.vdf), ~/Games/* (Lutris),
 // ~/Games/Heroic/Prefixes/* and .../Prefixes/default/* (Heroic), and Bottles' bottles (native

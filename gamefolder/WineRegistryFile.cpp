@@ -7,6 +7,7 @@
 
 #include "Ascii.h"
 #include "LineReader.h"
+#include "Utf8.h"
 
 namespace vdhpromo::gamefolder {
 namespace {
@@ -91,34 +92,9 @@ std::optional<std::u16string> DecodeString(std::string_view text, std::size_t& p
     return std::nullopt;
 }
 
-// UTF-16 up to its first 0 as UTF-8; a lone surrogate becomes U+FFFD.
-std::string Utf8FromUtf16(const std::u16string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size() && text[i] != 0; ++i) {
-        char32_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            c = 0xFFFD;
-        }
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
-    return out;
+// A value's text up to its first 0, as UTF-8.
+std::string ValueText(std::u16string_view text) {
+    return io::Utf8FromUtf16(text.substr(0, text.find(u'\0')));
 }
 
 bool OnlySpaceFrom(std::string_view text, std::size_t pos) {
@@ -180,7 +156,7 @@ std::optional<RegistryText> DecodeDefaultValue(std::string_view data) {
         if (!text) {
             return std::nullopt;
         }
-        return RegistryText{Utf8FromUtf16(*text), data.starts_with("hex(2)")};
+        return RegistryText{ValueText(*text), data.starts_with("hex(2)")};
     }
     if (pos >= data.size() || data[pos] != '"') {
         return std::nullopt;
@@ -190,25 +166,26 @@ std::optional<RegistryText> DecodeDefaultValue(std::string_view data) {
     if (!text || !OnlySpaceFrom(data, pos)) {
         return std::nullopt;
     }
-    return RegistryText{Utf8FromUtf16(*text), expandable};
+    return RegistryText{ValueText(*text), expandable};
 }
 
-constexpr int kNoKey = -1;
+constexpr int NoKey = -1;
 
 // Which of `keys` a "[...] timestamp" line opens.
 int MatchKey(std::string_view line, std::span<const std::u16string_view> keys) {
     // Every name ends in "vdh.exe" and holds no "]": other keys are passed over undecoded.
-    constexpr std::string_view kEnd = "vdh.exe";
+    constexpr std::string_view ProgramFileName = "vdh.exe";
     const std::size_t close = line.find(']');
-    if (close == std::string_view::npos || close < kEnd.size() + 1 ||
-        !std::equal(kEnd.begin(), kEnd.end(), line.begin() + (close - kEnd.size()),
+    if (close == std::string_view::npos || close < ProgramFileName.size() + 1 ||
+        !std::equal(ProgramFileName.begin(), ProgramFileName.end(),
+                    line.begin() + (close - ProgramFileName.size()),
                     [](char a, char b) { return a == AsciiLower(b); })) {
-        return kNoKey;
+        return NoKey;
     }
     std::size_t pos = 1;
     std::optional<std::u16string> name = DecodeString(line, pos, ']');
     if (!name) {
-        return kNoKey;
+        return NoKey;
     }
     for (char16_t& c : *name) {
         c = AsciiLower(c);
@@ -218,7 +195,7 @@ int MatchKey(std::string_view line, std::span<const std::u16string_view> keys) {
             return static_cast<int>(k);
         }
     }
-    return kNoKey;
+    return NoKey;
 }
 
 }  // namespace
@@ -232,14 +209,14 @@ std::optional<RegistryText> ReadDefaultValue(const std::filesystem::path& file,
     // Per key: whether it was seen, and its default value (empty text without one).
     std::vector<bool> seen(keys.size());
     std::vector<std::optional<RegistryText>> value(keys.size());
-    int current = kNoKey;
+    int current = NoKey;
     std::string_view line;
     bool overlong = false;
     bool pending = false;  // `line` is the next line already
     for (;;) {
         // Outside the two keys only the next key line matters.
-        if (!pending && !(current == kNoKey ? reader.NextStartingWith('[', line, overlong)
-                                            : reader.Next(line, overlong))) {
+        if (!pending && !(current == NoKey ? reader.NextStartingWith('[', line, overlong)
+                                           : reader.Next(line, overlong))) {
             break;
         }
         pending = false;
@@ -247,14 +224,14 @@ std::optional<RegistryText> ReadDefaultValue(const std::filesystem::path& file,
             if (current == 0) {
                 break;  // the first key decides; nothing after it matters
             }
-            current = overlong ? kNoKey : MatchKey(line, keys);
-            if (current != kNoKey) {
+            current = overlong ? NoKey : MatchKey(line, keys);
+            if (current != NoKey) {
                 seen[current] = true;
                 value[current] = RegistryText{};
             }
             continue;
         }
-        if (current == kNoKey || !line.starts_with("@=")) {
+        if (current == NoKey || !line.starts_with("@=")) {
             continue;
         }
         std::string data(line.substr(2));
@@ -272,7 +249,7 @@ std::optional<RegistryText> ReadDefaultValue(const std::filesystem::path& file,
                 break;
             }
             const std::size_t start = std::min(line.find_first_not_of(" \t"), line.size());
-            malformed = overlong || data.size() + line.size() - start > kMaxLine;
+            malformed = overlong || data.size() + line.size() - start > MaxLine;
             data.append(line.substr(start));
         }
         value[current] = malformed ? std::nullopt : DecodeDefaultValue(data);
@@ -289,15 +266,15 @@ std::optional<RegistryText> ReadDefaultValue(const std::filesystem::path& file,
 }
 
 std::optional<RegistryText> ReadWineGameProgramPath(const std::filesystem::path& systemReg) {
-    static constexpr std::u16string_view kKeys[] = {
+    static constexpr std::u16string_view ProgramPathKeys[] = {
         u"software\\wow6432node\\microsoft\\windows\\currentversion\\app paths\\vdh.exe",
         u"software\\microsoft\\windows\\currentversion\\app paths\\vdh.exe",
     };
-    return ReadDefaultValue(systemReg, kKeys);
+    return ReadDefaultValue(systemReg, ProgramPathKeys);
 }
 
 std::optional<unsigned> ReadWineCodePage(const std::filesystem::path& systemReg) {
-    static constexpr std::u16string_view kKey =
+    static constexpr std::u16string_view CodePageKey =
         u"system\\currentcontrolset\\control\\nls\\codepage";
     LineReader reader(systemReg);
     if (!reader.IsOpen()) {
@@ -317,18 +294,19 @@ std::optional<unsigned> ReadWineCodePage(const std::filesystem::path& systemReg)
                 for (char16_t& c : *name) {
                     c = AsciiLower(c);
                 }
-                inKey = *name == kKey;
+                inKey = *name == CodePageKey;
             }
             continue;
         }
         // Value names are matched as Windows matches them, whatever their case.
-        constexpr std::string_view kValue = "\"acp\"=";
-        if (overlong || line.size() < kValue.size() ||
-            !std::equal(kValue.begin(), kValue.end(), line.begin(),
+        constexpr std::string_view CodePageValue = "\"acp\"=";
+        if (overlong || line.size() < CodePageValue.size() ||
+            !std::equal(CodePageValue.begin(), CodePageValue.end(), line.begin(),
                         [](char a, char b) { return a == AsciiLower(b); })) {
             continue;
         }
-        const std::optional<RegistryText> value = DecodeDefaultValue(line.substr(kValue.size()));
+        const std::optional<RegistryText> value =
+            DecodeDefaultValue(line.substr(CodePageValue.size()));
         if (!value || value->text.empty() || value->text.size() > 5 ||
             value->text.find_first_not_of("0123456789") != std::string::npos) {
             return std::nullopt;
@@ -340,13 +318,13 @@ std::optional<unsigned> ReadWineCodePage(const std::filesystem::path& systemReg)
 
 std::optional<RegistryText> ReadWineVirtualStoreGameProgramPath(
     const std::filesystem::path& userReg) {
-    static constexpr std::u16string_view kKeys[] = {
+    static constexpr std::u16string_view ProgramPathKeys[] = {
         u"software\\classes\\virtualstore\\machine\\software\\wow6432node\\microsoft\\windows\\"
         u"currentversion\\app paths\\vdh.exe",
         u"software\\classes\\virtualstore\\machine\\software\\microsoft\\windows\\currentversion\\"
         u"app paths\\vdh.exe",
     };
-    return ReadDefaultValue(userReg, kKeys);
+    return ReadDefaultValue(userReg, ProgramPathKeys);
 }
 
 }  // namespace vdhpromo::gamefolder

@@ -31,9 +31,9 @@ class FileError : public std::runtime_error {
     };
     FileError(Kind kind, const std::string& message, std::string reason = {})
         : std::runtime_error(message), kind_(kind), reason_(std::move(reason)) {}
-    Kind kind() const noexcept { return kind_; }
+    Kind ErrorKind() const noexcept { return kind_; }
     // The system's own words alone ("Permission denied"), without what was being done.
-    const std::string& reason() const noexcept { return reason_; }
+    const std::string& Reason() const noexcept { return reason_; }
 
   private:
     Kind kind_;
@@ -86,7 +86,7 @@ class File {
     ~File();  // releases a file that was not closed, without reporting anything
 
     bool IsOpen() const noexcept;
-    const std::filesystem::path& path() const noexcept { return path_; }
+    const std::filesystem::path& Path() const noexcept { return path_; }
     // Whether the file was opened with write access (OpenForReplace may fall back to reading).
     bool Writable() const noexcept { return writable_; }
     // Where OpenForReplace fell back to reading: the system's words for refusing the write.
@@ -166,15 +166,15 @@ class File {
   private:
 #ifdef _WIN32
     using Handle = void*;
-    static constexpr Handle kNoHandle = nullptr;
+    static constexpr Handle NoHandle = nullptr;
 #else
     using Handle = int;
-    static constexpr Handle kNoHandle = -1;
+    static constexpr Handle NoHandle = -1;
 #endif
     File(Handle handle, std::filesystem::path path, bool writable)
         : handle_(handle), path_(std::move(path)), writable_(writable) {}
 
-    Handle handle_ = kNoHandle;
+    Handle handle_ = NoHandle;
     std::int64_t writePosition_ = 0;
     std::filesystem::path path_;
     bool writable_ = false;

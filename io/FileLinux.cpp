@@ -20,16 +20,17 @@
 
 #include "FaultCheck.h"
 #include "File.h"
+#include "Utf8.h"
 
 namespace vdhpromo::io {
 
 namespace {
 
-constexpr std::size_t kCopyBlock = std::size_t{1} << 20;
+constexpr std::size_t CopyBlock = std::size_t{1} << 20;
 // Large copies go in steps of this size, each step's write-back started at once.
-constexpr std::int64_t kWriteBackStep = std::int64_t{64} << 20;
+constexpr std::int64_t WriteBackStep = std::int64_t{64} << 20;
 // The block size that copies line up on; a multiple of every usual file system block size.
-constexpr std::int64_t kCloneBlock = std::int64_t{64} << 10;
+constexpr std::int64_t CloneBlock = std::int64_t{64} << 10;
 
 // Every copy here is flushed to disk before it counts; starting the write-back step by step
 // lets the disk work while the next step is copied, so less is left for Flush to wait for.
@@ -62,13 +63,13 @@ FileError ErrnoError(int error, const std::string& doing, const std::filesystem:
             break;
     }
     const std::string reason = std::strerror(error);
-    return FileError(kind, doing + " " + path.string() + ": " + reason, reason);
+    return FileError(kind, doing + " " + PathToUtf8(path) + ": " + reason, reason);
 }
 
 FileError InUse(const char* doing, const std::filesystem::path& path) {
     const std::string reason = "The file is in use by another program.";
     return FileError(FileError::Kind::SharingViolation,
-                     std::string(doing) + " " + path.string() + ": " + reason, reason);
+                     std::string(doing) + " " + PathToUtf8(path) + ": " + reason, reason);
 }
 
 // Emulates a share mode with two locks over the whole file, so that a program that honours
@@ -246,10 +247,10 @@ File File::OpenForReplace(const std::filesystem::path& path) {
     try {
         return File(OpenLocked(path, O_RDWR, 0, F_RDLCK, "Cannot open"), path, true);
     } catch (const FileError& error) {
-        if (error.kind() != FileError::Kind::AccessDenied) {
+        if (error.ErrorKind() != FileError::Kind::AccessDenied) {
             throw;
         }
-        refusal = error.reason();
+        refusal = error.Reason();
     }
     // Read-only for us: it can still be backed up, and the save says why it stops after that.
     File file(OpenLocked(path, O_RDONLY, 0, F_RDLCK, "Cannot open"), path, false);
@@ -276,7 +277,7 @@ void File::LinkAs(const std::filesystem::path& newPath) const {
 void File::HoldExclusively() {
     if (!writable_) {
         throw FileError(FileError::Kind::AccessDenied,
-                        "Cannot hold " + path_.string() + ": " + writeRefusal_, writeRefusal_);
+                        "Cannot hold " + PathToUtf8(path_) + ": " + writeRefusal_, writeRefusal_);
     }
     if (!LockWhole(handle_, F_WRLCK)) {
         const int error = errno;
@@ -376,7 +377,7 @@ bool File::SwapNamesWith(const std::filesystem::path& to, const File* leased) {
 }
 
 File::File(File&& other) noexcept
-    : handle_(std::exchange(other.handle_, kNoHandle)),
+    : handle_(std::exchange(other.handle_, NoHandle)),
       writePosition_(other.writePosition_),
       path_(std::move(other.path_)),
       writable_(other.writable_),
@@ -384,10 +385,10 @@ File::File(File&& other) noexcept
 
 File& File::operator=(File&& other) noexcept {
     if (this != &other) {
-        if (handle_ != kNoHandle) {
+        if (handle_ != NoHandle) {
             ::close(handle_);
         }
-        handle_ = std::exchange(other.handle_, kNoHandle);
+        handle_ = std::exchange(other.handle_, NoHandle);
         writePosition_ = other.writePosition_;
         path_ = std::move(other.path_);
         writable_ = other.writable_;
@@ -397,13 +398,13 @@ File& File::operator=(File&& other) noexcept {
 }
 
 File::~File() {
-    if (handle_ != kNoHandle) {
+    if (handle_ != NoHandle) {
         ::close(handle_);
     }
 }
 
 bool File::IsOpen() const noexcept {
-    return handle_ != kNoHandle;
+    return handle_ != NoHandle;
 }
 
 std::size_t File::ReadAt(std::int64_t offset, std::span<std::byte> out) {
@@ -457,13 +458,13 @@ std::int64_t File::CopyFrom(File& source, std::int64_t offset, std::int64_t coun
         if (kernelCopy) {
             off_t in = static_cast<off_t>(offset + done);
             off_t outPos = static_cast<off_t>(writePosition_);
-            std::int64_t step = std::min<std::int64_t>(want, kWriteBackStep);
+            std::int64_t step = std::min<std::int64_t>(want, WriteBackStep);
             // File systems that clone blocks (btrfs, XFS with reflink) share whole blocks when
             // both offsets sit on a block boundary: where they line up, go to the next boundary
             // first, so that the rest can be shared instead of copied.
-            const std::int64_t intoBlock = (offset + done) % kCloneBlock;
-            if (intoBlock != 0 && intoBlock == writePosition_ % kCloneBlock) {
-                step = std::min(step, kCloneBlock - intoBlock);
+            const std::int64_t intoBlock = (offset + done) % CloneBlock;
+            if (intoBlock != 0 && intoBlock == writePosition_ % CloneBlock) {
+                step = std::min(step, CloneBlock - intoBlock);
             }
             const ssize_t n = ::copy_file_range(source.handle_, &in, handle_, &outPos,
                                                 static_cast<std::size_t>(step), 0);
@@ -486,18 +487,18 @@ std::int64_t File::CopyFrom(File& source, std::int64_t offset, std::int64_t coun
             kernelCopy = false;  // not supported between these files: copy through a buffer
         }
         if (buffer.empty()) {
-            buffer.resize(kCopyBlock);
+            buffer.resize(CopyBlock);
         }
         const std::size_t chunk = static_cast<std::size_t>(
-            std::min<std::int64_t>(want, static_cast<std::int64_t>(kCopyBlock)));
+            std::min<std::int64_t>(want, static_cast<std::int64_t>(CopyBlock)));
         const std::size_t got = source.ReadAt(offset + done, std::span(buffer.data(), chunk));
         if (got == 0) {
             break;
         }
-        const std::int64_t step = writePosition_ / kWriteBackStep;
+        const std::int64_t step = writePosition_ / WriteBackStep;
         Write(std::span<const std::byte>(buffer.data(), got));
-        if (writePosition_ / kWriteBackStep != step) {
-            StartWriteBack(handle_, step * kWriteBackStep, kWriteBackStep);
+        if (writePosition_ / WriteBackStep != step) {
+            StartWriteBack(handle_, step * WriteBackStep, WriteBackStep);
         }
         done += static_cast<std::int64_t>(got);
     }
@@ -689,10 +690,10 @@ void File::StartWriteback() const noexcept {
 }
 
 void File::Close() {
-    if (handle_ == kNoHandle) {
+    if (handle_ == NoHandle) {
         return;
     }
-    const int fd = std::exchange(handle_, kNoHandle);
+    const int fd = std::exchange(handle_, NoHandle);
     if (::close(fd) != 0 && errno != EINTR) {
         throw ErrnoError(errno, "Cannot close", path_);
     }

@@ -11,7 +11,8 @@
 
 #include "FaultCheck.h"
 #include "File.h"
-#include "Win32Text.h"
+#include "Utf8.h"
+#include "Win32.h"
 
 #include <aclapi.h>
 
@@ -19,16 +20,12 @@ namespace vdhpromo::io {
 
 namespace {
 
-constexpr std::size_t kCopyBlock = std::size_t{1} << 20;
+constexpr std::size_t CopyBlock = std::size_t{1} << 20;
 // ReadFile and WriteFile take a 32-bit count; stay well inside it.
-constexpr DWORD kMaxTransfer = DWORD{1} << 30;
+constexpr DWORD MaxTransfer = DWORD{1} << 30;
 
 HANDLE AsHandle(void* handle) {
     return static_cast<HANDLE>(handle);
-}
-
-std::string PathText(const std::filesystem::path& path) {
-    return Utf8(path.native());
 }
 
 // The system's own wording for an error code, in UTF-8, without the line break it ends with.
@@ -50,7 +47,7 @@ std::string SystemMessage(DWORD error) {
     if (text.empty()) {
         return "error " + std::to_string(error);
     }
-    return Utf8(text);
+    return Utf8FromUtf16(text);
 }
 
 FileError::Kind KindOf(DWORD error) {
@@ -79,7 +76,7 @@ FileError::Kind KindOf(DWORD error) {
 
 FileError Win32Error(DWORD error, const std::string& doing, const std::filesystem::path& path) {
     const std::string reason = SystemMessage(error);
-    return FileError(KindOf(error), doing + " " + PathText(path) + ": " + reason, reason);
+    return FileError(KindOf(error), doing + " " + PathToUtf8(path) + ": " + reason, reason);
 }
 
 FileError LastError(const std::string& doing, const std::filesystem::path& path) {
@@ -99,7 +96,7 @@ HANDLE OpenShared(const std::filesystem::path& path, DWORD access, DWORD share, 
     if (::GetFileType(handle) != FILE_TYPE_DISK) {
         ::CloseHandle(handle);
         throw FileError(FileError::Kind::Other,
-                        std::string(doing) + " " + PathText(path) + ": not a file on a disk");
+                        std::string(doing) + " " + PathToUtf8(path) + ": not a file on a disk");
     }
     return handle;
 }
@@ -113,7 +110,7 @@ std::size_t ReadRaw(HANDLE handle, const std::filesystem::path& path, std::int64
     std::size_t done = 0;
     while (done < out.size()) {
         const DWORD want =
-            static_cast<DWORD>(std::min<std::size_t>(out.size() - done, kMaxTransfer));
+            static_cast<DWORD>(std::min<std::size_t>(out.size() - done, MaxTransfer));
         const std::uint64_t at = static_cast<std::uint64_t>(offset) + done;
         OVERLAPPED where{};
         where.Offset = static_cast<DWORD>(at);
@@ -139,7 +136,7 @@ void WriteRaw(HANDLE handle, const std::filesystem::path& path, std::int64_t& po
     std::size_t done = 0;
     while (done < data.size()) {
         const DWORD want =
-            static_cast<DWORD>(std::min<std::size_t>(data.size() - done, kMaxTransfer));
+            static_cast<DWORD>(std::min<std::size_t>(data.size() - done, MaxTransfer));
         const std::uint64_t at = static_cast<std::uint64_t>(position);
         OVERLAPPED where{};
         where.Offset = static_cast<DWORD>(at);
@@ -160,18 +157,18 @@ void WriteRaw(HANDLE handle, const std::filesystem::path& path, std::int64_t& po
 // for a short while before it counts as failed.
 template <typename Attempt>
 void RetryWhileBriefInUse(const Attempt& attempt, const std::filesystem::path& to) {
-    constexpr int kAttempts = 10;
-    constexpr DWORD kPauseMs = 50;
+    constexpr int Attempts = 10;
+    constexpr DWORD PauseMs = 50;
     for (int n = 1;; ++n) {
         if (attempt()) {
             return;
         }
         const DWORD error = ::GetLastError();
         const bool passing = error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED;
-        if (!passing || n == kAttempts) {
+        if (!passing || n == Attempts) {
             throw Win32Error(error, "Cannot replace", to);
         }
-        ::Sleep(kPauseMs);
+        ::Sleep(PauseMs);
     }
 }
 
@@ -253,7 +250,7 @@ void File::LinkAs(const std::filesystem::path& newPath) const {
 void File::HoldExclusively() {
     if (!writable_) {
         throw FileError(FileError::Kind::AccessDenied,
-                        "Cannot hold " + PathText(path_) + ": " + writeRefusal_, writeRefusal_);
+                        "Cannot hold " + PathToUtf8(path_) + ": " + writeRefusal_, writeRefusal_);
     }
 }
 
@@ -294,13 +291,13 @@ void File::RenameTo(const std::filesystem::path& to, File* heldAtTarget, const F
         return ::SetFileInformationByHandle(AsHandle(handle_), kind, info,
                                             static_cast<DWORD>(buffer.size())) != 0;
     };
-    constexpr DWORD kReplaceIfExists = 0x1;  // FILE_RENAME_FLAG_REPLACE_IF_EXISTS
-    constexpr DWORD kPosixSemantics = 0x2;   // FILE_RENAME_FLAG_POSIX_SEMANTICS
-    constexpr auto kRenameInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(22);  // FileRenameInfoEx
+    constexpr DWORD ReplaceIfExists = 0x1;  // FILE_RENAME_FLAG_REPLACE_IF_EXISTS
+    constexpr DWORD PosixSemantics = 0x2;   // FILE_RENAME_FLAG_POSIX_SEMANTICS
+    constexpr auto RenameInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(22);  // FileRenameInfoEx
     if (heldAtTarget != nullptr) {
-        DWORD flags = kReplaceIfExists | kPosixSemantics;
+        DWORD flags = ReplaceIfExists | PosixSemantics;
         std::memcpy(&info->ReplaceIfExists, &flags, sizeof flags);  // the Ex form's Flags
-        if (rename(kRenameInfoEx)) {
+        if (rename(RenameInfoEx)) {
             path_ = to;
             return;
         }
@@ -314,7 +311,7 @@ void File::RenameTo(const std::filesystem::path& to, File* heldAtTarget, const F
 }
 
 File::File(File&& other) noexcept
-    : handle_(std::exchange(other.handle_, kNoHandle)),
+    : handle_(std::exchange(other.handle_, NoHandle)),
       writePosition_(other.writePosition_),
       path_(std::move(other.path_)),
       writable_(other.writable_),
@@ -322,10 +319,10 @@ File::File(File&& other) noexcept
 
 File& File::operator=(File&& other) noexcept {
     if (this != &other) {
-        if (handle_ != kNoHandle) {
+        if (handle_ != NoHandle) {
             ::CloseHandle(AsHandle(handle_));
         }
-        handle_ = std::exchange(other.handle_, kNoHandle);
+        handle_ = std::exchange(other.handle_, NoHandle);
         writePosition_ = other.writePosition_;
         path_ = std::move(other.path_);
         writable_ = other.writable_;
@@ -335,13 +332,13 @@ File& File::operator=(File&& other) noexcept {
 }
 
 File::~File() {
-    if (handle_ != kNoHandle) {
+    if (handle_ != NoHandle) {
         ::CloseHandle(AsHandle(handle_));
     }
 }
 
 bool File::IsOpen() const noexcept {
-    return handle_ != kNoHandle;
+    return handle_ != NoHandle;
 }
 
 std::size_t File::ReadAt(std::int64_t offset, std::span<std::byte> out) {
@@ -363,10 +360,10 @@ std::int64_t File::CopyFrom(File& source, std::int64_t offset, std::int64_t coun
     std::vector<std::byte> buffer;
     while (done < count) {
         if (buffer.empty()) {
-            buffer.resize(kCopyBlock);
+            buffer.resize(CopyBlock);
         }
         const std::size_t chunk = static_cast<std::size_t>(
-            std::min<std::int64_t>(count - done, static_cast<std::int64_t>(kCopyBlock)));
+            std::min<std::int64_t>(count - done, static_cast<std::int64_t>(CopyBlock)));
         const std::size_t got = ReadRaw(AsHandle(source.handle_), source.path_, offset + done,
                                         std::span(buffer.data(), chunk));
         if (got == 0) {
@@ -409,9 +406,9 @@ FileStamp File::Stamp() const {
 
 namespace {
 
-constexpr DWORD kUserAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
-                                  FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
-                                  FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+constexpr DWORD UserAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
+                                 FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                                 FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
 void SetBasicInfo(HANDLE handle, const std::filesystem::path& path, DWORD attributes,
                   const FILETIME* creation) {
@@ -462,7 +459,7 @@ std::vector<std::byte> AccessListOf(HANDLE handle) {
 // copied: the new file sits in the same folder and inherits the same permissions from it.
 void File::CopyAttributesFrom(const File& other, WriteProtection protection) {
     DWORD attributes =
-        InfoOf(AsHandle(other.handle_), other.path_).dwFileAttributes & kUserAttributes;
+        InfoOf(AsHandle(other.handle_), other.path_).dwFileAttributes & UserAttributes;
     if (protection == WriteProtection::Drop) {
         attributes &= ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY);
     }
@@ -471,7 +468,7 @@ void File::CopyAttributesFrom(const File& other, WriteProtection protection) {
 
 bool File::CopyMetadataFrom(const File& other) {
     const BY_HANDLE_FILE_INFORMATION info = InfoOf(AsHandle(other.handle_), other.path_);
-    SetBasicInfo(AsHandle(handle_), path_, info.dwFileAttributes & kUserAttributes,
+    SetBasicInfo(AsHandle(handle_), path_, info.dwFileAttributes & UserAttributes,
                  &info.ftCreationTime);
     // A new file beside the old one inherits the folder's permissions. Where the old file has
     // others (an access list the player set), they cannot be rebuilt faithfully.
@@ -507,10 +504,10 @@ void File::StartWriteback() const noexcept {
 }
 
 void File::Close() {
-    if (handle_ == kNoHandle) {
+    if (handle_ == NoHandle) {
         return;
     }
-    const HANDLE handle = AsHandle(std::exchange(handle_, kNoHandle));
+    const HANDLE handle = AsHandle(std::exchange(handle_, NoHandle));
     if (!::CloseHandle(handle)) {
         throw LastError("Cannot close", path_);
     }

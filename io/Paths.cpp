@@ -2,6 +2,7 @@
 #include <system_error>
 
 #include "File.h"
+#include "Utf8.h"
 
 namespace vdhpromo::io {
 
@@ -31,7 +32,7 @@ void CreateFolders(const std::filesystem::path& folder) {
     if (ec) {
         throw FileError(ec == std::errc::permission_denied ? FileError::Kind::AccessDenied
                                                            : FileError::Kind::Other,
-                        "Cannot create the folder " + folder.string() + ": " + ec.message(),
+                        "Cannot create the folder " + PathToUtf8(folder) + ": " + ec.message(),
                         ec.message());
     }
 }
@@ -90,7 +91,7 @@ std::filesystem::path ResolveLinks(const std::filesystem::path& path) {
     std::filesystem::path target = std::filesystem::canonical(path, ec);
     if (ec) {
         throw FileError(FileError::Kind::NotFound,
-                        "Cannot follow " + path.string() + ": " + ec.message(), ec.message());
+                        "Cannot follow " + PathToUtf8(path) + ": " + ec.message(), ec.message());
     }
     return target;
 }

@@ -49,7 +49,7 @@ std::string AsciiName(const fs::path& path) {
 
 void CloseAndRemoveTemporary(io::File& file) noexcept {
     if (file.IsOpen()) {
-        const fs::path temporary = file.path();
+        const fs::path temporary = file.Path();
         try {
             file.Close();
         } catch (const io::FileError&) {

@@ -30,12 +30,12 @@ std::string AsciiName(const std::filesystem::path& path);
 std::filesystem::path TemporaryNameIn(const std::filesystem::path& folder);
 template <typename Make>
 auto UnderTemporaryName(const std::filesystem::path& folder, const Make& make) {
-    constexpr int kAttempts = 16;
+    constexpr int Attempts = 16;
     for (int attempt = 1;; ++attempt) {
         try {
             return make(TemporaryNameIn(folder));
         } catch (const io::FileError& error) {
-            if (error.kind() != io::FileError::Kind::AlreadyExists || attempt == kAttempts) {
+            if (error.ErrorKind() != io::FileError::Kind::AlreadyExists || attempt == Attempts) {
                 throw;
             }
         }

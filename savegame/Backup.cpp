@@ -44,12 +44,13 @@ void CopyBackup(PendingSave::Files& f, const fs::path& folder) {
     try {
         size = f.header.Size();
     } catch (const io::FileError& error) {
-        FailOpening(f.headerPath, error.reason());
+        FailUnknownOpeningError(f.headerPath, error.Reason());
     }
     try {
         f.backup = CreateTemporary(folder);
     } catch (const io::FileError& error) {
-        FailOpening(f.backupPath, error.reason(), SaveRefusal::FolderRefusesFile, folder);
+        FailUnknownOpeningError(f.backupPath, error.Reason(), SaveRefusal::FolderRefusesFile,
+                                folder);
     }
     try {
         const std::int64_t copied = f.backup.CopyFrom(f.header, 0, size);
@@ -78,7 +79,7 @@ void NameBackup(PendingSave::Files& f) {
             f.backupLink.clear();
             break;
         case BackupKind::Copied: {
-            const fs::path temporary = f.backup.path();
+            const fs::path temporary = f.backup.Path();
             if (f.backup.SwapNamesWith(f.backupPath, f.Lease())) {
                 f.previousBackup = temporary;
             }
@@ -92,20 +93,6 @@ void NameBackup(PendingSave::Files& f) {
 }
 
 }  // namespace
-
-fs::path BackupPathFor(const fs::path& headerPath) {
-    const fs::path::string_type& text = headerPath.native();
-#ifdef _WIN32
-    // A drive-relative path such as "C:game1.HDR" keeps its drive.
-    const auto cut = text.find_last_of(L"\\/:");
-#else
-    const auto cut = text.find_last_of('/');
-#endif
-    if (cut == fs::path::string_type::npos) {
-        return fs::path(BackupFileName);
-    }
-    return fs::path(text.substr(0, cut + 1)) += fs::path(BackupFileName);
-}
 
 // Writing the backup over the header file itself would destroy the saved game: a header file
 // that is the backup by name (in any case, as Windows compares names), or through a symbolic
@@ -125,11 +112,11 @@ bool SharesFileWithBackup(PendingSave::Files& f) {
             !NamedAsBackup(f.headerPath) && io::ResolveLinks(f.headerPath) == f.headerPath &&
             io::ResolveLinks(f.backupPath) == f.backupPath && f.header.LinkCount() == 2;
         if (!twoOwnNames) {
-            FailOpening(f.backupPath, {}, SaveRefusal::HeaderIsBackup);
+            FailUnknownOpeningError(f.backupPath, {}, SaveRefusal::HeaderIsBackup);
         }
         return true;
     } catch (const io::FileError& error) {
-        FailOpening(f.headerPath, error.reason());
+        FailUnknownOpeningError(f.headerPath, error.Reason());
     }
 }
 
@@ -139,13 +126,13 @@ void MakeBackup(PendingSave::Files& f, bool sharesName) {
     // The backup takes its name only once the save can go on: what would stop that must stop
     // the save now.
     if (io::IsFolder(f.backupPath)) {
-        FailOpening(f.backupPath, {}, SaveRefusal::BackupIsFolder);
+        FailUnknownOpeningError(f.backupPath, {}, SaveRefusal::BackupIsFolder);
     }
     // A backup the player made read-only is not replaced, on any system. One that shares a
     // read-only saved game's protection is that saved game's earlier file (a linked backup keeps
     // everything about it), which the next save replaces.
     if (!sharesName && io::IsWriteProtected(f.backupPath) && !io::IsWriteProtected(f.headerPath)) {
-        FailOpening(f.backupPath, {}, SaveRefusal::BackupReadOnly);
+        FailUnknownOpeningError(f.backupPath, {}, SaveRefusal::BackupReadOnly);
     }
     const fs::path folder = FolderOf(f.backupPath);
     const bool inPlace = f.replacement == Replacement::InPlace;
@@ -171,7 +158,7 @@ void NameBackupOrStop(PendingSave::Files& f) {
             FailInUse(f);
         }
         f.Abandon();
-        Fail(SaveFailure::OpeningFailed, SaveStage::Rewrite, f.backupPath, error.reason());
+        Fail(SaveFailure::UnknownOpeningError, SaveStage::Rewrite, f.backupPath, error.Reason());
     }
 }
 

@@ -2,7 +2,7 @@
 // the file system has links, as a copy elsewhere, or found already there (the two-names case).
 #pragma once
 
-#include "SaveState.h"
+#include "SaveFiles.h"
 
 namespace vdhpromo {
 

@@ -9,8 +9,9 @@
 #include <tuple>
 #include <utility>
 
-#include "Save.h"
+#include "BackupName.h"
 #include "TemporaryNames.h"
+#include "Utf8.h"
 
 namespace vdhpromo {
 
@@ -193,11 +194,10 @@ constexpr std::string_view RecordFirstLine = "vdhpromo backup record 1";
 std::string RecordText(const BackupRecord& record) {
     const auto since =
         std::chrono::duration_cast<std::chrono::milliseconds>(record.replaced.time_since_epoch());
-    const std::u8string header = record.header.u8string();
     // The path comes last and runs to the end: a name may hold any character.
     return std::string(RecordFirstLine) + "\nsize " + std::to_string(record.size) + "\nhash " +
            Hex(record.hash) + "\nreplaced " + std::to_string(since.count()) + "\nheader " +
-           std::string(header.begin(), header.end());
+           io::PathToUtf8(record.header);
 }
 
 std::optional<BackupRecord> ParseRecord(std::string_view text) {
@@ -232,7 +232,7 @@ std::optional<BackupRecord> ParseRecord(std::string_view text) {
     if (!header || header->empty()) {
         return std::nullopt;
     }
-    record.header = fs::path(std::u8string(header->begin(), header->end()));
+    record.header = io::PathFromUtf8(*header);
     record.replaced = VersionTime(std::chrono::milliseconds(millis));
     return record;
 }
@@ -370,9 +370,9 @@ void PendingVersion::Flush() noexcept {
         copy_->flushed = true;
     } catch (const io::FileError& error) {
         CloseAndRemoveTemporary(copy_->file);
-        copy_->refusal = error.kind() == io::FileError::Kind::NoSpace
+        copy_->refusal = error.ErrorKind() == io::FileError::Kind::NoSpace
                              ? VersionNotKept{VersionRefusal::NoRoom, {}}
-                             : VersionNotKept{VersionRefusal::CannotWrite, error.reason()};
+                             : VersionNotKept{VersionRefusal::CannotWrite, error.Reason()};
     }
 }
 
@@ -603,9 +603,7 @@ PendingVersion VersionHistory::Prepare(const fs::path& headerPath, io::File& sou
         // A link to nothing anywhere on the way would only say "File exists".
         for (fs::path link = folder; link.has_relative_path(); link = link.parent_path()) {
             if (io::LeadsNowhere(link)) {
-                const std::u8string text = link.u8string();
-                return refuse(VersionRefusal::FolderLeadsNowhere,
-                              std::string(text.begin(), text.end()));
+                return refuse(VersionRefusal::FolderLeadsNowhere, io::PathToUtf8(link));
             }
         }
         io::CreateFolders(folder);
@@ -640,10 +638,10 @@ PendingVersion VersionHistory::Prepare(const fs::path& headerPath, io::File& sou
         }
         copy->beyond = BeyondLimits(others, size, limits_);
     } catch (const io::FileError& error) {
-        if (error.kind() == io::FileError::Kind::NoSpace) {
+        if (error.ErrorKind() == io::FileError::Kind::NoSpace) {
             return refuse(VersionRefusal::NoRoom, {});
         }
-        return refuse(VersionRefusal::CannotWrite, error.reason());
+        return refuse(VersionRefusal::CannotWrite, error.Reason());
     } catch (const std::exception& error) {
         return refuse(VersionRefusal::CannotWrite, error.what());
     }
@@ -679,7 +677,7 @@ VersionOutcome VersionHistory::Commit(PendingVersion&& pending) const noexcept {
         }
         copy->file.Close();
     } catch (const io::FileError& error) {
-        return VersionNotKept{VersionRefusal::CannotWrite, error.reason()};
+        return VersionNotKept{VersionRefusal::CannotWrite, error.Reason()};
     }
     std::vector<fs::path> going = std::move(copy->sameBytes);
     going.insert(going.end(), copy->beyond.begin(), copy->beyond.end());

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "File.h"
+#include "Outcomes.h"
 
 namespace vdhpromo {
 
@@ -62,15 +63,6 @@ enum class BackupOrigin {
 struct FolderBackup {
     KeptVersion backup;
     BackupOrigin origin = BackupOrigin::Unknown;
-};
-
-// Why the version a save replaced was not kept.
-enum class VersionRefusal {
-    TooLarge,     // larger than the size limit on its own: keeping it would drop every other
-    CannotWrite,  // the versions folder or the copy failed; the reason says why
-    NoRoom,       // the disk is too full for it and the save, even without the older versions
-    // A symbolic link to nothing on the way to the versions folder; the reason is its path.
-    FolderLeadsNowhere,
 };
 
 struct VersionKept {

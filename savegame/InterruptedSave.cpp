@@ -5,9 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "BackupName.h"
 #include "InPlaceNote.h"
-#include "Save.h"
 #include "TemporaryNames.h"
+#include "Utf8.h"
 
 namespace vdhpromo {
 
@@ -28,8 +29,7 @@ std::string DigestText(const ContentDigest& digest) {
 }
 
 std::string NoteText(const InPlaceNote& note) {
-    const std::u8string name = note.headerName.u8string();
-    return std::string(NoteHeading) + "\nheader=" + std::string(name.begin(), name.end()) +
+    return std::string(NoteHeading) + "\nheader=" + io::PathToUtf8(note.headerName) +
            "\nbackup=" + DigestText(note.backup) + "\nwritten=" + DigestText(note.written) + "\n";
 }
 
@@ -141,7 +141,7 @@ std::optional<InPlaceNote> ReadNote(const fs::path& path) {
         return std::nullopt;
     }
     InPlaceNote note;
-    note.headerName = fs::path(std::u8string(header->begin(), header->end()));
+    note.headerName = io::PathFromUtf8(*header);
     const auto backupDigest = ParseDigest(*backup);
     const auto writtenDigest = ParseDigest(*written);
     if (!backupDigest || !writtenDigest) {
@@ -193,7 +193,7 @@ InterruptedSave FindInterruptedSave(const fs::path& headerPath, io::File* held) 
                 found.foundFile = file.Stamp();
             }
         } catch (const io::FileError& error) {
-            if (error.kind() == io::FileError::Kind::SharingViolation) {
+            if (error.ErrorKind() == io::FileError::Kind::SharingViolation) {
                 // A save is writing it now; that save's note is no leftover.
                 return InterruptedSave{};
             }

@@ -9,14 +9,9 @@
 #include <optional>
 
 #include "File.h"
+#include "Outcomes.h"
 
 namespace vdhpromo {
-
-enum class InterruptedSaveStatus {
-    None,           // no note, or one whose save reached its end after all (dropped)
-    Interrupted,    // the header file is torn; "vdhpromo.bak" holds the bytes before that save
-    BackupChanged,  // the header file is torn, and "vdhpromo.bak" no longer holds those bytes
-};
 
 struct InterruptedSave {
     InterruptedSaveStatus status = InterruptedSaveStatus::None;

@@ -5,6 +5,7 @@
 #include "Endian.h"
 #include "File.h"
 #include "Layout.h"
+#include "Messages.h"
 #include "Savegame.h"
 
 namespace vdhpromo {
@@ -52,7 +53,7 @@ class HeaderReader {
   public:
     explicit HeaderReader(ByteSource& source) : source_(source) {}
 
-    std::int64_t position() const { return position_; }
+    std::int64_t Position() const { return position_; }
     void Seek(std::int64_t offset) { position_ = offset; }
     // Counts are below 2^24 and record sizes small, so the position stays far below 2^63.
     void Skip(std::int64_t count) { position_ += count; }
@@ -102,26 +103,27 @@ std::uint8_t Byte(std::span<const std::byte> block, std::int64_t offset) {
 
 // A 24-bit count field: three value bytes and a fourth that must be 0.
 template <std::size_t N>
-std::int64_t Count24(const Block<N>& block, std::int64_t offset) {
+std::int64_t Count24(const Block<N>& block, std::int64_t offset, const char* field) {
     if (Byte(block.bytes, offset + 3) != 0) {
-        FailInvalid(block.start + offset, block.name);
+        FailInvalid(block.start + offset, field);
     }
     return static_cast<std::int64_t>(Field(block, offset, 3));
 }
 
 // A 4-byte number whose first byte is at most max and whose other bytes are 0.
 template <std::size_t N>
-std::uint8_t SmallCode(const Block<N>& block, std::int64_t offset, std::uint8_t max) {
+std::uint8_t SmallCode(const Block<N>& block, std::int64_t offset, std::uint8_t max,
+                       const char* field) {
     const auto bytes = std::span<const std::byte>(block.bytes);
     if (Byte(bytes, offset + 1) != 0 || Byte(bytes, offset + 2) != 0 ||
         Byte(bytes, offset + 3) != 0 || Byte(bytes, offset) > max) {
-        FailInvalid(block.start + offset, block.name);
+        FailInvalid(block.start + offset, field);
     }
     return Byte(bytes, offset);
 }
 
 void ReadCharacter(HeaderReader& reader, CharacterSlot& slot) {
-    slot.experienceOffset = reader.position() + L::ExperienceOffset;
+    slot.experienceOffset = reader.Position() + L::ExperienceOffset;
 
     const auto head = reader.Read<L::HeadBlockSize>("character head block");
     const auto* name = reinterpret_cast<const char*>(head.bytes.data() + L::NameOffset);
@@ -131,38 +133,41 @@ void ReadCharacter(HeaderReader& reader, CharacterSlot& slot) {
         FailInvalid(slot.experienceOffset, "experience");
     }
     slot.experience = static_cast<std::int64_t>(experience);
-    reader.Skip(L::FirstListRecordSize * Count24(head, L::FirstListCountOffset));
+    reader.Skip(L::FirstListRecordSize *
+                Count24(head, L::FirstListCountOffset, "first list count"));
 
     const auto middle = reader.Read<L::MiddleBlockSize>("character middle block");
-    reader.Skip(L::SecondListRecordSize * Count24(middle, L::SecondListCountOffset));
+    reader.Skip(L::SecondListRecordSize *
+                Count24(middle, L::SecondListCountOffset, "second list count"));
 
     const auto flags = reader.Read<L::FlagTableSize>("flag table");
     std::int64_t set = 0;
     for (std::int64_t i = 0; i < L::FlagCount; ++i) {
-        set += SmallCode(flags, i * L::FlagSize, 1);
+        set += SmallCode(flags, i * L::FlagSize, 1, "flag");
     }
     reader.Skip(L::ThirdListRecordSize * set);
 
-    slot.classBlockOffset = reader.position();
+    slot.classBlockOffset = reader.Position();
     const auto classBlock = reader.Read<L::ClassBlockSize>("class block");
-    slot.classCode =
-        static_cast<ClassCode>(SmallCode(classBlock, L::ClassCodeOffset, L::MaxClassCode));
-    slot.raceCode = static_cast<RaceCode>(SmallCode(classBlock, L::RaceCodeOffset, L::MaxRaceCode));
+    slot.classCode = static_cast<ClassCode>(
+        SmallCode(classBlock, L::ClassCodeOffset, L::MaxClassCode, "class code"));
+    slot.raceCode = static_cast<RaceCode>(
+        SmallCode(classBlock, L::RaceCodeOffset, L::MaxRaceCode, "race code"));
     reader.Skip(L::TailBlockSize);
 }
 
 // Reads the keys in large chunks through a cache-sized buffer, checking each chunk before the
 // next, and appends them without first zero-filling the list.
 void ReadQuestKeys(HeaderReader& reader, std::int64_t count, std::vector<QuestKey>& keys) {
-    constexpr std::size_t kChunkKeys = std::size_t{1} << 16;
+    constexpr std::size_t ChunkKeys = std::size_t{1} << 16;
     keys.clear();
     keys.reserve(static_cast<std::size_t>(count));  // address space only until keys arrive
-    std::vector<QuestKey> chunk(std::min(static_cast<std::size_t>(count), kChunkKeys));
+    std::vector<QuestKey> chunk(std::min(static_cast<std::size_t>(count), ChunkKeys));
     const auto raw = std::as_writable_bytes(std::span(chunk));
     std::size_t remaining = static_cast<std::size_t>(count);
     while (remaining > 0) {
-        const std::size_t want = std::min(remaining, kChunkKeys);
-        const std::int64_t chunkStart = reader.position();
+        const std::size_t want = std::min(remaining, ChunkKeys);
+        const std::int64_t chunkStart = reader.Position();
         const std::size_t got =
             reader.ReadSome(raw.first(want * L::QuestKeySize)) / L::QuestKeySize;
         for (std::size_t i = 0; i < got; ++i) {
@@ -184,22 +189,23 @@ void ReadQuestKeys(HeaderReader& reader, std::int64_t count, std::vector<QuestKe
 
 void ReadPartyBlock(HeaderReader& reader, SavegameState& state) {
     const auto entryCount = reader.Read<L::PartyEntryCountSize>("party entry count");
-    const std::uint8_t entries = SmallCode(entryCount, 0, L::MaxPartyEntries);
+    const std::uint8_t entries = SmallCode(entryCount, 0, L::MaxPartyEntries, entryCount.name);
     for (std::uint8_t e = 0; e < entries; ++e) {
         const auto head = reader.Read<L::PartyEntryHeadSize>("party entry head");
         reader.Skip(L::PartyEntryBodySize +
-                    L::PartyEntryRecordSize * Count24(head, L::PartyEntryCountOffset));
+                    L::PartyEntryRecordSize *
+                        Count24(head, L::PartyEntryCountOffset, "party entry record count"));
     }
     reader.Skip(L::PartyGapSize);
 
     const auto fourth = reader.Read<L::CountFieldSize>("fourth list count");
-    reader.Skip(L::FourthListRecordSize * Count24(fourth, 0));
+    reader.Skip(L::FourthListRecordSize * Count24(fourth, 0, fourth.name));
 
-    state.questKeyListOffset = reader.position();
+    state.questKeyListOffset = reader.Position();
     const auto keyCount = reader.Read<L::CountFieldSize>("quest key count");
-    ReadQuestKeys(reader, Count24(keyCount, 0), state.QuestKeyList);
+    ReadQuestKeys(reader, Count24(keyCount, 0, keyCount.name), state.questKeys);
 
-    state.goldOffset = reader.position();
+    state.goldOffset = reader.Position();
     const auto gold = reader.Read<L::GoldSize>("gold");
     if (Byte(gold.bytes, 3) & 0x80) {
         FailInvalid(gold.start, gold.name);
@@ -228,7 +234,7 @@ SavegameState LoadSavegame(const std::filesystem::path& headerPath) {
         file = io::File::OpenForSharedRead(headerPath);
         stamp = file.Stamp();
     } catch (const io::FileError& error) {
-        throw SavegameOpenError(error.reason());
+        throw SavegameOpenError(error.Reason());
     }
     FileSource source(file);
     SavegameState state = LoadSavegameFrom(source, headerPath);

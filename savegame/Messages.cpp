@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 
-#include "Save.h"
+#include "BackupName.h"
+#include "InterruptedSave.h"
 #include "Savegame.h"
+#include "Utf8.h"
 
 namespace vdhpromo {
 
@@ -13,12 +15,6 @@ namespace {
 
 constexpr std::string_view UnableToOpen = "Unable to open ";
 
-// Paths in messages are UTF-8 on every platform (path::string() is the ANSI code page with MSVC).
-std::string PathText(const fs::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
 std::string WithReason(const std::string& message, const std::string& reason) {
     return reason.empty() ? message : message + "\n" + reason;
 }
@@ -26,13 +22,13 @@ std::string WithReason(const std::string& message, const std::string& reason) {
 }  // namespace
 
 std::string LoadFailureText(const fs::path& headerPath, const NameText& nameText) {
-    const std::string path = PathText(headerPath);
+    const std::string path = io::PathToUtf8(headerPath);
     try {
         throw;
     } catch (const SavegameOpenError& e) {
-        return WithReason(std::string(UnableToOpen) + path, e.reason());
+        return WithReason(std::string(UnableToOpen) + path, e.Reason());
     } catch (const SavegameFormatError& e) {
-        if (const std::optional<std::string>& name = e.characterName()) {
+        if (const std::optional<std::string>& name = e.CharacterName()) {
             return nameText(*name) + (e.what() + name->size()) + path;
         }
         return e.what() + path;
@@ -43,38 +39,25 @@ std::string LoadFailureText(const fs::path& headerPath, const NameText& nameText
     }
 }
 
-SavegameSaveError::SavegameSaveError(SaveFailure failure, SaveStage stage, fs::path path,
-                                     std::string reason, SaveRefusal refusal,
-                                     const fs::path& refusedPath)
-    : std::runtime_error(SaveMessageText(failure, path, reason)),
-      failure_(failure),
-      stage_(stage),
-      path_(std::move(path)),
-      reason_(std::move(reason)),
-      refusal_(refusal),
-      detail_(failure == SaveFailure::BackupCopyFailed
-                  ? std::string()
-                  : SaveDetailText(refusal, refusedPath, reason_)) {}
-
 std::string SaveMessageText(SaveFailure failure, const fs::path& path, std::string_view reason) {
     switch (failure) {
         case SaveFailure::CannotOpen:
-            return std::string(UnableToOpen) + PathText(path);
-        case SaveFailure::OpeningFailed:
-            return "Unknown error during opening of " + PathText(path);
+            return std::string(UnableToOpen) + io::PathToUtf8(path);
+        case SaveFailure::UnknownOpeningError:
+            return "Unknown error during opening of " + io::PathToUtf8(path);
         case SaveFailure::BackupIncomplete:
             return "Unknown error during file backup";
         case SaveFailure::BackupCopyFailed:
             return std::string(reason);
         case SaveFailure::ChangedSinceLoad:
-            return "The saved game has changed since it was loaded: " + PathText(path);
+            return "The saved game has changed since it was loaded: " + io::PathToUtf8(path);
         case SaveFailure::RewriteFailed:
             return "Error trying to write to new savegame";
         case SaveFailure::InPlaceRewriteFailed:
             return "Error trying to write to new savegame\nThe saved game is kept in \"" +
-                   std::string(BackupFileName) + "\": " + PathText(path);
+                   std::string(BackupFileName) + "\": " + io::PathToUtf8(path);
         case SaveFailure::InterruptedSaveFound:
-            return "The last save of " + PathText(path) +
+            return "The last save of " + io::PathToUtf8(path) +
                    " was interrupted\nIts previous version is only in \"" +
                    std::string(BackupFileName) + "\": load it again to put that back first.";
     }
@@ -88,7 +71,7 @@ std::string SaveDetailText(SaveRefusal refusal, const fs::path& refusedPath,
         case SaveRefusal::None:
             return std::string(reason);
         case SaveRefusal::FolderRefusesFile:
-            return "Cannot create a file in the folder " + PathText(refusedPath) + because;
+            return "Cannot create a file in the folder " + io::PathToUtf8(refusedPath) + because;
         case SaveRefusal::BackupIsFolder:
             return "\"" + std::string(BackupFileName) + "\" is a folder.";
         case SaveRefusal::BackupReadOnly:
@@ -118,7 +101,7 @@ std::string SaveDetailText(SaveRefusal refusal, const fs::path& refusedPath,
 
 std::string InterruptedSaveText(const InterruptedSave& found) {
     const std::string backup = "\"" + std::string(BackupFileName) + "\"";
-    const std::string interrupted = "The last save of " + PathText(found.headerPath) +
+    const std::string interrupted = "The last save of " + io::PathToUtf8(found.headerPath) +
                                     " was interrupted while it wrote the file: it may be torn, "
                                     "neither its previous version nor the saved one.";
     switch (found.status) {

@@ -9,10 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "History.h"
-#include "InterruptedSave.h"
+#include "Outcomes.h"
 
 namespace vdhpromo {
+
+struct InterruptedSave;
 
 // The loader's messages; the Load command shows them with the header file's path after them.
 inline constexpr std::string_view FileTooShortMessage = "File is too short: ";
@@ -32,39 +33,6 @@ using NameText = std::function<std::string(std::string_view)>;
 // error's text and the header file's path, and the system's reason on a second line where
 // there is one. Call it from a catch block; UTF-8, with a character's name through nameText.
 std::string LoadFailureText(const std::filesystem::path& headerPath, const NameText& nameText);
-
-// Which of the save's messages a failure shows.
-enum class SaveFailure {
-    CannotOpen,        // "Unable to open " + path
-    OpeningFailed,     // "Unknown error during opening of " + path
-    BackupIncomplete,  // "Unknown error during file backup"
-    BackupCopyFailed,  // a read or write failure while copying the backup: the system's text
-    ChangedSinceLoad,  // "The saved game has changed since it was loaded: " + path
-    RewriteFailed,     // "Error trying to write to new savegame"
-    // The same, from a save that wrote the header file in place; the message adds that the
-    // backup holds the saved game.
-    InPlaceRewriteFailed,
-    // A write in place of the header file named was interrupted, and "vdhpromo.bak" holds its
-    // only whole copy: no save replaces that backup before it is put back.
-    InterruptedSaveFound,
-};
-
-// What the save found in its way where the system's reason alone would not say it, or would
-// seem to be about the file the message names. The message's second line says what it is.
-enum class SaveRefusal {
-    None,                   // the system's reason, if any, about the file the message names
-    FolderRefusesFile,      // the folder takes no new file (a read-only folder): names the folder
-    BackupIsFolder,         // "vdhpromo.bak" names a folder
-    BackupReadOnly,         // "vdhpromo.bak" is marked read-only
-    BackupNotDurable,       // the backup's name could not be flushed before a write in place
-    FileInUse,              // another program opened the header file (seen through a write lease)
-    InPlaceNoteNotWritten,  // the note that the header file is written in place failed
-    HeaderIsBackup,         // the header file is "vdhpromo.bak" itself, by name or through a link
-    // A failed rewrite left the saved game as it was; "vdhpromo.bak" holds its previous bytes
-    // (not this saved game as it is), or the saved game's own bytes.
-    UnchangedBackupAsBefore,
-    UnchangedBackupIsGame,
-};
 
 // The message of a save's failure: the fixed text with the path (UTF-8) where the text takes
 // one. For InPlaceRewriteFailed the path is the backup's.

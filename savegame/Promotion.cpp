@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Layout.h"
+#include "Messages.h"
 
 namespace vdhpromo {
 
@@ -49,8 +50,8 @@ bool HasDuplicateBySorting(const std::vector<QuestKey>& keys) {
 // Same answer as sorting a copy and comparing neighbours. Long lists use a bitmap over the
 // 24-bit key space (linear time, 2 MiB); short ones, or keys beyond 24 bits, sort a copy.
 bool HasDuplicateKey(const std::vector<QuestKey>& keys) {
-    constexpr std::size_t kBitmapFrom = 4096;
-    if (keys.size() < kBitmapFrom) {
+    constexpr std::size_t BitmapFrom = 4096;
+    if (keys.size() < BitmapFrom) {
         return HasDuplicateBySorting(keys);
     }
     std::vector<std::uint64_t> seen((std::size_t{layout::Max24} + 1) / 64);
@@ -82,11 +83,11 @@ void RemoveFirst(std::vector<QuestKey>& keys, QuestKey key) {
 }  // namespace
 
 QuestMembership CheckQuestMembership(const SavegameState& state) {
-    if (HasDuplicateKey(state.QuestKeyList)) {
+    if (HasDuplicateKey(state.questKeys)) {
         throw SavegameFormatError(std::string(DuplicateKeysMessage));
     }
     QuestMembership membership;
-    for (const QuestKey key : state.QuestKeyList) {
+    for (const QuestKey key : state.questKeys) {
         const auto slot = DecodeMembershipKey(key);
         if (!slot) {
             continue;
@@ -102,28 +103,27 @@ QuestMembership CheckQuestMembership(const SavegameState& state) {
     for (std::size_t c = 0; c < membership.row.size(); ++c) {
         const int row = membership.row[c];
         membership.label[c] =
-            row == 0
-                ? std::string(NotOnAnyQuestLabel)
-                : "On " + std::string(PromotionCatalogue[static_cast<std::size_t>(row)].comboText) +
-                      " Promotion Quest";
+            row == 0 ? std::string(NotOnAnyQuestLabel)
+                     : "On " + std::string(PromotionCatalogue[static_cast<std::size_t>(row)].name) +
+                           " Promotion Quest";
     }
     return membership;
 }
 
-void ApplyQuestChoices(SavegameState& state, int p, const std::array<std::int32_t, 4>& choices) {
-    const PromotionEntry& entry = PromotionCatalogue.at(static_cast<std::size_t>(p));
-    std::vector<QuestKey>& keys = state.QuestKeyList;
-    for (int c = 0; c < 4; ++c) {
-        const std::int32_t f =
-            state.characters[static_cast<std::size_t>(c)].onSelectedQuest ? 1 : 0;
-        const std::int32_t i = choices[static_cast<std::size_t>(c)];
-        if (i < f) {
-            RemoveFirst(keys, MembershipKey(p, c));
-        } else if (i > f) {
-            for (int row = 1; row < PromotionRowCount; ++row) {
-                RemoveFirst(keys, MembershipKey(row, c));
+void ApplyQuestChoices(SavegameState& state, int row, const std::array<std::int32_t, 4>& choices) {
+    const PromotionEntry& entry = PromotionCatalogue.at(static_cast<std::size_t>(row));
+    std::vector<QuestKey>& keys = state.questKeys;
+    for (int character = 0; character < 4; ++character) {
+        const auto index = static_cast<std::size_t>(character);
+        const std::int32_t onQuest = state.characters[index].onSelectedQuest ? 1 : 0;
+        const std::int32_t chosen = choices[index];
+        if (chosen < onQuest) {
+            RemoveFirst(keys, MembershipKey(row, character));
+        } else if (chosen > onQuest) {
+            for (int otherRow = 1; otherRow < PromotionRowCount; ++otherRow) {
+                RemoveFirst(keys, MembershipKey(otherRow, character));
             }
-            keys.push_back(MembershipKey(p, c));
+            keys.push_back(MembershipKey(row, character));
             RemoveFirst(keys, state.selectedPromotion.turnedInKey);
             for (const QuestKey superseded : entry.supersededKeys) {
                 if (superseded != 0) {
@@ -134,8 +134,11 @@ void ApplyQuestChoices(SavegameState& state, int p, const std::array<std::int32_
     }
 }
 
-PromotionSelection SelectPromotion(SavegameState& state, int p) {
-    const PromotionEntry& entry = PromotionCatalogue.at(static_cast<std::size_t>(p));
+InconsistentQuestKeysError::InconsistentQuestKeysError()
+    : std::runtime_error(std::string(InconsistentKeysMessage)) {}
+
+PromotionSelection SelectPromotion(SavegameState& state, int row) {
+    const PromotionEntry& entry = PromotionCatalogue.at(static_cast<std::size_t>(row));
     SelectedPromotion& selected = state.selectedPromotion;
     selected.haveKey = entry.haveKey;
     selected.completedKey = entry.completedKey;
@@ -144,10 +147,10 @@ PromotionSelection SelectPromotion(SavegameState& state, int p) {
     selected.turnedInMessage = std::string(entry.turnedInMessage);
 
     PromotionSelection selection;
-    for (int c = 0; c < 4; ++c) {
-        CharacterSlot& slot = state.characters[static_cast<std::size_t>(c)];
-        slot.onSelectedQuest = Contains(state.QuestKeyList, MembershipKey(p, c));
-        ChoiceList& choice = selection.choices[static_cast<std::size_t>(c)];
+    for (int character = 0; character < 4; ++character) {
+        CharacterSlot& slot = state.characters[static_cast<std::size_t>(character)];
+        slot.onSelectedQuest = Contains(state.questKeys, MembershipKey(row, character));
+        ChoiceList& choice = selection.choices[static_cast<std::size_t>(character)];
         if (slot.classCode == entry.eligibleClass) {
             choice.items = {"This character will not be on this quest",
                             "This character will be on this quest"};
@@ -161,9 +164,9 @@ PromotionSelection SelectPromotion(SavegameState& state, int p) {
         }
     }
 
-    const bool have = Contains(state.QuestKeyList, entry.haveKey);
-    const bool completed = Contains(state.QuestKeyList, entry.completedKey);
-    const bool turnedIn = Contains(state.QuestKeyList, entry.turnedInKey);
+    const bool have = Contains(state.questKeys, entry.haveKey);
+    const bool completed = Contains(state.questKeys, entry.completedKey);
+    const bool turnedIn = Contains(state.questKeys, entry.turnedInKey);
     if (!have && !completed && !turnedIn) {
         selection.state = QuestState::NotReceived;
         selection.statusText =

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,7 @@
 namespace vdhpromo {
 
 struct PromotionEntry {
-    std::string_view comboText;
+    std::string_view name;  // the promotion as the player knows it: "Fighter->Mercenary"
     ClassCode eligibleClass = ClassCode::Fighter;
     QuestKey haveKey = 0;
     QuestKey completedKey = 0;
@@ -37,15 +38,15 @@ struct MembershipSlot {
     friend bool operator==(const MembershipSlot&, const MembershipSlot&) = default;
 };
 
-// Key marking character c (0..3) as on the quest of promotion row p (1..12).
-constexpr QuestKey MembershipKey(int p, int c) {
-    return static_cast<QuestKey>(397 + 4 * p + c);
+// Key marking a character (0..3) as on the quest of a promotion row (1..12).
+constexpr QuestKey MembershipKey(int row, int character) {
+    return static_cast<QuestKey>(397 + 4 * row + character);
 }
-constexpr std::optional<MembershipSlot> DecodeMembershipKey(QuestKey k) {
-    if (k < FirstMembershipKey || k > LastMembershipKey) {
+constexpr std::optional<MembershipSlot> DecodeMembershipKey(QuestKey key) {
+    if (key < FirstMembershipKey || key > LastMembershipKey) {
         return std::nullopt;
     }
-    const int offset = static_cast<int>(k - FirstMembershipKey);
+    const int offset = static_cast<int>(key - FirstMembershipKey);
     return MembershipSlot{offset / 4 + 1, offset % 4};
 }
 
@@ -77,15 +78,16 @@ struct PromotionSelection {
 // Quest keys of the row that fit no state of the quest.
 class InconsistentQuestKeysError : public std::runtime_error {
   public:
-    InconsistentQuestKeysError() : std::runtime_error(std::string(InconsistentKeysMessage)) {}
+    InconsistentQuestKeysError();
 };
 
-// Applies each character's choice (index 0: off the quest of row p, 1: on it) to the quest-key
-// list, removing first occurrences only. Reads the membership flags that SelectPromotion recorded.
-void ApplyQuestChoices(SavegameState& state, int p, const std::array<std::int32_t, 4>& choices);
+// Applies each character's choice (index 0: off the quest of promotion row `row`, 1: on it) to
+// the quest-key list, removing first occurrences only. Reads the membership flags that
+// SelectPromotion recorded.
+void ApplyQuestChoices(SavegameState& state, int row, const std::array<std::int32_t, 4>& choices);
 
-// For p in 1..12: records the row and each character's membership in state, then works out the
-// quest state and the choices. Throws InconsistentQuestKeysError (after recording).
-PromotionSelection SelectPromotion(SavegameState& state, int p);
+// For a promotion row 1..12: records the row and each character's membership in state, then works
+// out the quest state and the choices. Throws InconsistentQuestKeysError (after recording).
+PromotionSelection SelectPromotion(SavegameState& state, int row);
 
 }  // namespace vdhpromo

@@ -35,7 +35,7 @@ void WriteNewHeader(const SavegameState& state, const SaveEdit& edit, PendingSav
         f.FlushWithVersion(f.newHeader);
         return;
     } catch (const io::FileError& error) {
-        if (error.kind() != io::FileError::Kind::NoSpace || !f.version.HasCopy()) {
+        if (error.ErrorKind() != io::FileError::Kind::NoSpace || !f.version.HasCopy()) {
             throw;
         }
     } catch (const SavegameWriteError& error) {
@@ -92,7 +92,7 @@ void ReplaceWithNewFile(const SavegameState& state, const SaveEdit& edit, Pendin
         if (backupNamed && linkToName && f.previousBackup.empty()) {
             SeparateBackup(f);
         }
-        rewriteFailed(error.reason());
+        rewriteFailed(error.Reason());
     } catch (const SavegameWriteError&) {
         rewriteFailed({});
     }
@@ -132,8 +132,8 @@ void NoteWriteInPlace(const SavegameState& state, const SaveEdit& edit, PendingS
         WriteInPlaceNote(f.backupPath, note);
     } catch (const io::FileError& error) {
         f.Abandon();
-        throw SavegameSaveError(SaveFailure::OpeningFailed, SaveStage::Rewrite, f.headerPath,
-                                error.reason(), SaveRefusal::InPlaceNoteNotWritten);
+        throw SavegameSaveError(SaveFailure::UnknownOpeningError, SaveStage::Rewrite, f.headerPath,
+                                error.Reason(), SaveRefusal::InPlaceNoteNotWritten);
     } catch (const SavegameWriteError&) {
         f.Abandon();
         Fail(SaveFailure::RewriteFailed, SaveStage::Rewrite, {});
@@ -148,8 +148,8 @@ void CommitToWriteInPlace(const SavegameState& state, const SaveEdit& edit, Pend
         io::FlushFolder(FolderOf(f.backupPath));
     } catch (const io::FileError& error) {
         f.Abandon();
-        throw SavegameSaveError(SaveFailure::OpeningFailed, SaveStage::Rewrite, f.headerPath,
-                                error.reason(), SaveRefusal::BackupNotDurable);
+        throw SavegameSaveError(SaveFailure::UnknownOpeningError, SaveStage::Rewrite, f.headerPath,
+                                error.Reason(), SaveRefusal::BackupNotDurable);
     }
     if (f.leased) {
         try {
@@ -190,7 +190,7 @@ void RewriteHeaderInPlace(const SavegameState& state, const SaveEdit& edit, Pend
         RemoveInPlaceNote(f.backupPath);
         return;
     } catch (const io::FileError& error) {
-        reason = error.reason();
+        reason = error.Reason();
     } catch (const SavegameWriteError&) {
     }
     if (RestoreFromBackup(f)) {
@@ -214,7 +214,7 @@ void ChooseHowToReplace(PendingSave::Files& f, bool sharesName) {
             f.replacement = Replacement::InPlace;
         }
     } catch (const io::FileError& error) {
-        FailOpening(f.headerPath, error.reason());
+        FailUnknownOpeningError(f.headerPath, error.Reason());
     }
     if (f.replacement == Replacement::InPlace) {
         return;
@@ -226,14 +226,14 @@ void ChooseHowToReplace(PendingSave::Files& f, bool sharesName) {
         // The backup would have been refused first had it been made first: the message names
         // it, as it names the file a save creates first in that folder.
         const fs::path& named = folder == FolderOf(f.backupPath) ? f.backupPath : f.headerPath;
-        FailOpening(named, error.reason(), SaveRefusal::FolderRefusesFile, folder);
+        FailUnknownOpeningError(named, error.Reason(), SaveRefusal::FolderRefusesFile, folder);
     }
     try {
         if (!f.newHeader.CopyMetadataFrom(f.header)) {
             f.replacement = Replacement::InPlace;
         }
     } catch (const io::FileError& error) {
-        FailOpening(f.headerPath, error.reason());
+        FailUnknownOpeningError(f.headerPath, error.Reason());
     }
     if (f.replacement == Replacement::InPlace) {
         CloseAndRemoveTemporary(f.newHeader);

@@ -2,7 +2,7 @@
 // written in place through its own handle, each built by the rewriter from the backup.
 #pragma once
 
-#include "SaveState.h"
+#include "SaveFiles.h"
 
 namespace vdhpromo {
 

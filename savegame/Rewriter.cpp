@@ -60,7 +60,7 @@ void SavegameRewriter::CopySegment(std::int64_t count) {
         copied = destination_ != nullptr ? destination_->CopyFrom(source_, sourcePosition_, count)
                                          : DigestSegment(source_, sourcePosition_, count, *digest_);
     } catch (const io::FileError& error) {
-        throw SavegameWriteError(error.kind() == io::FileError::Kind::NoSpace);
+        throw SavegameWriteError(error.ErrorKind() == io::FileError::Kind::NoSpace);
     }
     if (copied != count) {
         throw SavegameWriteError();
@@ -91,7 +91,7 @@ void SavegameRewriter::Finish() {
         }
     } catch (const io::FileError& error) {
         pending_.clear();
-        throw SavegameWriteError(error.kind() == io::FileError::Kind::NoSpace);
+        throw SavegameWriteError(error.ErrorKind() == io::FileError::Kind::NoSpace);
     }
     pending_.clear();
 }
@@ -108,8 +108,8 @@ void RewriteQuestKeyList(SavegameRewriter& rewriter, const SavegameState& state)
     const std::int64_t sourceSize = rewriter.SourceSize();
     rewriter.SeekSource(0);
     rewriter.CopySegment(state.questKeyListOffset);
-    rewriter.WriteValue(state.QuestKeyList.size(), 4);
-    for (const QuestKey key : state.QuestKeyList) {
+    rewriter.WriteValue(state.questKeys.size(), 4);
+    for (const QuestKey key : state.questKeys) {
         rewriter.WriteValue(key, 4);
     }
     rewriter.SeekSource(state.goldOffset);
@@ -117,20 +117,20 @@ void RewriteQuestKeyList(SavegameRewriter& rewriter, const SavegameState& state)
 }
 
 void WriteExperienceAndGold(SavegameRewriter& rewriter, const SavegameState& state) {
-    constexpr std::int64_t kExperienceWidth = 8;
-    constexpr std::int64_t kGoldWidth = 4;
+    constexpr std::int64_t ExperienceWidth = 8;
+    constexpr std::int64_t GoldWidth = 4;
     rewriter.SeekSource(0);
     std::int64_t copiedTo = 0;
     for (const CharacterSlot& slot : state.characters) {
         rewriter.CopySegment(slot.experienceOffset - copiedTo);
-        rewriter.WriteValue(static_cast<std::uint64_t>(slot.experience), kExperienceWidth);
-        copiedTo = slot.experienceOffset + kExperienceWidth;
+        rewriter.WriteValue(static_cast<std::uint64_t>(slot.experience), ExperienceWidth);
+        copiedTo = slot.experienceOffset + ExperienceWidth;
         rewriter.SeekSource(copiedTo);
     }
     rewriter.CopySegment(state.goldOffset - copiedTo);
-    rewriter.WriteValue(state.gold, kGoldWidth);
-    rewriter.SeekSource(state.goldOffset + kGoldWidth);
-    rewriter.CopySegment(rewriter.SourceSize() - state.goldOffset - kGoldWidth);
+    rewriter.WriteValue(state.gold, GoldWidth);
+    rewriter.SeekSource(state.goldOffset + GoldWidth);
+    rewriter.CopySegment(rewriter.SourceSize() - state.goldOffset - GoldWidth);
 }
 
 }  // namespace vdhpromo

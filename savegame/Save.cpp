@@ -11,48 +11,26 @@
 #include "Backup.h"
 #include "ExperienceGold.h"
 #include "InPlaceNote.h"
+#include "Messages.h"
 #include "Overloaded.h"
 #include "Promotion.h"
 #include "Replacement.h"
-#include "SaveState.h"
+#include "SaveFiles.h"
 
 namespace vdhpromo {
 
-void PendingSave::Files::Abandon() noexcept {
-    version = PendingVersion();
-    if (!previousBackup.empty()) {
-        // The new backup takes the temporary name, which is removed below. Where the swap fails,
-        // the new backup, complete, keeps the name.
-        previousBackupLost = true;
-        Quietly([&] {
-            io::SwapNames(previousBackup, backupPath);
-            previousBackupLost = false;
-        });
-        if (backupKind == BackupKind::Copied) {
-            Quietly([&] { backup.Close(); });
-        }
-        io::RemoveFileQuietly(std::exchange(previousBackup, fs::path()));
-    }
-    if (!backupLink.empty()) {
-        io::RemoveFileQuietly(std::exchange(backupLink, fs::path()));
-    }
-    CloseAndRemoveTemporary(newHeader);
-    if (backup.IsOpen() && backup.path() != backupPath) {
-        CloseAndRemoveTemporary(backup);
-    }
-    Quietly([&] { backup.Close(); });
-    Quietly([&] { header.Close(); });
-}
-
-void FailInUse(PendingSave::Files& f) {
-    f.Abandon();
-    throw SavegameSaveError(SaveFailure::OpeningFailed, SaveStage::Rewrite, f.headerPath, {},
-                            SaveRefusal::FileInUse);
-}
-
-bool IsLeaseBroken(const PendingSave::Files& f, const io::FileError& error) {
-    return f.leased && error.kind() == io::FileError::Kind::SharingViolation;
-}
+SavegameSaveError::SavegameSaveError(SaveFailure failure, SaveStage stage, fs::path path,
+                                     std::string reason, SaveRefusal refusal,
+                                     const fs::path& refusedPath)
+    : std::runtime_error(SaveMessageText(failure, path, reason)),
+      failure_(failure),
+      stage_(stage),
+      path_(std::move(path)),
+      reason_(std::move(reason)),
+      refusal_(refusal),
+      detail_(failure == SaveFailure::BackupCopyFailed
+                  ? std::string()
+                  : SaveDetailText(refusal, refusedPath, reason_)) {}
 
 namespace {
 
@@ -82,7 +60,7 @@ bool SameAsLoaded(const SavegameState& loaded, const SavegameState& now) {
     }
     return loaded.questKeyListOffset == now.questKeyListOffset &&
            loaded.goldOffset == now.goldOffset && loaded.gold == now.gold &&
-           loaded.QuestKeyList == now.QuestKeyList;
+           loaded.questKeys == now.questKeys;
 }
 
 // Holds the header file: others may read it but not write it. A program that merely has it
@@ -92,7 +70,7 @@ void HoldHeader(PendingSave::Files& f) {
     try {
         f.header = io::File::OpenForReplace(f.headerPath);
     } catch (const io::FileError& error) {
-        FailOpen(error, f.headerPath);
+        FailForOpenError(error, f.headerPath);
     }
     try {
         switch (f.header.TakeWriteLease()) {
@@ -100,12 +78,12 @@ void HoldHeader(PendingSave::Files& f) {
                 f.leased = true;
                 break;
             case io::LeaseResult::InUse:
-                FailOpening(f.headerPath, {}, SaveRefusal::FileInUse);
+                FailUnknownOpeningError(f.headerPath, {}, SaveRefusal::FileInUse);
             case io::LeaseResult::Unavailable:
                 break;  // the save goes on without seeing programs that take no lock
         }
     } catch (const io::FileError& error) {
-        FailOpening(f.headerPath, error.reason());
+        FailUnknownOpeningError(f.headerPath, error.Reason());
     }
 }
 
@@ -117,7 +95,7 @@ void CheckSameVersion(const SavegameState& state, PendingSave::Files& f) {
     try {
         now = f.header.Stamp();
     } catch (const io::FileError& error) {
-        FailOpening(f.headerPath, error.reason());
+        FailUnknownOpeningError(f.headerPath, error.Reason());
     }
     if (now != *state.loadedFile) {
         Fail(SaveFailure::ChangedSinceLoad, SaveStage::BeforeRewrite, state.headerPath);
@@ -133,7 +111,7 @@ void CheckUnchangedSinceLoad(const SavegameState& state, PendingSave::Files& f) 
     } catch (const SavegameFormatError&) {
         same = false;  // no longer a saved game this editor can read
     } catch (const io::FileError& error) {
-        FailOpening(f.backupPath, error.reason());
+        FailUnknownOpeningError(f.backupPath, error.Reason());
     }
     if (!same) {
         Fail(SaveFailure::ChangedSinceLoad, SaveStage::BeforeRewrite, state.headerPath);
@@ -147,13 +125,13 @@ void PrepareReplacement(PendingSave::Files& f) {
     try {
         f.header.HoldExclusively();
     } catch (const io::FileError& error) {
-        FailOpening(f.headerPath, error.reason());
+        FailUnknownOpeningError(f.headerPath, error.Reason());
     }
     if (f.replacement == Replacement::InPlace) {
         try {
             io::FlushFolder(FolderOf(f.backupPath));
         } catch (const io::FileError& error) {
-            FailOpening(f.headerPath, error.reason(), SaveRefusal::BackupNotDurable);
+            FailUnknownOpeningError(f.headerPath, error.Reason(), SaveRefusal::BackupNotDurable);
         }
     }
 }
@@ -262,12 +240,12 @@ void SettleInterruptedSave(PendingSave::Files& f, bool putBack) {
 // The backup an interrupted write in place left, as this save's source.
 void HoldKeptBackup(PendingSave::Files& f) {
     if (io::IsFolder(f.backupPath)) {
-        FailOpening(f.backupPath, {}, SaveRefusal::BackupIsFolder);
+        FailUnknownOpeningError(f.backupPath, {}, SaveRefusal::BackupIsFolder);
     }
     try {
         f.backup = io::File::OpenForSharedRead(f.backupPath);
     } catch (const io::FileError& error) {
-        FailOpening(f.backupPath, error.reason());
+        FailUnknownOpeningError(f.backupPath, error.Reason());
     }
     f.backupKind = BackupKind::Kept;
 }
@@ -330,9 +308,9 @@ SaveResult PutBackupBack(const InterruptedSave& found) {
         MemorySource source(*bytes);
         state = LoadSavegameFrom(source, found.headerPath);
     } catch (const io::FileError& error) {
-        FailOpening(found.backupPath, error.reason());
+        FailUnknownOpeningError(found.backupPath, error.Reason());
     } catch (const SavegameFormatError&) {
-        FailOpening(found.backupPath);  // no saved game this editor reads
+        FailUnknownOpeningError(found.backupPath);  // no saved game this editor reads
     }
     state.loadedFile = found.foundFile;
     return FinishSave(save, state, RestoredVersion{std::move(bytes)}, nullptr);
@@ -343,14 +321,14 @@ RestoredVersion ReadRestoredVersion(const fs::path& path) {
     try {
         file = io::File::OpenForSharedRead(path);
     } catch (const io::FileError& error) {
-        throw SavegameOpenError(error.reason());
+        throw SavegameOpenError(error.Reason());
     }
     auto bytes = std::make_shared<std::vector<std::byte>>();
     try {
         bytes->resize(static_cast<std::size_t>(file.Size()));
         bytes->resize(file.ReadAt(0, *bytes));
     } catch (const io::FileError& error) {
-        throw SavegameOpenError(error.reason());
+        throw SavegameOpenError(error.Reason());
     }
     MemorySource source(*bytes);
     LoadSavegameFrom(source, path);  // throws where it is no saved game this editor reads

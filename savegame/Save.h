@@ -16,19 +16,13 @@
 #include <variant>
 #include <vector>
 
+#include "BackupName.h"
 #include "History.h"
 #include "InterruptedSave.h"
-#include "Messages.h"
+#include "Outcomes.h"
 #include "Savegame.h"
 
 namespace vdhpromo {
-
-inline constexpr std::string_view BackupFileName = "vdhpromo.bak";
-
-// Where a save failed. Before the rewrite the saved game is untouched and the same save can be
-// tried again; a failed rewrite leaves the saved game as it was too, but the edit has been
-// applied to the loaded state, so a further save needs a new load.
-enum class SaveStage { BeforeRewrite, Rewrite };
 
 // Every failure of a save that the user is told about. The message is the complete text to show;
 // the parts it is made of are kept for callers that say more.
@@ -38,17 +32,17 @@ class SavegameSaveError : public std::runtime_error {
                       std::string reason = {}, SaveRefusal refusal = SaveRefusal::None,
                       const std::filesystem::path& refusedPath = {});
 
-    SaveFailure failure() const noexcept { return failure_; }
-    SaveStage stage() const noexcept { return stage_; }
+    SaveFailure Failure() const noexcept { return failure_; }
+    SaveStage Stage() const noexcept { return stage_; }
     // The file the message names; empty where it names none.
-    const std::filesystem::path& path() const noexcept { return path_; }
+    const std::filesystem::path& Path() const noexcept { return path_; }
     // The operating system's own words for what went wrong, where there are any
     // ("Permission denied"); empty otherwise. Not part of the message.
-    const std::string& reason() const noexcept { return reason_; }
-    SaveRefusal refusal() const noexcept { return refusal_; }
+    const std::string& Reason() const noexcept { return reason_; }
+    SaveRefusal Refusal() const noexcept { return refusal_; }
     // The message's second line: what was refused and the system's reason; empty where there is
     // nothing to add.
-    const std::string& detail() const noexcept { return detail_; }
+    const std::string& Detail() const noexcept { return detail_; }
 
   private:
     SaveFailure failure_;
@@ -58,9 +52,6 @@ class SavegameSaveError : public std::runtime_error {
     SaveRefusal refusal_;
     std::string detail_;
 };
-
-// "vdhpromo.bak" in the header file's folder (the platform's separators count).
-std::filesystem::path BackupPathFor(const std::filesystem::path& headerPath);
 
 // The promotion save's edit: each character's choice (0: off the quest, 1: on it) for row 1..12.
 struct PromotionChoices {
@@ -99,7 +90,7 @@ class PendingSave {
     PendingSave& operator=(PendingSave&&) noexcept;
     ~PendingSave();
 
-    struct Files;  // the save's open files (SaveState.h)
+    struct Files;  // the save's open files (SaveFiles.h)
 
   private:
     friend PendingSave BeginSave(const SavegameState&);

@@ -35,8 +35,8 @@ bool Holds(const KeyCounts& counts, QuestKey key) {
 // the promotion being edited; a restore edits none, and every departure is the version's.
 void CompareQuestKeys(const SavegameState& before, const SavegameState& after,
                       std::optional<int> selectedRow, std::vector<SaveChange>& changes) {
-    const KeyCounts was = CountKeys(before.QuestKeyList);
-    const KeyCounts is = CountKeys(after.QuestKeyList);
+    const KeyCounts was = CountKeys(before.questKeys);
+    const KeyCounts is = CountKeys(after.questKeys);
     for (int c = 0; c < 4; ++c) {
         const CharacterSlot& slot = before.characters[static_cast<std::size_t>(c)];
         std::vector<QuestMove> arrivals;
@@ -62,7 +62,7 @@ void CompareQuestKeys(const SavegameState& before, const SavegameState& after,
         changes.insert(changes.end(), arrivals.begin(), arrivals.end());
     }
     KeyCounts left = is;
-    for (const QuestKey key : before.QuestKeyList) {
+    for (const QuestKey key : before.questKeys) {
         if (DecodeMembershipKey(key)) {
             continue;
         }
@@ -73,7 +73,7 @@ void CompareQuestKeys(const SavegameState& before, const SavegameState& after,
         }
     }
     KeyCounts had = was;
-    for (const QuestKey key : after.QuestKeyList) {
+    for (const QuestKey key : after.questKeys) {
         if (DecodeMembershipKey(key)) {
             continue;
         }
@@ -184,9 +184,9 @@ TypedValue HowTyped(const std::string& text, std::uint64_t value, std::string_vi
 void CompareExperienceAndGold(const SavegameState& before, const SavegameState& after,
                               const ExperienceAndGoldTexts* texts,
                               std::vector<SaveChange>& changes) {
-    constexpr auto largestExperience =
+    constexpr auto LargestExperience =
         static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-    constexpr auto largestGold =
+    constexpr auto LargestGold =
         static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
     for (std::size_t c = 0; c < before.characters.size(); ++c) {
         const std::int64_t was = before.characters[c].experience;
@@ -196,19 +196,19 @@ void CompareExperienceAndGold(const SavegameState& before, const SavegameState& 
                 static_cast<int>(c), was, is,
                 texts == nullptr ? TypedValue::AsTyped
                                  : HowTyped(texts->experience[c], static_cast<std::uint64_t>(is),
-                                            MaxExperienceText, largestExperience)});
+                                            MaxExperienceText, LargestExperience)});
         }
     }
     if (before.gold != after.gold) {
         changes.emplace_back(GoldChange{
             before.gold, after.gold,
             texts == nullptr ? TypedValue::AsTyped
-                             : HowTyped(texts->gold, after.gold, MaxGoldText, largestGold)});
+                             : HowTyped(texts->gold, after.gold, MaxGoldText, LargestGold)});
     }
 }
 
 std::string RowName(int row) {
-    return std::string(PromotionCatalogue.at(static_cast<std::size_t>(row)).comboText);
+    return std::string(PromotionCatalogue.at(static_cast<std::size_t>(row)).name);
 }
 
 std::string CharacterName(const SavegameState& state, int character) {

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "File.h"
-#include "Messages.h"
 
 namespace vdhpromo {
 
@@ -75,7 +74,7 @@ struct SelectedPromotion {
 struct SavegameState {
     std::filesystem::path headerPath;
     std::array<CharacterSlot, 4> characters{};
-    std::vector<QuestKey> QuestKeyList;   // stored order; never sorted
+    std::vector<QuestKey> questKeys;      // stored order; never sorted
     std::int64_t questKeyListOffset = 0;  // offset of the 4-byte key count
     std::int64_t goldOffset = 0;          // always questKeyListOffset + 4 + 4 * key count
     std::uint32_t gold = 0;
@@ -100,9 +99,9 @@ class SavegameFormatError : public std::runtime_error {
         : std::runtime_error(characterName + std::string(messageAfterName)),
           offset_(-1),
           characterName_(std::move(characterName)) {}
-    std::int64_t offset() const noexcept { return offset_; }
-    const std::string& field() const noexcept { return field_; }
-    const std::optional<std::string>& characterName() const noexcept { return characterName_; }
+    std::int64_t Offset() const noexcept { return offset_; }
+    const std::string& Field() const noexcept { return field_; }
+    const std::optional<std::string>& CharacterName() const noexcept { return characterName_; }
 
   private:
     std::int64_t offset_;
@@ -117,7 +116,7 @@ class SavegameOpenError : public std::exception {
     SavegameOpenError() = default;
     explicit SavegameOpenError(std::string reason) : reason_(std::move(reason)) {}
     const char* what() const noexcept override { return "savegame cannot be opened"; }
-    const std::string& reason() const noexcept { return reason_; }
+    const std::string& Reason() const noexcept { return reason_; }
 
   private:
     std::string reason_;

@@ -199,7 +199,7 @@ class DesktopTest : public WindowFixture {
                             "\n\u2022 Aldric goes onto the Fighter->Crusader quest."
                             "\n\u2022 Brunhild comes off the Fighter->Crusader quest: not "
                             "eligible for it.");
-        QCOMPARE(LoadSavegame(FsPath(path)).QuestKeyList, (std::vector<QuestKey>{128, 413}));
+        QCOMPARE(LoadSavegame(FsPath(path)).questKeys, (std::vector<QuestKey>{128, 413}));
         QVERIFY(window.findChild<QLabel*>("StatusLabel")->text().contains("(3 quest changes)"));
     }
 

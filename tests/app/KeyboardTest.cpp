@@ -89,7 +89,7 @@ class KeyboardTest : public WindowFixture {
         QVERIFY(services_->boxes.front().text.startsWith(ConfirmText));
         QVERIFY(services_->boxes.front().text.contains("Aldric goes onto"));
         QCOMPARE(Usable(), Sorted(EmptyState));
-        QCOMPARE(LoadSavegame(FsPath(path)).QuestKeyList, (std::vector<QuestKey>{401}));
+        QCOMPARE(LoadSavegame(FsPath(path)).questKeys, (std::vector<QuestKey>{401}));
     }
 
     // What an edit refuses, typed or pasted, brings a note at the edit; what it takes does not.

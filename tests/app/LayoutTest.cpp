@@ -161,8 +161,8 @@ class LayoutTest : public WindowFixture {
 
         QStringList rows;
         for (const PromotionEntry& entry : PromotionCatalogue) {
-            rows << QString::fromLatin1(entry.comboText.data(),
-                                        static_cast<qsizetype>(entry.comboText.size()));
+            rows << QString::fromLatin1(entry.name.data(),
+                                        static_cast<qsizetype>(entry.name.size()));
         }
         QCOMPARE(Items("Step2ComboBox"), rows);
         QCOMPARE(Get<QComboBox>("Step2ComboBox")->currentIndex(), 0);
@@ -348,7 +348,7 @@ class LayoutTest : public WindowFixture {
             fields.questKeys = {entry.haveKey, entry.completedKey, entry.turnedInKey};
             Load(Write(fields));
             Select(row);
-            check(entry.comboText.data());
+            check(entry.name.data());
         }
     }
 

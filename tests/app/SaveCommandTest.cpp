@@ -322,7 +322,7 @@ class SaveCommandTest : public WindowFixture {
         Load(path);
         QCOMPARE(Get<QLabel>("Character1QuestLabel")->text(),
                  QString("On Fighter->Mercenary Promotion Quest"));
-        QCOMPARE(LoadSavegame(FsPath(path)).QuestKeyList, (std::vector<QuestKey>{124, 120, 401}));
+        QCOMPARE(LoadSavegame(FsPath(path)).questKeys, (std::vector<QuestKey>{124, 120, 401}));
         Select(1);
         QCOMPARE(Get<QComboBox>("Character1ComboBox")->currentIndex(), 1);
     }

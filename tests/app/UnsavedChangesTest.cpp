@@ -98,8 +98,7 @@ class UnsavedChangesTest : public WindowFixture {
         QCOMPARE(services_->boxes.size(),
                  std::size_t(asks ? (answer == QMessageBox::Save ? 2 : 1) : 0));
         const SavegameState reloaded = LoadSavegame(FsPath(path));
-        QCOMPARE(reloaded.characters[0].experience == 12 || reloaded.QuestKeyList.size() == 1,
-                 saved);
+        QCOMPARE(reloaded.characters[0].experience == 12 || reloaded.questKeys.size() == 1, saved);
         if (!left) {
             QCOMPARE(form_->HasUnsavedChanges(), true);  // kept, to be saved or changed still
         }

@@ -1,7 +1,7 @@
 // The game's install folder as Windows' registry gives it. Run by make test-windows under Wine;
 // skipped elsewhere.
 #ifdef _WIN32
-#include "Win32Text.h"
+#include "Win32.h"
 #endif
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 
 #include "GameSaveFolder.h"
 #include "Registry.h"
-#include "Utf8Path.h"
+#include "Utf8.h"
 
 namespace vdhpromo::gamefolder {
 namespace {
@@ -193,9 +193,9 @@ TEST_F(WindowsOnlyRegistry, TheGamesFolderAndFileAsTheGameSeesThem) {
     namespace fs = std::filesystem;
     const std::string name = "VdhTest" + std::to_string(::GetCurrentProcessId());
     const fs::path original =
-        FromUtf8(WindowsVariable("ProgramFiles(x86)").value_or("C:\\Program Files (x86)")) / name /
-        "SaveGames";
-    const fs::path copy = FromUtf8(WindowsVariable("LOCALAPPDATA").value_or("")) /
+        io::PathFromUtf8(WindowsVariable("ProgramFiles(x86)").value_or("C:\\Program Files (x86)")) /
+        name / "SaveGames";
+    const fs::path copy = io::PathFromUtf8(WindowsVariable("LOCALAPPDATA").value_or("")) /
                           "VirtualStore/Program Files (x86)" / name / "SaveGames";
     struct Cleanup {
         fs::path a, b;
@@ -206,7 +206,7 @@ TEST_F(WindowsOnlyRegistry, TheGamesFolderAndFileAsTheGameSeesThem) {
         }
     } cleanup{original, copy};
     Write(KEY_WOW64_32KEY, REG_EXPAND_SZ,
-          L"\"%ProgramFiles(x86)%\\" + FromUtf8(name).wstring() + L"\\vdh.exe\" ");
+          L"\"%ProgramFiles(x86)%\\" + io::PathFromUtf8(name).wstring() + L"\\vdh.exe\" ");
     const auto write = [](const fs::path& file, std::chrono::hours age) {
         fs::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << "header";
@@ -222,8 +222,8 @@ TEST_F(WindowsOnlyRegistry, TheGamesFolderAndFileAsTheGameSeesThem) {
     EXPECT_EQ(FindGameSaveFolder(), copy);
     const GameView view = GameViewOfHeaderFile(original / "GAME.HDR");
     EXPECT_EQ(view.source, HeaderSource::VirtualStoreCopy);
-    EXPECT_EQ(FromUtf8(view.load), copy / "GAME.HDR");
-    EXPECT_EQ(FromUtf8(view.save), copy / "GAME.HDR");
+    EXPECT_EQ(io::PathFromUtf8(view.load), copy / "GAME.HDR");
+    EXPECT_EQ(io::PathFromUtf8(view.save), copy / "GAME.HDR");
 #endif
 }
 

@@ -265,7 +265,7 @@ TEST_F(Folders, PosixOnlyTwoEditorsMakingOneCopyAtOnce) {
                                    ? "made"
                                    : "original changed";
                     } catch (const io::FileError& e) {
-                        said = e.kind() == io::FileError::Kind::AlreadyExists
+                        said = e.ErrorKind() == io::FileError::Kind::AlreadyExists
                                    ? "exists"
                                    : std::string("failed: ") + e.what();
                     }
@@ -314,8 +314,8 @@ TEST_F(Folders, ASaveOfAProtectedFileMakesTheGamesCopyWithItsFolders) {
     const std::optional<io::FileStamp> made =
         MakeVirtualStoreCopy(original_ / "GAME.HDR", copy, loaded);
     ASSERT_TRUE(made);
-    EXPECT_TRUE(fs::exists(fixedName.path()));
-    EXPECT_TRUE(fs::exists(ownName.path()));
+    EXPECT_TRUE(fs::exists(fixedName.Path()));
+    EXPECT_TRUE(fs::exists(ownName.Path()));
     CloseAndRemoveTemporary(fixedName);
     CloseAndRemoveTemporary(ownName);
     EXPECT_EQ(*made, io::File::OpenForSharedRead(copy).Stamp());
@@ -331,7 +331,7 @@ TEST_F(Folders, ASaveOfAProtectedFileMakesTheGamesCopyWithItsFolders) {
         MakeVirtualStoreCopy(original_ / "GAME.HDR", copy, loaded);
         ADD_FAILURE() << "a copy was made over the game's";
     } catch (const io::FileError& e) {
-        EXPECT_EQ(e.kind(), io::FileError::Kind::AlreadyExists);
+        EXPECT_EQ(e.ErrorKind(), io::FileError::Kind::AlreadyExists);
     }
     EXPECT_EQ(Read(copy), "the game's newer save");
 

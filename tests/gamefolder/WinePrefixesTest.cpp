@@ -564,7 +564,7 @@ TEST(PosixOnlyWineSearch, ReadsAFewPrefixesTheMostRecentlyUsedFirst) {
     fs::create_directory_symlink("../.local/share/Steam", home.HomePath(".steam/steam"));
 
     std::vector<fs::path> expected = {*home.places.winePrefix, wine};
-    for (std::size_t n = 0; expected.size() < kMaxWineRegistriesRead; ++n) {
+    for (std::size_t n = 0; expected.size() < MaxWineRegistriesRead; ++n) {
         expected.push_back(steam[n]);
     }
     EXPECT_EQ(FindWinePrefixes(home.places), expected);

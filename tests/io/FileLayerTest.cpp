@@ -23,6 +23,7 @@
 #ifndef _WIN32
 #include "OtherProcess.h"
 #endif
+#include "Utf8.h"
 
 namespace vdhpromo::io {
 namespace {
@@ -142,7 +143,7 @@ TEST_F(FileLayer, SharingFollowsTheGamesRules) {
                 c.second(path);
                 ADD_FAILURE() << "opened although the file is held";
             } catch (const FileError& e) {
-                EXPECT_EQ(e.kind(), FileError::Kind::SharingViolation) << e.what();
+                EXPECT_EQ(e.ErrorKind(), FileError::Kind::SharingViolation) << e.what();
             }
         }
         held.Close();
@@ -184,9 +185,9 @@ TEST_F(FileLayer, FailuresSayWhatWentWrong) {
             c.act();
             ADD_FAILURE() << "did not fail";
         } catch (const FileError& e) {
-            EXPECT_EQ(e.kind(), c.kind) << e.what();
+            EXPECT_EQ(e.ErrorKind(), c.kind) << e.what();
             const std::string text = e.what();
-            const std::string path = reinterpret_cast<const char*>(c.named.u8string().c_str());
+            const std::string path = PathToUtf8(c.named);
             EXPECT_NE(text.find(path + ": "), std::string::npos)
                 << "names the path, then the system's reason: " << text;
             EXPECT_GT(text.size(), text.find(path + ": ") + path.size() + 2) << text;

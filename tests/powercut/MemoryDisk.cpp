@@ -148,7 +148,7 @@ File File::CreateExclusive(const std::filesystem::path& path) {
 }
 
 File::File(File&& other) noexcept
-    : handle_(std::exchange(other.handle_, kNoHandle)),
+    : handle_(std::exchange(other.handle_, NoHandle)),
       writePosition_(other.writePosition_),
       path_(std::move(other.path_)),
       writable_(other.writable_),
@@ -156,10 +156,10 @@ File::File(File&& other) noexcept
 
 File& File::operator=(File&& other) noexcept {
     if (this != &other) {
-        if (handle_ != kNoHandle) {
+        if (handle_ != NoHandle) {
             --InodeOf(handle_).openCount;
         }
-        handle_ = std::exchange(other.handle_, kNoHandle);
+        handle_ = std::exchange(other.handle_, NoHandle);
         writePosition_ = other.writePosition_;
         path_ = std::move(other.path_);
         writable_ = other.writable_;
@@ -169,13 +169,13 @@ File& File::operator=(File&& other) noexcept {
 }
 
 File::~File() {
-    if (handle_ != kNoHandle) {
+    if (handle_ != NoHandle) {
         --InodeOf(handle_).openCount;
     }
 }
 
 bool File::IsOpen() const noexcept {
-    return handle_ != kNoHandle;
+    return handle_ != NoHandle;
 }
 
 void File::LinkAs(const std::filesystem::path& newPath) const {
@@ -287,8 +287,8 @@ void File::StartWriteback() const noexcept {
 }
 
 void File::Close() {
-    if (handle_ != kNoHandle) {
-        --InodeOf(std::exchange(handle_, kNoHandle)).openCount;
+    if (handle_ != NoHandle) {
+        --InodeOf(std::exchange(handle_, NoHandle)).openCount;
     }
 }
 

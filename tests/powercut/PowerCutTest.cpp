@@ -266,7 +266,7 @@ TEST(PowerCut, EveryTornWriteInPlaceIsFoundAndTheBackupPutBack) {
                 SaveSavegame(tornState, ExperienceAndGoldTexts{{"1", "2", "3", "4"}, "5"});
                 ADD_FAILURE() << "a save of a torn header file went through";
             } catch (const SavegameSaveError& error) {
-                EXPECT_EQ(error.failure(), SaveFailure::InterruptedSaveFound);
+                EXPECT_EQ(error.Failure(), SaveFailure::InterruptedSaveFound);
             }
             EXPECT_EQ(MemoryDisk::Now().at(kBackup), original);
 

@@ -139,7 +139,7 @@ TEST(Backup, ANameTakenByAFolderStopsTheSave) {
     ASSERT_TRUE(error);
     EXPECT_EQ(error->what(),
               "Unknown error during opening of " + (folder / "vdhpromo.bak").string());
-    EXPECT_EQ(error->detail(), "\"vdhpromo.bak\" is a folder.");
+    EXPECT_EQ(error->Detail(), "\"vdhpromo.bak\" is a folder.");
     EXPECT_EQ(HeaderBuilder::Read(header), original);
     EXPECT_EQ(HeaderBuilder::Read(folder / "vdhpromo.bak" / "inside"), kPreviousBackup);
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"g1.HDR", "vdhpromo.bak"}));

@@ -275,7 +275,7 @@ TEST_P(CrashTest, PosixOnlyEveryKillOfAWriteInPlaceIsFoundAndPutBack) {
                     GetParam().save(header);
                     ADD_FAILURE() << "a save of the torn header file went through";
                 } catch (const SavegameSaveError& error) {
-                    EXPECT_EQ(error.failure(), SaveFailure::InterruptedSaveFound);
+                    EXPECT_EQ(error.Failure(), SaveFailure::InterruptedSaveFound);
                 } catch (const SavegameFormatError&) {
                     // Too torn to load: no save starts at all.
                 }

@@ -136,7 +136,7 @@ TEST(ExperienceAndGoldSave, WritesTheFiveValuesAndNothingElse) {
             EXPECT_EQ(static_cast<std::uint64_t>(reloaded.characters[c].experience), experience[c]);
         }
         EXPECT_EQ(reloaded.gold, 10000u);
-        EXPECT_EQ(reloaded.QuestKeyList, shape.keys);
+        EXPECT_EQ(reloaded.questKeys, shape.keys);
         EXPECT_EQ(folder.Names(), (std::set<std::string>{"g1.HDR", "vdhpromo.bak"}));
     }
 }

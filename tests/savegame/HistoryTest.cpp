@@ -22,6 +22,7 @@
 #include "File.h"
 #include "HeaderBuilder.h"
 #include "History.h"
+#include "Messages.h"
 #include "Save.h"
 #include "SaveChanges.h"
 #include "SaveHelpers.h"
@@ -357,8 +358,8 @@ TEST_F(HistoryTest, PosixOnlyOnAFullDiskTheVersionGivesWayNeverTheSave) {
                     result = save(8, &history);
                 } catch (const SavegameSaveError& error) {
                     EXPECT_FALSE(fitsWithLess)
-                        << "the history failed the save: " << error.what() << " " << error.detail()
-                        << " (" << error.reason() << ")";
+                        << "the history failed the save: " << error.what() << " " << error.Detail()
+                        << " (" << error.Reason() << ")";
                     continue;
                 }
                 EXPECT_EQ(LoadSavegame(header).gold, 8u);
@@ -479,7 +480,7 @@ TEST_F(HistoryTest, RestoreIsRefusedWhenTheSavedGameChangedSinceItWasLoaded) {
         return std::nullopt;
     }();
     ASSERT_TRUE(failed);
-    EXPECT_EQ(failed->failure(), SaveFailure::ChangedSinceLoad);
+    EXPECT_EQ(failed->Failure(), SaveFailure::ChangedSinceLoad);
     EXPECT_EQ(HeaderBuilder::Read(header()), byTheGame);
     EXPECT_EQ(HeaderBuilder::Read(game() / "vdhpromo.bak"), backup);
     EXPECT_EQ(history.List(header()).size(), 1u);

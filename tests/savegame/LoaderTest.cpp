@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <new>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,26 @@ std::string LoadError(const std::vector<std::uint8_t>& bytes) {
         return e.what();
     }
     return "";
+}
+
+// Where the walk stopped and what it read there, as a SavegameFormatError tells it.
+struct Rejection {
+    std::string message;
+    std::int64_t offset = -1;
+    std::string field;
+    friend bool operator==(const Rejection&, const Rejection&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const Rejection& r) {
+        return out << '"' << r.message << "\" at " << r.offset << " (" << r.field << ")";
+    }
+};
+
+Rejection LoadRejection(const std::vector<std::uint8_t>& bytes) {
+    try {
+        LoadBytes(bytes);
+    } catch (const SavegameFormatError& e) {
+        return {e.what(), e.Offset(), e.Field()};
+    }
+    return {};
 }
 
 testing::CharacterFields Character(std::string name, std::uint64_t xp, std::uint32_t cls,
@@ -82,7 +103,7 @@ TEST(Loader, SmallestFileGivesEveryFieldAndOffset) {
     }
     EXPECT_EQ(ClassName(s.characters[2].classCode), "Druid");
     EXPECT_EQ(RacePrefix(s.characters[2].raceCode), "Half-Orc ");
-    EXPECT_TRUE(s.QuestKeyList.empty());
+    EXPECT_TRUE(s.questKeys.empty());
     EXPECT_EQ(s.questKeyListOffset, 122444);
     EXPECT_EQ(s.goldOffset, 122448);
     EXPECT_EQ(s.gold, 2147483647u);
@@ -112,7 +133,7 @@ TEST(Loader, ListsMoveEveryLaterOffset) {
     EXPECT_EQ(s.questKeyListOffset, offsets.questKeyList);
     EXPECT_EQ(s.questKeyListOffset, 122444 + 56 + 90 + 60 + 480 + 3 * 60 + 56 + 150);
     EXPECT_EQ(s.goldOffset, s.questKeyListOffset + 4 + 4 * 4);
-    EXPECT_EQ(s.QuestKeyList,
+    EXPECT_EQ(s.questKeys,
               (std::vector<QuestKey>{7, 0xFFFFFF, 7, 448}));  // stored order, repeats kept
 }
 
@@ -123,7 +144,7 @@ TEST(Loader, BytesAfterTheGoldAreNeverRead) {
     fields.tail = std::vector<std::uint8_t>(70000, 0xFF);
     const SavegameState withTail = LoadBytes(HeaderBuilder::Build(fields));
     EXPECT_EQ(withTail.goldOffset, plain.goldOffset);
-    EXPECT_EQ(withTail.QuestKeyList, plain.QuestKeyList);
+    EXPECT_EQ(withTail.questKeys, plain.questKeys);
     EXPECT_EQ(withTail.gold, plain.gold);
 }
 
@@ -153,42 +174,50 @@ TEST(Loader, NameStopsAtFirstZeroOrAfter64Bytes) {
     EXPECT_EQ(LoadBytes(bytes).characters[0].name.size(), 64u);
 }
 
-// One field broken at a time; every rule gives the same message.
+// One field broken at a time; every rule gives the same message, and the error says which field
+// it is and where that field starts.
 TEST(Loader, EveryRuleRejectsAsInvalid) {
     struct Case {
         const char* what;
-        std::size_t offset;
+        std::size_t poked;
         std::uint64_t value;
         int width;
+        std::size_t offset;
+        const char* field;
     };
     const Case cases[] = {
-        {"experience with bit 63", kHead1 + 69, 0x8000000000000000ULL, 8},
-        {"first-list count, fourth byte", kHead1 + 88, 1, 1},
-        {"second-list count, fourth byte", kHead1 + 129 + 45, 1, 1},
-        {"flag of 2", kHead1 + 129 + 46, 2, 4},
-        {"flag with second byte 1", kHead1 + 129 + 46 + 8, 0x100, 4},
-        {"flag 1,0,0,1", kHead1 + 129 + 46 + 60, 0x01000001, 4},
-        {"class code 14", kClass1 + 4, 14, 4},
-        {"class code bytes 0,1,0,0", kClass1 + 4, 0x100, 4},
-        {"class code bytes 0,0,1,0", kClass1 + 4, 0x10000, 4},
-        {"class code bytes 0,0,0,1", kClass1 + 4, 0x1000000, 4},
-        {"race code 4", kClass1 + 8, 4, 4},
-        {"race code with an upper byte", kClass1 + 8, 0x10001, 4},
-        {"last character's class", kClass1 + 3 * 580 + 4, 200, 4},
-        {"party entry count 4", kParty, 4, 4},
-        {"party entry count upper byte", kParty, 0x100, 4},
-        {"fourth-list count, fourth byte", kParty + 4 + 28 + 3, 1, 1},
-        {"key count, fourth byte", kKeyCount + 3, 1, 1},
-        {"gold with bit 31", kKeyCount + 4, 0x80000000ULL, 4},
-        {"gold fourth byte 255", kKeyCount + 4, 0xFF000000ULL, 4},
+        {"experience with bit 63", kHead1 + 69, 0x8000000000000000ULL, 8, kHead1 + 69,
+         "experience"},
+        {"first-list count, fourth byte", kHead1 + 88, 1, 1, kHead1 + 85, "first list count"},
+        {"second-list count, fourth byte", kHead1 + 129 + 45, 1, 1, kHead1 + 129 + 42,
+         "second list count"},
+        {"flag of 2", kHead1 + 129 + 46, 2, 4, kHead1 + 129 + 46, "flag"},
+        {"flag with second byte 1", kHead1 + 129 + 46 + 8, 0x100, 4, kHead1 + 129 + 46 + 8, "flag"},
+        {"flag 1,0,0,1", kHead1 + 129 + 46 + 60, 0x01000001, 4, kHead1 + 129 + 46 + 60, "flag"},
+        {"class code 14", kClass1 + 4, 14, 4, kClass1 + 4, "class code"},
+        {"class code bytes 0,1,0,0", kClass1 + 4, 0x100, 4, kClass1 + 4, "class code"},
+        {"class code bytes 0,0,1,0", kClass1 + 4, 0x10000, 4, kClass1 + 4, "class code"},
+        {"class code bytes 0,0,0,1", kClass1 + 4, 0x1000000, 4, kClass1 + 4, "class code"},
+        {"race code 4", kClass1 + 8, 4, 4, kClass1 + 8, "race code"},
+        {"race code with an upper byte", kClass1 + 8, 0x10001, 4, kClass1 + 8, "race code"},
+        {"last character's class", kClass1 + 3 * 580 + 4, 200, 4, kClass1 + 3 * 580 + 4,
+         "class code"},
+        {"party entry count 4", kParty, 4, 4, kParty, "party entry count"},
+        {"party entry count upper byte", kParty, 0x100, 4, kParty, "party entry count"},
+        {"fourth-list count, fourth byte", kParty + 4 + 28 + 3, 1, 1, kParty + 4 + 28,
+         "fourth list count"},
+        {"key count, fourth byte", kKeyCount + 3, 1, 1, kKeyCount, "quest key count"},
+        {"gold with bit 31", kKeyCount + 4, 0x80000000ULL, 4, kKeyCount + 4, "gold"},
+        {"gold fourth byte 255", kKeyCount + 4, 0xFF000000ULL, 4, kKeyCount + 4, "gold"},
     };
     const auto good = HeaderBuilder::Build(HeaderFields{});
     ASSERT_EQ(LoadError(good), "");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto bytes = good;
-        HeaderBuilder::Poke(bytes, c.offset, c.value, c.width);
-        EXPECT_EQ(LoadError(bytes), "Invalid savegame: ");
+        HeaderBuilder::Poke(bytes, c.poked, c.value, c.width);
+        EXPECT_EQ(LoadRejection(bytes),
+                  (Rejection{"Invalid savegame: ", static_cast<std::int64_t>(c.offset), c.field}));
     }
 }
 
@@ -196,11 +225,13 @@ TEST(Loader, BrokenEntryHeadAndKeyAreInvalid) {
     HeaderFields fields;
     fields.partyEntryCount = 1;
     fields.partyEntries = {{0x01000000}};
-    EXPECT_EQ(LoadError(HeaderBuilder::Build(fields)), "Invalid savegame: ");
+    EXPECT_EQ(LoadRejection(HeaderBuilder::Build(fields)),
+              (Rejection{"Invalid savegame: ", kParty + 4 + 4, "party entry record count"}));
 
     fields = HeaderFields{};
     fields.questKeys = {401, 0x01000193};
-    EXPECT_EQ(LoadError(HeaderBuilder::Build(fields)), "Invalid savegame: ");
+    EXPECT_EQ(LoadRejection(HeaderBuilder::Build(fields)),
+              (Rejection{"Invalid savegame: ", kKeyCount + 4 + 4, "quest key"}));
 }
 
 TEST(Loader, LargestValuesAreValid) {
@@ -218,20 +249,36 @@ TEST(Loader, LargestValuesAreValid) {
     EXPECT_EQ(s.questKeyListOffset, 122444 + 180);
 }
 
+// The walk stops at the block it could not read whole, and says so.
 TEST(Loader, FileEndingEarlyIsTooShort) {
     const auto good = HeaderBuilder::Build(HeaderFields{});
-    for (std::size_t size : {std::size_t{0}, std::size_t{120088}, std::size_t{120216}, kParty + 2,
-                             kKeyCount + 2, good.size() - 1}) {
-        SCOPED_TRACE(size);
-        EXPECT_EQ(LoadError(std::vector<std::uint8_t>(
-                      good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size))),
-                  "File is too short: ");
+    struct Case {
+        std::size_t size;
+        std::size_t offset;
+        const char* field;
+    };
+    const Case cases[] = {
+        {0, kHead1, "character head block"},
+        {kHead1, kHead1, "character head block"},
+        {kHead1 + 128, kHead1, "character head block"},
+        {kHead1 + 129 + 45, kHead1 + 129, "character middle block"},
+        {kClass1 + 107, kClass1, "class block"},
+        {kParty + 2, kParty, "party entry count"},
+        {kKeyCount + 2, kKeyCount, "quest key count"},
+        {good.size() - 1, kKeyCount + 4, "gold"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        EXPECT_EQ(LoadRejection(std::vector<std::uint8_t>(
+                      good.begin(), good.begin() + static_cast<std::ptrdiff_t>(c.size))),
+                  (Rejection{"File is too short: ", static_cast<std::int64_t>(c.offset), c.field}));
     }
     HeaderFields fields;
     fields.questKeys = {1, 2, 3};
     auto withKeys = HeaderBuilder::Build(fields);
     withKeys.resize(withKeys.size() - 4 - 2);  // the last key is cut in half
-    EXPECT_EQ(LoadError(withKeys), "File is too short: ");
+    EXPECT_EQ(LoadRejection(withKeys),
+              (Rejection{"File is too short: ", kKeyCount + 4 + 8, "quest key"}));
 }
 
 // Each block is checked as soon as it is read, so a broken field wins over a cut further on.
@@ -301,7 +348,7 @@ TEST_F(LoaderFile, LoadsFromDiskAndRecordsThePath) {
     HeaderBuilder::Write(path_, HeaderBuilder::Build(fields));
     const SavegameState s = LoadSavegame(path_);
     EXPECT_EQ(s.headerPath, path_);
-    EXPECT_EQ(s.QuestKeyList, (std::vector<QuestKey>{401, 124}));
+    EXPECT_EQ(s.questKeys, (std::vector<QuestKey>{401, 124}));
     EXPECT_EQ(s.gold, 77u);
 }
 
@@ -371,51 +418,6 @@ TEST_F(LoaderFile, ReadersShareTheFile) {
     io::File other = io::File::OpenForSharedRead(path_);
     EXPECT_NO_THROW(LoadSavegame(path_));
     other.Close();
-}
-
-}  // namespace
-}  // namespace vdhpromo
-
-namespace vdhpromo {
-namespace {
-
-// The Load command's message for each way a load fails: the text, the path after it and the
-// system's reason on a second line; a character's name goes through the caller's decoding, and
-// nothing else does.
-TEST(LoadFailureText, EachFailureWithThePath) {
-    const std::filesystem::path path = std::filesystem::path("saves") / "g1.HDR";
-    const std::string p = path.string();
-    struct Case {
-        const char* name;
-        std::function<void()> fail;
-        std::string text;
-    };
-    const Case cases[] = {
-        {"cannot open", [] { throw SavegameOpenError("No such file or directory"); },
-         "Unable to open " + p + "\nNo such file or directory"},
-        {"cannot open, no reason", [] { throw SavegameOpenError(); }, "Unable to open " + p},
-        {"too short", [] { throw SavegameFormatError(std::string(FileTooShortMessage)); },
-         "File is too short: " + p},
-        {"a character's name",
-         [] { throw SavegameFormatError("Ren\xE9\x80", MultipleQuestsMessage); },
-         "[Ren\xE9\x80] is on multiple advancement quests in " + p},
-        {"no name, bytes as they are",
-         [] { throw SavegameFormatError("Ren\xE9" + std::string(InvalidSavegameMessage)); },
-         "Ren\xE9Invalid savegame: " + p},
-        {"out of memory", [] { throw std::bad_alloc(); }, "Unknown error during load of " + p},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        try {
-            c.fail();
-            ADD_FAILURE() << "did not fail";
-        } catch (...) {
-            EXPECT_EQ(
-                LoadFailureText(
-                    path, [](std::string_view name) { return "[" + std::string(name) + "]"; }),
-                c.text);
-        }
-    }
 }
 
 }  // namespace

@@ -4,10 +4,7 @@
 #include <gtest/gtest.h>
 
 #ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "Win32.h"
 #else
 #include <fcntl.h>
 #include <grp.h>
@@ -331,7 +328,7 @@ TEST(SaveKeepsTheFile, WindowsOnlyAReadOnlyBackupStopsTheSave) {
         ADD_FAILURE() << "saved over a read-only backup";
     } catch (const SavegameSaveError& e) {
         EXPECT_EQ(std::string(e.what()), "Unknown error during opening of " + backup.string());
-        EXPECT_EQ(e.detail(), "\"vdhpromo.bak\" is read-only.");
+        EXPECT_EQ(e.Detail(), "\"vdhpromo.bak\" is read-only.");
     }
     ::SetFileAttributesW(backup.c_str(), FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ(HeaderBuilder::Read(header), original);

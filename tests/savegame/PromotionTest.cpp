@@ -17,7 +17,7 @@ SavegameState StateWith(std::vector<QuestKey> keys, std::array<ClassCode, 4> cla
         s.characters[c].name = names[c];
         s.characters[c].classCode = classes[c];
     }
-    s.QuestKeyList = std::move(keys);
+    s.questKeys = std::move(keys);
     return s;
 }
 
@@ -57,7 +57,7 @@ TEST(MembershipKey, EncodesAndDecodesAllFortyEightKeys) {
 // fails here. Row 0 is the experience-and-gold choice and has no quest.
 TEST(PromotionCatalogue, EveryRowAndField) {
     struct Row {
-        const char* comboText;
+        const char* name;
         ClassCode eligibleClass;
         QuestKey haveKey;
         QuestKey completedKey;
@@ -109,7 +109,7 @@ TEST(PromotionCatalogue, EveryRowAndField) {
         SCOPED_TRACE("row " + std::to_string(p));
         const Row& want = rows[p];
         const PromotionEntry& got = PromotionCatalogue[static_cast<std::size_t>(p)];
-        EXPECT_EQ(got.comboText, want.comboText);
+        EXPECT_EQ(got.name, want.name);
         EXPECT_EQ(got.eligibleClass, want.eligibleClass);
         EXPECT_EQ(got.haveKey, want.haveKey);
         EXPECT_EQ(got.completedKey, want.completedKey);
@@ -152,7 +152,7 @@ TEST(ApplyQuestChoices, EachRowRemovesItsOwnKeys) {
             p == 7 ? std::vector<QuestKey>{entry.haveKey, entry.completedKey, MembershipKey(p, 0)}
                    : std::vector<QuestKey>{entry.haveKey, 203, entry.completedKey, 204,
                                            MembershipKey(p, 0)};
-        EXPECT_EQ(s.QuestKeyList, expected);
+        EXPECT_EQ(s.questKeys, expected);
     }
 }
 
@@ -171,12 +171,12 @@ TEST(CheckQuestMembership, LabelsEachCharactersQuest) {
     };
     for (const Case& c : cases) {
         const SavegameState s = StateWith(c.keys);
-        const auto keysBefore = s.QuestKeyList;
+        const auto keysBefore = s.questKeys;
         const QuestMembership m = CheckQuestMembership(s);
         for (std::size_t i = 0; i < 4; ++i) {
             EXPECT_EQ(m.label[i], c.labels[i]) << i;
         }
-        EXPECT_EQ(s.QuestKeyList, keysBefore);  // never reordered
+        EXPECT_EQ(s.questKeys, keysBefore);  // never reordered
     }
 }
 
@@ -282,7 +282,7 @@ TEST(SelectPromotion, QuestStateFollowsTheThreeKeys) {
             EXPECT_EQ(sel.state, c.state);
             EXPECT_EQ(sel.statusText, c.status);
         }
-        EXPECT_EQ(s.QuestKeyList, c.keys);
+        EXPECT_EQ(s.questKeys, c.keys);
     }
 }
 

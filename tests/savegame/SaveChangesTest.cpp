@@ -121,11 +121,11 @@ TEST_P(ChangesOfPromotionSave, AgreesWithTheSavedFile) {
                          HeaderBuilder::Build(Party(Joined(quest.keys, character.membership))));
     SavegameState state = LoadSavegame(path);
     testing::SelectRow(state, Crusader);
-    const std::vector<QuestKey> before = state.QuestKeyList;
+    const std::vector<QuestKey> before = state.questKeys;
     const PromotionChoices edit{Crusader, character.choices};
     const std::vector<SaveChange> changes = ChangesOfSave(state, edit);
     SaveSavegame(state, edit);
-    const std::vector<QuestKey> after = LoadSavegame(path).QuestKeyList;
+    const std::vector<QuestKey> after = LoadSavegame(path).questKeys;
 
     auto holds = [](const std::vector<QuestKey>& keys, QuestKey key) {
         return std::find(keys.begin(), keys.end(), key) != keys.end();
@@ -200,9 +200,9 @@ TEST(ChangesOfSave, ListsTheQuestKeysThatGo) {
 
 TEST(ChangesOfSave, LeavesTheLoadedStateAsItWas) {
     const SavegameState state = Selected({128, 136, 137, 401}, Crusader);
-    const std::vector<QuestKey> keys = state.QuestKeyList;
+    const std::vector<QuestKey> keys = state.questKeys;
     ChangesOfSave(state, PromotionChoices{Crusader, {1, 0, 0, 0}});
-    EXPECT_EQ(state.QuestKeyList, keys);
+    EXPECT_EQ(state.questKeys, keys);
     ChangesOfSave(state, ExperienceAndGoldTexts{{"1", "2", "3", "4"}, "5"});
     EXPECT_EQ(state.characters[0].experience, 1000);
     EXPECT_EQ(state.gold, 777u);

@@ -53,8 +53,8 @@ const char* Name(SaveFailure failure) {
     switch (failure) {
         case SaveFailure::CannotOpen:
             return "CannotOpen";
-        case SaveFailure::OpeningFailed:
-            return "OpeningFailed";
+        case SaveFailure::UnknownOpeningError:
+            return "UnknownOpeningError";
         case SaveFailure::BackupIncomplete:
             return "BackupIncomplete";
         case SaveFailure::BackupCopyFailed:
@@ -128,13 +128,13 @@ std::optional<Failed> RunSave(SaveKind kind, SavegameState& state) {
         }
     } catch (const std::exception& e) {
         ADD_FAILURE() << "escaped the save: " << e.what();
-        return Failed{SaveFailure::OpeningFailed, SaveStage::BeforeRewrite,
+        return Failed{SaveFailure::UnknownOpeningError, SaveStage::BeforeRewrite,
                       std::string("escaped: ") + e.what()};
     }
     if (!error) {
         return std::nullopt;
     }
-    return Failed{error->failure(), error->stage(), error->what(), error->detail()};
+    return Failed{error->Failure(), error->Stage(), error->what(), error->Detail()};
 }
 
 // Checks what a save left on disk and tells which state the backup is in.
@@ -245,14 +245,15 @@ TEST(SaveFailure, EveryFailurePointLeavesTheSavedGameIntact) {
         return std::optional<Failed>(Failed{failure, SaveStage::BeforeRewrite, std::move(message)});
     };
     const std::optional<Failed> cannotOpenHeader =
-        early(SaveFailure::OpeningFailed, "Unknown error during opening of " + h);
+        early(SaveFailure::UnknownOpeningError, "Unknown error during opening of " + h);
     const std::optional<Failed> cannotOpenBackup =
-        early(SaveFailure::OpeningFailed, "Unknown error during opening of " + b);
+        early(SaveFailure::UnknownOpeningError, "Unknown error during opening of " + b);
     const std::optional<Failed> rewriteFailed = Failed{
         SaveFailure::RewriteFailed, SaveStage::Rewrite, "Error trying to write to new savegame"};
     // The backup could not take its name, just before the header file would be replaced.
-    const std::optional<Failed> cannotNameBackup = Failed{
-        SaveFailure::OpeningFailed, SaveStage::Rewrite, "Unknown error during opening of " + b};
+    const std::optional<Failed> cannotNameBackup =
+        Failed{SaveFailure::UnknownOpeningError, SaveStage::Rewrite,
+               "Unknown error during opening of " + b};
     const std::optional<Failed> saved;
 #ifdef _WIN32
     // Windows cannot swap two names in one step: the backup that took its name stays.
@@ -489,8 +490,8 @@ TEST(SaveFailure, PosixOnlyEveryStopBeforeTheRewriteKeepsThePreviousBackup) {
                     if (!error) {
                         return "saved";
                     }
-                    EXPECT_EQ(error->stage(), SaveStage::BeforeRewrite);
-                    return std::string(error->what()) + "\n" + error->detail();
+                    EXPECT_EQ(error->Stage(), SaveStage::BeforeRewrite);
+                    return std::string(error->what()) + "\n" + error->Detail();
                 },
                 20);
             io::ClearFaults();
@@ -546,7 +547,7 @@ TEST(SaveFailure, SavingAgainAfterAFailureBeforeTheRewrite) {
                     EXPECT_FALSE(second) << second->message;
                     const SavegameState saved = LoadSavegame(header);
                     if (kind == SaveKind::Promotion) {
-                        EXPECT_EQ(saved.QuestKeyList, (std::vector<QuestKey>{124, 300, 402}));
+                        EXPECT_EQ(saved.questKeys, (std::vector<QuestKey>{124, 300, 402}));
                     } else {
                         EXPECT_EQ(saved.gold, 5u);
                     }
@@ -573,11 +574,11 @@ TEST(SaveFailure, TheBackupIsNeverSavedAsItsOwnSavedGame) {
     const std::optional<SavegameSaveError> error =
         testing::TrySave(backup, ExperienceAndGoldTexts{{"9", "9", "9", "9"}, "9"});
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->refusal(), SaveRefusal::HeaderIsBackup);
-    EXPECT_EQ(error->stage(), SaveStage::BeforeRewrite);
+    EXPECT_EQ(error->Refusal(), SaveRefusal::HeaderIsBackup);
+    EXPECT_EQ(error->Stage(), SaveStage::BeforeRewrite);
     EXPECT_EQ(std::string(error->what()),
               "Unknown error during opening of " + (folder / "vdhpromo.bak").string());
-    EXPECT_EQ(error->detail(),
+    EXPECT_EQ(error->Detail(),
               "The file is \"vdhpromo.bak\" or another name of it: a save would make it its own "
               "backup.");
     EXPECT_EQ(HeaderBuilder::Read(folder / "vdhpromo.bak"), original);

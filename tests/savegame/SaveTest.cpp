@@ -129,68 +129,6 @@ TEST(BackupPathFor, BackupLandsInTheHeaderFilesFolder) {
     }
 }
 
-// The texts the user sees, each failure with the path where its text takes one.
-TEST(SavegameSaveError, MessagesAndParts) {
-    const fs::path path = fs::path("saves") / "g1.HDR";
-    const std::string p = path.string();
-    struct Case {
-        SaveFailure failure;
-        std::string reason;
-        std::string message;
-    };
-    const Case cases[] = {
-        {SaveFailure::CannotOpen, "Permission denied", "Unable to open " + p},
-        {SaveFailure::OpeningFailed, "", "Unknown error during opening of " + p},
-        {SaveFailure::BackupIncomplete, "", "Unknown error during file backup"},
-        // The file layer's own text, as it stands.
-        {SaveFailure::BackupCopyFailed, "Cannot write x: No space left on device",
-         "Cannot write x: No space left on device"},
-        {SaveFailure::ChangedSinceLoad, "", "The saved game has changed since it was loaded: " + p},
-        {SaveFailure::RewriteFailed, "Access denied", "Error trying to write to new savegame"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
-        EXPECT_EQ(SaveMessageText(c.failure, path, c.reason), c.message);
-        const SavegameSaveError error(c.failure, SaveStage::Rewrite, path, c.reason);
-        EXPECT_EQ(error.what(), c.message);
-        EXPECT_EQ(error.failure(), c.failure);
-        EXPECT_EQ(error.stage(), SaveStage::Rewrite);
-        EXPECT_EQ(error.path(), path);
-        EXPECT_EQ(error.reason(), c.reason);
-    }
-    // The second line: the system's reason, with what it refused where that is not the file
-    // the message names.
-    struct DetailCase {
-        SaveRefusal refusal;
-        std::string reason;
-        std::string detail;
-    };
-    const DetailCase details[] = {
-        {SaveRefusal::None, "Permission denied", "Permission denied"},
-        {SaveRefusal::None, "", ""},
-        {SaveRefusal::FolderRefusesFile, "Permission denied",
-         "Cannot create a file in the folder saves: Permission denied"},
-        {SaveRefusal::BackupIsFolder, "", "\"vdhpromo.bak\" is a folder."},
-        {SaveRefusal::BackupNotDurable, "Input/output error",
-         "The backup could not be made durable: Input/output error"},
-        {SaveRefusal::FileInUse, "", "The file is in use by another program."},
-    };
-    for (const DetailCase& c : details) {
-        SCOPED_TRACE(c.detail);
-        const SavegameSaveError error(SaveFailure::OpeningFailed, SaveStage::BeforeRewrite, path,
-                                      c.reason, c.refusal, "saves");
-        EXPECT_EQ(error.what(), "Unknown error during opening of " + p);
-        EXPECT_EQ(error.reason(), c.reason);
-        EXPECT_EQ(error.detail(), c.detail);
-    }
-    // A header file rewritten in place names the backup that holds the saved game.
-    const fs::path backup = BackupPathFor(path);
-    EXPECT_EQ(
-        SaveMessageText(SaveFailure::InPlaceRewriteFailed, backup, "Input/output error"),
-        "Error trying to write to new savegame\nThe saved game is kept in \"vdhpromo.bak\": " +
-            backup.string());
-}
-
 // ---------------------------------------------------------------------------------------------
 
 struct QuestEdit {
@@ -237,8 +175,8 @@ TEST(PromotionSave, QuestKeyEditsReloadAsExpected) {
         testing::SelectRow(state, c.row);
         SaveSavegame(state, PromotionChoices{c.row, c.choices});
 
-        EXPECT_EQ(state.QuestKeyList, c.expected) << "the loaded state holds the saved keys";
-        EXPECT_EQ(LoadSavegame(header).QuestKeyList, c.expected);
+        EXPECT_EQ(state.questKeys, c.expected) << "the loaded state holds the saved keys";
+        EXPECT_EQ(LoadSavegame(header).questKeys, c.expected);
         EXPECT_EQ(HeaderBuilder::Read(header), WithKeyList(original, at, c.expected));
         EXPECT_EQ(HeaderBuilder::Read(folder / "vdhpromo.bak"), original);
         EXPECT_EQ(folder.Names(), (std::set<std::string>{"g1.HDR", "vdhpromo.bak"}));
@@ -269,7 +207,7 @@ TEST(PromotionSave, CanRunTwiceAfterReload) {
     SavegameState second = LoadSavegame(header);
     testing::SelectRow(second, 1);
     SaveSavegame(second, PromotionChoices{1, {1, 0, 1, 0}});
-    EXPECT_EQ(LoadSavegame(header).QuestKeyList, (std::vector<QuestKey>{401, 403}));
+    EXPECT_EQ(LoadSavegame(header).questKeys, (std::vector<QuestKey>{401, 403}));
     EXPECT_EQ(HeaderBuilder::Read(folder / "vdhpromo.bak"), afterFirst);
 }
 
@@ -399,9 +337,9 @@ TEST(Save, RefusesWhenTheFileChangedSinceLoad) {
                 ASSERT_TRUE(error) << "saved over a changed file";
                 EXPECT_EQ(error->what(),
                           "The saved game has changed since it was loaded: " + header.string());
-                EXPECT_EQ(error->failure(), SaveFailure::ChangedSinceLoad);
-                EXPECT_EQ(error->stage(), SaveStage::BeforeRewrite);
-                EXPECT_EQ(error->path(), header);
+                EXPECT_EQ(error->Failure(), SaveFailure::ChangedSinceLoad);
+                EXPECT_EQ(error->Stage(), SaveStage::BeforeRewrite);
+                EXPECT_EQ(error->Path(), header);
                 EXPECT_EQ(HeaderBuilder::Read(header), changed);
                 // The backup is the previous one, or a complete copy of what the file holds now.
                 const Bytes backup = HeaderBuilder::Read(folder / "vdhpromo.bak");
@@ -470,8 +408,8 @@ TEST(Save, FinishSaveRunsOnce) {
     const auto error = testing::TryFinish(pending, state, PromotionChoices{1, {1, 0, 0, 0}});
     ASSERT_TRUE(error) << "finished twice";
     EXPECT_STREQ(error->what(), "Error trying to write to new savegame");
-    EXPECT_EQ(error->failure(), SaveFailure::RewriteFailed);
-    EXPECT_EQ(error->stage(), SaveStage::Rewrite);
+    EXPECT_EQ(error->Failure(), SaveFailure::RewriteFailed);
+    EXPECT_EQ(error->Stage(), SaveStage::Rewrite);
     EXPECT_EQ(HeaderBuilder::Read(header), saved);
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"g1.HDR", "vdhpromo.bak"}));
 }
@@ -497,9 +435,9 @@ TEST(Save, PosixOnlyFileRenamedIntoTheHeadersPlaceIsNotReplaced) {
     fs::rename(folder / "sync.tmp", header);
     const auto error = testing::TryFinish(pending, state, PromotionChoices{1, {1, 0, 0, 0}});
     ASSERT_TRUE(error) << "replaced the other program's file";
-    EXPECT_EQ(error->failure(), SaveFailure::ChangedSinceLoad);
-    EXPECT_EQ(error->stage(), SaveStage::Rewrite);
-    EXPECT_EQ(error->path(), header);
+    EXPECT_EQ(error->Failure(), SaveFailure::ChangedSinceLoad);
+    EXPECT_EQ(error->Stage(), SaveStage::Rewrite);
+    EXPECT_EQ(error->Path(), header);
     EXPECT_EQ(HeaderBuilder::Read(header), theirs);
     EXPECT_EQ(HeaderBuilder::Read(folder / "vdhpromo.bak"), previousBackup);
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"g1.HDR", "vdhpromo.bak"}));
@@ -520,10 +458,10 @@ TEST(Save, PromotionEditOfNoRowFails) {
         const std::optional<SavegameSaveError> error =
             testing::TrySave(state, PromotionChoices{row, {1, 1, 1, 1}});
         ASSERT_TRUE(error);
-        EXPECT_EQ(error->failure(), SaveFailure::RewriteFailed);
-        EXPECT_EQ(error->stage(), SaveStage::Rewrite);
+        EXPECT_EQ(error->Failure(), SaveFailure::RewriteFailed);
+        EXPECT_EQ(error->Stage(), SaveStage::Rewrite);
         EXPECT_EQ(HeaderBuilder::Read(header), original);
-        EXPECT_EQ(state.QuestKeyList, (std::vector<QuestKey>{124, 127}));
+        EXPECT_EQ(state.questKeys, (std::vector<QuestKey>{124, 127}));
         EXPECT_EQ(folder.Names(), (std::set<std::string>{"g1.HDR", "vdhpromo.bak"}));
     }
 }
@@ -618,7 +556,7 @@ TEST(Save, HeaderThatIsTheBackupIsRefused) {
         ASSERT_TRUE(error) << "saved";
         EXPECT_EQ(error->what(),
                   "Unknown error during opening of " + (folder / "vdhpromo.bak").string());
-        EXPECT_EQ(error->stage(), SaveStage::BeforeRewrite);
+        EXPECT_EQ(error->Stage(), SaveStage::BeforeRewrite);
         EXPECT_EQ(HeaderBuilder::Read(header), original);
         EXPECT_EQ(folder.Names(), namesBefore);
     }
@@ -744,8 +682,8 @@ TEST(Save, FileHeldByAnotherProgram) {
                     known = known || error->what() == start + header.string();
                 }
                 EXPECT_TRUE(known) << error->what();
-                EXPECT_EQ(error->stage(), SaveStage::BeforeRewrite);
-                EXPECT_EQ(error->path(), header);
+                EXPECT_EQ(error->Stage(), SaveStage::BeforeRewrite);
+                EXPECT_EQ(error->Path(), header);
             }
             EXPECT_EQ(HeaderBuilder::Read(header), original);
             io::FileIdentity after;
@@ -818,7 +756,7 @@ TEST(Save, PosixOnlyPendingSaveHoldsTheHeaderFile) {
             testing::TryFinish(pending, state, kSmallExperienceEdit);
         ASSERT_TRUE(error);
         EXPECT_EQ(error->what(), "Unknown error during opening of " + header.string());
-        EXPECT_EQ(error->detail(), "The file is in use by another program.");
+        EXPECT_EQ(error->Detail(), "The file is in use by another program.");
     }
     EXPECT_EQ(HeaderBuilder::Read(header), before);
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"g1.HDR"}));
@@ -875,7 +813,7 @@ TEST(Save, LeftoverTemporaryFiles) {
     SavegameState state = LoadSavegame(header);
     testing::SelectRow(state, 1);
     SaveSavegame(state, PromotionChoices{1, {1, 0, 0, 0}});
-    EXPECT_EQ(LoadSavegame(header).QuestKeyList, (std::vector<QuestKey>{401}));
+    EXPECT_EQ(LoadSavegame(header).questKeys, (std::vector<QuestKey>{401}));
     EXPECT_EQ(folder.Names(), expected);
     held.Close();
     for (const std::string& name : expected) {

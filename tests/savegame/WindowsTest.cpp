@@ -1,13 +1,7 @@
 // What only Windows has: share modes as other programs (the game) see them. Run by make
 // test-windows under Wine; skipped elsewhere.
 #ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "Win32.h"
 #endif
 
 #include <gtest/gtest.h>
@@ -28,6 +22,7 @@
 #include "Save.h"
 #include "SaveHelpers.h"
 #include "Savegame.h"
+#include "Utf8.h"
 
 namespace vdhpromo {
 namespace {
@@ -127,7 +122,7 @@ TEST_F(WindowsOnlySharing, LoadFailsWhileAnotherProgramMayWrite) {
                 io::File::OpenForSharedRead(header_);
                 ADD_FAILURE() << "opened";
             } catch (const io::FileError& e) {
-                EXPECT_EQ(e.kind(), io::FileError::Kind::SharingViolation) << e.what();
+                EXPECT_EQ(e.ErrorKind(), io::FileError::Kind::SharingViolation) << e.what();
             }
         }
     }
@@ -167,24 +162,17 @@ TEST_F(WindowsOnlySharing, FailuresReadInUtf8) {
         io::File::OpenForSharedRead(missing);
         FAIL() << "opened a missing file";
     } catch (const io::FileError& e) {
-        const std::u8string path = missing.u8string();
-        const std::string expected =
-            "Cannot open " + std::string(reinterpret_cast<const char*>(path.c_str())) + ": ";
+        const std::string expected = "Cannot open " + io::PathToUtf8(missing) + ": ";
         const std::string text = e.what();
         EXPECT_EQ(text.rfind(expected, 0), 0u) << text;
         EXPECT_GT(text.size(), expected.size()) << text;
         EXPECT_NE(text.back(), '\n') << text;
-        EXPECT_EQ(e.kind(), io::FileError::Kind::NotFound);
+        EXPECT_EQ(e.ErrorKind(), io::FileError::Kind::NotFound);
     }
 #endif
 }
 
 #ifdef _WIN32
-
-std::string Utf8(const fs::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(reinterpret_cast<const char*>(text.c_str()), text.size());
-}
 
 std::set<fs::path> NamesIn(const fs::path& folder) {
     std::set<fs::path> names;
@@ -229,8 +217,8 @@ TEST_F(WindowsOnlySharing, SaveStopsAtAnotherProgramsHandle) {
                 SaveSavegame(state, PromotionChoices{1, {1, 0, 0, 0}});
                 ADD_FAILURE() << "saved";
             } catch (const SavegameSaveError& e) {
-                EXPECT_EQ(e.what(), c.messageStart + Utf8(header_)) << e.reason();
-                EXPECT_EQ(e.stage(), SaveStage::BeforeRewrite);
+                EXPECT_EQ(e.what(), c.messageStart + io::PathToUtf8(header_)) << e.Reason();
+                EXPECT_EQ(e.Stage(), SaveStage::BeforeRewrite);
             }
         }
         EXPECT_EQ(HeaderBuilder::Read(header_), original);
@@ -362,10 +350,11 @@ TEST_F(WindowsOnlySharing, SaveStopsAtAnotherProcesssWriteHandle) {
                 SaveSavegame(state, PromotionChoices{1, {1, 0, 0, 0}});
                 ADD_FAILURE() << "saved";
             } catch (const SavegameSaveError& e) {
-                EXPECT_TRUE(e.what() == "Unable to open " + Utf8(header_) ||
-                            e.what() == "Unknown error during opening of " + Utf8(header_))
+                EXPECT_TRUE(e.what() == "Unable to open " + io::PathToUtf8(header_) ||
+                            e.what() ==
+                                "Unknown error during opening of " + io::PathToUtf8(header_))
                     << e.what();
-                EXPECT_EQ(e.stage(), SaveStage::BeforeRewrite);
+                EXPECT_EQ(e.Stage(), SaveStage::BeforeRewrite);
             }
         }
         EXPECT_EQ(HeaderBuilder::Read(header_), original);
@@ -395,7 +384,7 @@ TEST_F(WindowsOnlySharing, SaveReplacesTheHeaderFileWhole) {
     EXPECT_NE(after, before) << "the header file was rewritten in place";
     EXPECT_NE(::GetFileAttributesW(header_.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
     const SavegameState saved = LoadSavegame(header_);
-    EXPECT_EQ(saved.QuestKeyList, (std::vector<QuestKey>{401}));
+    EXPECT_EQ(saved.questKeys, (std::vector<QuestKey>{401}));
     EXPECT_EQ(saved.gold, 4321u);
     EXPECT_EQ(HeaderBuilder::Read(folder_ / "vdhpromo.bak"), original);
     EXPECT_EQ(NamesIn(folder_), (std::set<fs::path>{header_.filename(), "vdhpromo.bak"}));
@@ -417,7 +406,7 @@ TEST_F(WindowsOnlySharing, FileNameOutsideUtf8InTheFolder) {
     SavegameState state = LoadSavegame(header_);
     testing::SelectRow(state, 1);
     SaveSavegame(state, PromotionChoices{1, {1, 0, 0, 0}});
-    EXPECT_EQ(LoadSavegame(header_).QuestKeyList, (std::vector<QuestKey>{401}));
+    EXPECT_EQ(LoadSavegame(header_).questKeys, (std::vector<QuestKey>{401}));
     EXPECT_EQ(NamesIn(folder_).size(), 3u);
 #endif
 }
@@ -436,8 +425,8 @@ TEST_F(WindowsOnlySharing, RenameWaitsBrieflyForAnotherProgramsHandle) {
             io::RenameReplacing(finished, header_);
             FAIL() << "replaced a file that is open";
         } catch (const io::FileError& e) {
-            EXPECT_TRUE(e.kind() == io::FileError::Kind::SharingViolation ||
-                        e.kind() == io::FileError::Kind::AccessDenied)
+            EXPECT_TRUE(e.ErrorKind() == io::FileError::Kind::SharingViolation ||
+                        e.ErrorKind() == io::FileError::Kind::AccessDenied)
                 << e.what();
         }
         EXPECT_EQ(HeaderBuilder::Read(header_), original);

@@ -1,6 +1,7 @@
 // Internal to saving: what a save holds from its first step to its last, the ways it decided on,
 // and how a step stops it. Shared by the procedure (Save.cpp), the backup (Backup.cpp) and the
-// header file's replacement (Replacement.cpp).
+// header file's replacement (Replacement.cpp); how the held files are released and how a save
+// stops when another program opens the header file are defined in SaveFiles.cpp.
 #pragma once
 
 #include <filesystem>
@@ -103,23 +104,23 @@ void Quietly(F&& f) noexcept {
     throw SavegameSaveError(failure, stage, path, std::move(reason));
 }
 
-[[noreturn]] inline void FailOpening(const fs::path& path, std::string reason = {},
-                                     SaveRefusal refusal = SaveRefusal::None,
-                                     const fs::path& refusedPath = {}) {
-    throw SavegameSaveError(SaveFailure::OpeningFailed, SaveStage::BeforeRewrite, path,
+[[noreturn]] inline void FailUnknownOpeningError(const fs::path& path, std::string reason = {},
+                                                 SaveRefusal refusal = SaveRefusal::None,
+                                                 const fs::path& refusedPath = {}) {
+    throw SavegameSaveError(SaveFailure::UnknownOpeningError, SaveStage::BeforeRewrite, path,
                             std::move(reason), refusal, refusedPath);
 }
 
 // "Unable to open" is for a file that is missing, forbidden or held by another program; every
 // other failure to open is an unknown error.
-[[noreturn]] inline void FailOpen(const io::FileError& error, const fs::path& path) {
-    switch (error.kind()) {
+[[noreturn]] inline void FailForOpenError(const io::FileError& error, const fs::path& path) {
+    switch (error.ErrorKind()) {
         case io::FileError::Kind::NotFound:
         case io::FileError::Kind::AccessDenied:
         case io::FileError::Kind::SharingViolation:
-            Fail(SaveFailure::CannotOpen, SaveStage::BeforeRewrite, path, error.reason());
+            Fail(SaveFailure::CannotOpen, SaveStage::BeforeRewrite, path, error.Reason());
         default:
-            FailOpening(path, error.reason());
+            FailUnknownOpeningError(path, error.Reason());
     }
 }
 
