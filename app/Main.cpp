@@ -89,10 +89,10 @@ TMainForm::TMainForm(Services& services, std::optional<VersionHistory> history,
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      ui(std::make_unique<Ui::TMainForm>()),
+      ui_(std::make_unique<Ui::TMainForm>()),
       services_(services),
       session_(std::move(history), std::move(views)) {
-    ui->setupUi(this);
+    ui_->setupUi(this);
     setWindowTitle(WindowCaption);
     setFixedSize(785, 523);
     setWindowIcon(ApplicationIcon());
@@ -101,47 +101,47 @@ TMainForm::TMainForm(Services& services, std::optional<VersionHistory> history,
     setPalette(face);
     setAutoFillBackground(true);
     // Step1Label keeps the system's window-text colour inside its blue group box.
-    QPalette windowText = ui->Step1Label->palette();
+    QPalette windowText = ui_->Step1Label->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         windowText.setBrush(group, QPalette::WindowText,
                             QApplication::palette().brush(group, QPalette::WindowText));
     }
-    ui->Step1Label->setPalette(windowText);
+    ui_->Step1Label->setPalette(windowText);
     for (QLabel* label : findChildren<QLabel*>()) {
         SetCaption(label, label->text());
     }
     for (QComboBox* list : findChildren<QComboBox*>()) {
         list->setItemDelegate(new ItemHeightDelegate(list));
     }
-    characters_ = {ui->Character1GroupBox, ui->Character2GroupBox, ui->Character3GroupBox,
-                   ui->Character4GroupBox};
+    characters_ = {ui_->Character1GroupBox, ui_->Character2GroupBox, ui_->Character3GroupBox,
+                   ui_->Character4GroupBox};
     for (CharacterBox* box : characters_) {
         box->TakeControls();
         box->setVisible(false);
     }
-    DigitsValidator::Install(ui->Step4Edit);
+    DigitsValidator::Install(ui_->Step4Edit);
     // What a screen reader says for each control: what it is for, not its value or its step.
-    ui->Step2ComboBox->setAccessibleName(QStringLiteral("Promotion to modify"));
-    ui->Step2Label->setBuddy(ui->Step2ComboBox);
-    ui->Step2Label->setAccessibleName(ui->Step2ComboBox->accessibleName());
-    ui->Step4Edit->setAccessibleName(QStringLiteral("New party gold"));
-    ui->Step4NewLabel->setBuddy(ui->Step4Edit);
-    ui->Step4GoldLabel->setAccessibleName(QStringLiteral("Current party gold"));
+    ui_->Step2ComboBox->setAccessibleName(QStringLiteral("Promotion to modify"));
+    ui_->Step2Label->setBuddy(ui_->Step2ComboBox);
+    ui_->Step2Label->setAccessibleName(ui_->Step2ComboBox->accessibleName());
+    ui_->Step4Edit->setAccessibleName(QStringLiteral("New party gold"));
+    ui_->Step4NewLabel->setBuddy(ui_->Step4Edit);
+    ui_->Step4GoldLabel->setAccessibleName(QStringLiteral("Current party gold"));
     // The status line's links come after the form's own controls, for the keyboard too.
-    setTabOrder(ui->Step5Button, ui->StatusLabel);
-    for (QPushButton* button : {ui->Step1Button, ui->Step2Button, ui->Step5Button}) {
+    setTabOrder(ui_->Step5Button, ui_->StatusLabel);
+    for (QPushButton* button : {ui_->Step1Button, ui_->Step2Button, ui_->Step5Button}) {
         button->installEventFilter(this);
     }
-    BindCommand(ui->Step1Button, QKeySequence::Open, &TMainForm::Step1ButtonClick);
-    BindCommand(ui->Step2Button, QKeySequence(), &TMainForm::Step2ButtonClick);
-    BindCommand(ui->Step5Button, QKeySequence::Save, &TMainForm::Step5ButtonClick);
+    BindCommand(ui_->Step1Button, QKeySequence::Open, &TMainForm::Step1ButtonClick);
+    BindCommand(ui_->Step2Button, QKeySequence(), &TMainForm::Step2ButtonClick);
+    BindCommand(ui_->Step5Button, QKeySequence::Save, &TMainForm::Step5ButtonClick);
     aboutAction_ = new QAction(QStringLiteral("About vdhpromo..."), this);
     aboutAction_->setShortcut(QKeySequence::HelpContents);
     addAction(aboutAction_);
     connect(aboutAction_, &QAction::triggered, this,
             [this] { RunCommand([this] { ShowAbout(); }); });
-    connect(ui->StatusLabel, &QLabel::linkActivated, this, &TMainForm::OnStatusLink);
-    ui->Step2ComboBox->setCurrentIndex(0);
+    connect(ui_->StatusLabel, &QLabel::linkActivated, this, &TMainForm::OnStatusLink);
+    ui_->Step2ComboBox->setCurrentIndex(0);
     scale_.emplace(*this);
 }
 
@@ -168,7 +168,7 @@ void TMainForm::showEvent(QShowEvent* event) {
     }
     centred_ = true;
     AddAboutToSystemMenu(*this);
-    PlaceWhenShown(*this, *scale_, [this] { ui->StatusLabel->Refresh(); });
+    PlaceWhenShown(*this, *scale_, [this] { ui_->StatusLabel->Refresh(); });
 }
 
 // Enter on a focused button presses it, as Space does.
@@ -257,7 +257,7 @@ void TMainForm::LoadFromPath(const QString& picked) {
     const SessionOutcome loaded = session_.Load(view, &membership);
     if (loaded.Done()) {
         ShowLoaded(session_.State(), membership);
-        ui->StatusLabel->Show(loaded.text, session_.LoadedPath(), VersionsLink());
+        ui_->StatusLabel->Show(loaded.text, session_.LoadedPath(), VersionsLink());
         return;
     }
     ShowError(loaded.text);
@@ -292,19 +292,19 @@ void TMainForm::ShowLoaded(const SavegameState& loaded, const QuestMembership& m
     for (std::size_t c = 0; c < characters_.size(); ++c) {
         characters_[c]->ShowCharacter(loaded.characters[c], membership.label[c], codePage);
     }
-    SetCaption(ui->Step4GoldLabel, Decimal(loaded.gold));
-    ui->Step4GoldLabel->setAccessibleName(QStringLiteral("Current party gold: ") +
+    SetCaption(ui_->Step4GoldLabel, Decimal(loaded.gold));
+    ui_->Step4GoldLabel->setAccessibleName(QStringLiteral("Current party gold: ") +
                                           Decimal(loaded.gold));
-    ui->Step4Edit->setText(Decimal(loaded.gold));
+    ui_->Step4Edit->setText(Decimal(loaded.gold));
     for (CharacterBox* box : characters_) {
         box->setVisible(true);
     }
-    ui->Step2ComboBox->setEnabled(true);
-    ui->Step2ComboBox->setCurrentIndex(0);
-    ui->Step2Button->setEnabled(true);
-    SetCaption(ui->Step3WarningLabel, QString());
-    ui->Step4Edit->setEnabled(false);
-    ui->Step5Button->setEnabled(false);
+    ui_->Step2ComboBox->setEnabled(true);
+    ui_->Step2ComboBox->setCurrentIndex(0);
+    ui_->Step2Button->setEnabled(true);
+    SetCaption(ui_->Step3WarningLabel, QString());
+    ui_->Step4Edit->setEnabled(false);
+    ui_->Step5Button->setEnabled(false);
 }
 
 // Only Load stays usable: after a failed load, and in a save once the backup is made and every
@@ -313,25 +313,25 @@ void TMainForm::ResetToEmpty() {
     for (CharacterBox* box : characters_) {
         box->setVisible(false);
     }
-    ui->Step2ComboBox->setEnabled(false);
-    ui->Step2Button->setEnabled(false);
-    SetCaption(ui->Step3WarningLabel, QString());
-    ui->Step4Edit->setEnabled(false);
-    ui->Step5Button->setEnabled(false);
-    SetCaption(ui->Step4GoldLabel, QString());
-    ui->Step4GoldLabel->setAccessibleName(QStringLiteral("Current party gold"));
-    ui->Step4Edit->setText(QString());
-    ui->StatusLabel->Show(QString());
+    ui_->Step2ComboBox->setEnabled(false);
+    ui_->Step2Button->setEnabled(false);
+    SetCaption(ui_->Step3WarningLabel, QString());
+    ui_->Step4Edit->setEnabled(false);
+    ui_->Step5Button->setEnabled(false);
+    SetCaption(ui_->Step4GoldLabel, QString());
+    ui_->Step4GoldLabel->setAccessibleName(QStringLiteral("Current party gold"));
+    ui_->Step4Edit->setText(QString());
+    ui_->StatusLabel->Show(QString());
     selectedInputs_.clear();
 }
 
 void TMainForm::Step2ButtonClick() {
-    const int row = ui->Step2ComboBox->currentIndex();
+    const int row = ui_->Step2ComboBox->currentIndex();
     if (row == 0) {
         for (CharacterBox* box : characters_) {
             box->ShowExperienceEdit();
         }
-        ui->Step4Edit->setEnabled(true);
+        ui_->Step4Edit->setEnabled(true);
     } else {
         PromotionSelection selection;
         try {
@@ -343,11 +343,11 @@ void TMainForm::Step2ButtonClick() {
         for (std::size_t c = 0; c < characters_.size(); ++c) {
             characters_[c]->ShowQuestChoices(selection.choices[c]);
         }
-        SetCaption(ui->Step3WarningLabel, QString::fromStdString(selection.statusText));
+        SetCaption(ui_->Step3WarningLabel, QString::fromStdString(selection.statusText));
     }
-    ui->Step2ComboBox->setEnabled(false);
-    ui->Step2Button->setEnabled(false);
-    ui->Step5Button->setEnabled(true);
+    ui_->Step2ComboBox->setEnabled(false);
+    ui_->Step2Button->setEnabled(false);
+    ui_->Step5Button->setEnabled(true);
     characters_.front()->FocusInput();
     selectedInputs_ = Inputs();
 }
@@ -357,7 +357,7 @@ QStringList TMainForm::Inputs() const {
     for (const CharacterBox* box : characters_) {
         inputs << QString::number(box->QuestChoice()) << box->ExperienceText();
     }
-    inputs << ui->Step4Edit->text();
+    inputs << ui_->Step4Edit->text();
     return inputs;
 }
 
@@ -473,7 +473,7 @@ bool TMainForm::nativeEvent(const QByteArray& eventType, void* message, qintptr*
 }
 
 SaveEdit TMainForm::EditInWindow() const {
-    if (const int row = ui->Step2ComboBox->currentIndex(); row != 0) {
+    if (const int row = ui_->Step2ComboBox->currentIndex(); row != 0) {
         PromotionChoices choices{row, {}};
         for (std::size_t c = 0; c < characters_.size(); ++c) {
             choices.choices[c] = characters_[c]->QuestChoice();
@@ -484,7 +484,7 @@ SaveEdit TMainForm::EditInWindow() const {
     for (std::size_t c = 0; c < characters_.size(); ++c) {
         texts.experience[c] = TypedBytes(characters_[c]->ExperienceText());
     }
-    texts.gold = TypedBytes(ui->Step4Edit->text());
+    texts.gold = TypedBytes(ui_->Step4Edit->text());
     return texts;
 }
 
@@ -524,7 +524,7 @@ void TMainForm::Save(const PreparedSave& save) {
     if (session_.Undoable()) {
         links << StatusLink{UndoCommand, QStringLiteral("Undo")};
     }
-    ui->StatusLabel->Show(saved.text, session_.LoadedPath(), links + VersionsLink());
+    ui_->StatusLabel->Show(saved.text, session_.LoadedPath(), links + VersionsLink());
 }
 
 bool TMainForm::ReloadAfterSave() {

@@ -121,7 +121,7 @@ class TMainForm : public QWidget {
     // What the player can change: each list's choice and each edit's text.
     QStringList Inputs() const;
 
-    std::unique_ptr<Ui::TMainForm> ui;
+    std::unique_ptr<Ui::TMainForm> ui_;
     std::array<CharacterBox*, 4> characters_{};
     Services& services_;
     EditSession session_;
