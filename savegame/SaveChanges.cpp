@@ -130,6 +130,45 @@ std::vector<std::pair<std::int64_t, std::int64_t>> ReadFields(const SavegameStat
     return fields;
 }
 
+// Whether a name field differs after the longer of its two names: the bytes there are no part
+// of either name, so no name change speaks of them.
+bool NameFieldsDifferAfterTheNames(const SavegameState& before, std::span<const std::byte> was,
+                                   const SavegameState& after, std::span<const std::byte> is) {
+    for (std::size_t c = 0; c < before.characters.size(); ++c) {
+        const std::int64_t head = before.characters[c].experienceOffset - layout::ExperienceOffset;
+        const std::size_t named =
+            std::max(before.characters[c].name.size(), after.characters[c].name.size());
+        const auto from = static_cast<std::size_t>(head + layout::NameOffset) + named;
+        const auto to = static_cast<std::size_t>(head + layout::NameOffset + layout::NameSize);
+        if (from < to && !std::equal(was.begin() + static_cast<std::ptrdiff_t>(from),
+                                     was.begin() + static_cast<std::ptrdiff_t>(to),
+                                     is.begin() + static_cast<std::ptrdiff_t>(from))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the keys that both lists hold equally often stand in another order: the quest changes
+// speak only of keys that come or go.
+bool QuestKeysReordered(const std::vector<QuestKey>& was, const std::vector<QuestKey>& is) {
+    const KeyCounts wasCounts = CountKeys(was);
+    const KeyCounts isCounts = CountKeys(is);
+    const auto common = [&](const std::vector<QuestKey>& keys) {
+        std::vector<QuestKey> kept;
+        for (const QuestKey key : keys) {
+            const auto inWas = wasCounts.find(key);
+            const auto inIs = isCounts.find(key);
+            if (inWas != wasCounts.end() && inIs != isCounts.end() &&
+                inWas->second == inIs->second) {
+                kept.push_back(key);
+            }
+        }
+        return kept;
+    };
+    return common(was) != common(is);
+}
+
 // Whether a byte outside the fields the loader reads differs: before the quest-key list outside
 // the characters' fields (another layout there differs for certain), and everything after the
 // gold, the length included.
@@ -141,6 +180,10 @@ bool OtherBytesDiffer(const SavegameState& before, std::span<const std::byte> wa
     }
     const auto end = static_cast<std::size_t>(before.questKeyListOffset);
     if (was.size() < end || is.size() < end) {
+        return true;
+    }
+    if (NameFieldsDifferAfterTheNames(before, was, after, is) ||
+        QuestKeysReordered(before.questKeys, after.questKeys)) {
         return true;
     }
     std::size_t from = 0;

@@ -356,6 +356,38 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {"Other data in the file differs."},
                     "other data"},
+        RestoreCase{"KeysInAnotherOrderWithExperience",
+                    [](HeaderFields& f) {
+                        f.questKeys = {300, 128};
+                        f.characters[3].experience = 5;
+                    },
+                    {"Dagny's experience: 4000 -> 5.", "Other data in the file differs."},
+                    "experience of 1 character, other data"},
+        RestoreCase{"KeysInAnotherOrderWithAKeyAdded",
+                    [](HeaderFields& f) {
+                        f.questKeys = {300, 124, 128};
+                    },
+                    {"Quest key 124 is added.",
+                     "Other data in the file differs; the file becomes {after} bytes long "
+                     "instead of {before}."},
+                    "1 quest key added, other data"},
+        RestoreCase{"BytesAfterANameWithExperience",
+                    [](HeaderFields& f) {
+                        f.characters[2].rawName = {'C', 'o', 'r', 'r', 0, 'x'};
+                        f.characters[2].rawName.resize(64);
+                        f.characters[3].experience = 5;
+                    },
+                    {"Dagny's experience: 4000 -> 5.", "Other data in the file differs."},
+                    "experience of 1 character, other data"},
+        RestoreCase{"ALongerNameOverTheSameBytes",
+                    [](HeaderFields& f) {
+                        f.characters[2].rawName = {'C', 'o', 'r', 'r', 'y'};
+                        f.characters[2].rawName.resize(64);
+                    },
+                    {"The restored version holds another party: Aldric, Brenna, Corry, Dagny "
+                     "(the loaded one: Aldric, Brenna, Corr, Dagny).",
+                     "Character 3's name: Corr -> Corry."},
+                    "another party, 1 name"},
         RestoreCase{"OtherByteAfterTheGold",
                     [](HeaderFields& f) { f.tail[2] = 9; },
                     {"Other data in the file differs."},
