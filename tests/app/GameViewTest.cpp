@@ -23,12 +23,9 @@
 namespace vdhpromo {
 namespace {
 
+using testing::FsPath;
 using testing::HeaderBuilder;
 using testing::HeaderFields;
-
-std::filesystem::path FsPath(const QString& path) {
-    return std::filesystem::path(path.toStdWString());
-}
 
 // Picks one file and confirms every box.
 class GameViewServices final : public Services {

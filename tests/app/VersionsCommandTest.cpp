@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "FilePath.h"
 #include "HeaderBuilder.h"
 #include "History.h"
 #include "InPlaceNote.h"
@@ -20,8 +21,9 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// The program's own conversion.
 std::filesystem::path FsPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
+    return ToFilePath(path);
 }
 
 HeaderFields WithGold(std::uint32_t gold) {
