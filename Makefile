@@ -73,10 +73,13 @@ windows-build:
 	$(WINE_ENV) wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d 'Z:\usr\share\fonts\truetype\liberation' /f >/dev/null
 
 # Every test under Wine, the window tests included, then the real window: load from the
-# registry's SaveGames folder, select a promotion, save, and a screenshot in build/screenshots/.
+# registry's SaveGames folder, select a promotion, save, and a screenshot in build/screenshots/;
+# then names in the code page of a Russian, Polish and Greek Windows (Wine follows the locale).
 test-windows: windows-build
 	ctest --preset windows
 	scripts/windows-smoke $(WINDOWS_BUILD)/app/vdhpromo.exe $(WINDOWS_BUILD)/smoke-wineprefix \
+	    $(WINDOWS_BUILD)/tests/vdhpromo_sample_header.exe
+	scripts/test-windows-codepages $(WINDOWS_BUILD)/app/vdhpromo.exe $(WINDOWS_BUILD)/smoke-wineprefix \
 	    $(WINDOWS_BUILD)/tests/vdhpromo_sample_header.exe
 
 # Only the model and its tests for Windows, without Qt: minutes instead of an hour on a machine
