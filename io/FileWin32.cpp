@@ -211,11 +211,11 @@ File File::OpenForReplace(const std::filesystem::path& path) {
                                FILE_SHARE_DELETE, OPEN_EXISTING, "Cannot open"),
                     path, true);
     } catch (const FileError& error) {
-        if (error.kind() != FileError::Kind::AccessDenied &&
-            error.kind() != FileError::Kind::SharingViolation) {
+        if (error.ErrorKind() != FileError::Kind::AccessDenied &&
+            error.ErrorKind() != FileError::Kind::SharingViolation) {
             throw;
         }
-        refusal = error.reason();
+        refusal = error.Reason();
     }
     File file(OpenShared(path, GENERIC_READ | FILE_READ_ATTRIBUTES,
                          FILE_SHARE_READ | FILE_SHARE_DELETE, OPEN_EXISTING, "Cannot open"),
