@@ -16,7 +16,15 @@
 #include "FilePath.h"
 #include "HeaderBuilder.h"
 #include "HeaderFileView.h"
+#include "Messages.h"
 #include "WindowFixture.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "OtherProcess.h"
+#endif
 
 namespace vdhpromo {
 
@@ -279,6 +287,50 @@ class EditSessionTest : public QObject {
             gone.outcome.text.startsWith("Unable to open " + ModelPath(versions.front().kept.path)),
             qPrintable(gone.outcome.text));
         QCOMPARE(GoldIn(path), 9u);
+    }
+
+    // A save that cannot watch other programs for the file says so in its confirmation: as a
+    // member of the file's group, who may write it but gets no lease on it. Its owner (here
+    // root, who gets a lease on any file) is not told.
+    void confirmationSaysWhenOtherProgramsCannotBeSeen() {
+#ifdef _WIN32
+        QSKIP("the file's sharing modes keep other programs out on Windows");
+#else
+        if (::geteuid() != 0) {
+            QSKIP(
+                "needs root to give the file to another user and to become a member of its group");
+        }
+        const uid_t owner = 4242;
+        const uid_t member = 4244;
+        const gid_t group = 4243;
+        const QString path = Write(Party());
+        const std::filesystem::path file = FsPath(path);
+        QVERIFY(::chmod(QFile::encodeName(dir_->path()).constData(), 0755) == 0);
+        QVERIFY(::chown(file.c_str(), owner, group) == 0);
+        QVERIFY(::chmod(file.c_str(), 0660) == 0);
+        const QString line = QString::fromLatin1(OtherProgramsUnseenLine);
+
+        const QString asRoot = Loaded(path)->PrepareSave(GoldTyped("1")).question;
+        QVERIFY2(!asRoot.contains(line), qPrintable(asRoot));
+
+        const ChildOutcome outcome = RunInChild(
+            [&]() -> std::string {
+                if (!BecomeUser(member, group)) {
+                    return "cannot become the group member";
+                }
+                EditSession session;
+                const SessionOutcome loaded = session.Load(session.ViewOf(path));
+                if (!loaded.Done()) {
+                    return "not loaded: " + loaded.text.toStdString();
+                }
+                const QString question = session.PrepareSave(GoldTyped("1")).question;
+                return question.endsWith(QStringLiteral("\n\n") + line) ? "told"
+                                                                        : question.toStdString();
+            },
+            60);
+        QVERIFY2(outcome.finished, outcome.answer.c_str());
+        QCOMPARE(QString::fromStdString(outcome.answer), QStringLiteral("told"));
+#endif
     }
 };
 
