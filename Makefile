@@ -1,6 +1,9 @@
 # Everyday commands. Each one installs what it needs first (Debian/Ubuntu), then builds.
 PRESET ?= default
 BUILD  := build/$(PRESET)
+# Tests run side by side, one per processor: most of them wait on a child process, a server or
+# the disk for part of their time.
+CTEST_JOBS ?= $(shell nproc)
 
 # make check: sanitizer build, every test, each fuzz target for FUZZ_SECONDS, clang-tidy.
 CHECK_BUILD  := build/check
@@ -24,7 +27,7 @@ run: build
 	$(BUILD)/app/vdhpromo
 
 test: build
-	ctest --preset $(PRESET)
+	ctest --preset $(PRESET) --parallel $(CTEST_JOBS)
 
 bench: build
 	scripts/install-deps bench
@@ -76,7 +79,7 @@ windows-build:
 # registry's SaveGames folder, select a promotion, save, and a screenshot in build/screenshots/;
 # then names in the code page of a Russian, Polish and Greek Windows (Wine follows the locale).
 test-windows: windows-build
-	ctest --preset windows
+	ctest --preset windows --parallel $(CTEST_JOBS)
 	scripts/windows-smoke $(WINDOWS_BUILD)/app/vdhpromo.exe $(WINDOWS_BUILD)/smoke-wineprefix \
 	    $(WINDOWS_BUILD)/tests/vdhpromo_sample_header.exe
 	scripts/test-windows-codepages $(WINDOWS_BUILD)/app/vdhpromo.exe $(WINDOWS_BUILD)/smoke-wineprefix \
@@ -119,7 +122,7 @@ check-build: check-deps
 	cmake --build --preset check
 
 check-test: check-build
-	ctest --preset check
+	ctest --preset check --parallel $(CTEST_JOBS)
 
 # Every model, file layer and window source that the check build compiles; findings in their own headers
 # count too. Any finding fails.
