@@ -36,12 +36,12 @@ TEST(Save, RefusesWhenTheFileChangedSinceLoad) {
         bool fieldInPlace = false;
     };
     // A change written in place, as the game writes its saves.
-    auto inPlace = [](std::function<Bytes(Bytes, const Offsets&)> change) {
+    auto inPlace = [](const std::function<Bytes(Bytes, const Offsets&)>& change) {
         return [change](const fs::path& path, const Bytes& bytes, const Offsets& at) {
             HeaderBuilder::Write(path, change(bytes, at));
         };
     };
-    auto rebuilt = [](std::function<void(HeaderFields&)> change) {
+    auto rebuilt = [](const std::function<void(HeaderFields&)>& change) {
         return [change](const fs::path& path, const Bytes&, const Offsets&) {
             HeaderFields fields = testing::FieldsWithKeys(testing::ManyKeys(40000));
             change(fields);
