@@ -5,14 +5,15 @@ BUILD  := build/$(PRESET)
 # the disk for part of their time.
 CTEST_JOBS ?= $(shell nproc)
 
-# make check: sanitizer build, every test, each fuzz target for FUZZ_SECONDS, clang-tidy.
+# make check: the include rules, sanitizer build, every test, each fuzz target for FUZZ_SECONDS,
+# clang-tidy.
 CHECK_BUILD  := build/check
 FUZZ_SECONDS ?= 60
 TIDY_DIRS    := $(wildcard savegame io gamefolder app)
 
 .PHONY: all deps build run test bench test-windows test-windows-model windows-build package-windows package test-package
 .PHONY: package-linux test-linux-bundle clean
-.PHONY: check check-deps check-build check-test check-tidy check-fuzz
+.PHONY: check check-deps check-build check-test check-tidy check-fuzz check-includes
 
 all: build
 
@@ -112,7 +113,11 @@ package-windows: windows-build
 	rm -rf $(WINDOWS_BUILD)/msi-wineprefix
 	@echo "$(WINDOWS_MSI): $$(du -k $(WINDOWS_MSI) | cut -f1) KiB"
 
-check: check-test check-tidy check-fuzz
+check: check-includes check-test check-tidy check-fuzz
+
+# Which folder, layer and header may include which (docs/building.md, "Layout"): needs no build.
+check-includes:
+	scripts/check-includes
 
 check-deps:
 	scripts/install-deps base gui screen-reader check

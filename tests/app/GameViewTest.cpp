@@ -51,7 +51,6 @@ class GameViewTest : public QObject {
     Q_OBJECT
 
   private:
-    // Loads, types a new gold amount and saves.
     // The window, with the game reading the picked file from `source`: the original, or its copy
     // in the test's VirtualStore.
     void Open(gamefolder::HeaderSource source) {
@@ -72,6 +71,7 @@ class GameViewTest : public QObject {
         form_->show();
     }
 
+    // Loads, types a new gold amount and saves.
     void LoadSelectSave() {
         QTest::mouseClick(form_->findChild<QPushButton*>("Step1Button"), Qt::LeftButton);
         QTest::mouseClick(form_->findChild<QPushButton*>("Step2Button"), Qt::LeftButton);
@@ -109,32 +109,35 @@ class GameViewTest : public QObject {
         dir_.reset();
     }
 
-    // The game reads the VirtualStore copy: the window loads and saves it, and says so.
-    void loadsAndSavesTheCopy() {
-        QVERIFY(QDir().mkpath(QFileInfo(copy_).path()));
-        HeaderBuilder::Write(FsPath(copy_), bytes_);
-        Open(gamefolder::HeaderSource::VirtualStoreCopy);
+    // The game reads the VirtualStore copy, or (no copy, and a protected original) a save makes
+    // the game's copy, with its folders: the window says so at the load, saves the copy with its
+    // backup beside it, and leaves the original as it was.
+    void savesTheGamesCopy_data() {
+        QTest::addColumn<bool>("copyExists");
+        QTest::addColumn<QString>("loadedStatus");
+        QTest::addColumn<bool>("loadedFromCopy");
+        QTest::newRow("existing copy")
+            << true << "Loaded GAME.HDR from VirtualStore: the copy the game reads." << true;
+        QTest::newRow("new copy")
+            << false << "Loaded GAME.HDR. A save goes to the game's copy in VirtualStore." << false;
+    }
+    void savesTheGamesCopy() {
+        QFETCH(bool, copyExists);
+        QFETCH(QString, loadedStatus);
+        QFETCH(bool, loadedFromCopy);
+        if (copyExists) {
+            QVERIFY(QDir().mkpath(QFileInfo(copy_).path()));
+            HeaderBuilder::Write(FsPath(copy_), bytes_);
+        }
+        Open(copyExists ? gamefolder::HeaderSource::VirtualStoreCopy
+                        : gamefolder::HeaderSource::NewVirtualStoreCopy);
 
         QTest::mouseClick(form_->findChild<QPushButton*>("Step1Button"), Qt::LeftButton);
-        QCOMPARE(Status(), QString("Loaded GAME.HDR from VirtualStore: the copy the game reads."));
-        QCOMPARE(StatusPath(), copy_);
+        QCOMPARE(Status(), loadedStatus);
+        QCOMPARE(StatusPath(), loadedFromCopy ? copy_ : original_);
 
         LoadSelectSave();
         QVERIFY2(services_.boxes.size() == 1, qPrintable(services_.boxes.join("\n")));  // confirm
-        QCOMPARE(StatusPath(), copy_);
-        QCOMPARE(HeaderBuilder::Read(FsPath(QFileInfo(copy_).path() + "/vdhpromo.bak")), bytes_);
-        QCOMPARE(LoadSavegame(FsPath(copy_)).gold, 4242u);
-        QCOMPARE(HeaderBuilder::Read(FsPath(original_)), bytes_);
-        QCOMPARE(QDir(QFileInfo(original_).path()).entryList(QDir::Files), QStringList{"GAME.HDR"});
-    }
-
-    // No copy and a protected original: the save makes the game's copy, with its folders, and
-    // saves that; the original stays as it was.
-    void savesToANewCopy() {
-        Open(gamefolder::HeaderSource::NewVirtualStoreCopy);
-
-        LoadSelectSave();
-        QVERIFY2(services_.boxes.size() == 1, qPrintable(services_.boxes.join("\n")));
         QCOMPARE(StatusPath(), copy_);
         QCOMPARE(HeaderBuilder::Read(FsPath(QFileInfo(copy_).path() + "/vdhpromo.bak")), bytes_);
         QCOMPARE(LoadSavegame(FsPath(copy_)).gold, 4242u);

@@ -32,23 +32,12 @@ using testing::HeaderBuilder;
 using testing::ScratchFolder;
 using Bytes = std::vector<std::uint8_t>;
 
-const ExperienceAndGoldTexts kNewValues{{"11", "22", "33", "44"}, "55"};
 const Bytes kPreviousBackup(700, 0x3C);
 
 io::FileIdentity IdentityOf(const fs::path& path) {
     io::FileIdentity identity;
     EXPECT_TRUE(io::TryIdentify(path, identity)) << path;
     return identity;
-}
-
-std::string Save(const fs::path& header) {
-    try {
-        SavegameState state = LoadSavegame(header);
-        SaveSavegame(state, kNewValues);
-        return "";
-    } catch (const std::exception& e) {
-        return e.what();
-    }
 }
 
 // A folder with a header file and a previous backup.
@@ -70,7 +59,7 @@ struct Fixture {
 TEST(Backup, IsTheOldHeaderFileUnderASecondName) {
     Fixture f;
     const io::FileIdentity old = IdentityOf(f.header);
-    ASSERT_EQ(Save(f.header), "");
+    ASSERT_EQ(testing::SaveNewValues(f.header), "");
     EXPECT_TRUE(f.HeaderSaved());
     EXPECT_EQ(IdentityOf(f.backup), old);
     EXPECT_FALSE(IdentityOf(f.header) == old);
@@ -80,7 +69,7 @@ TEST(Backup, IsTheOldHeaderFileUnderASecondName) {
     // The next save links the file the first one wrote.
     const io::FileIdentity second = IdentityOf(f.header);
     const Bytes firstSave = HeaderBuilder::Read(f.header);
-    ASSERT_EQ(Save(f.header), "");
+    ASSERT_EQ(testing::SaveNewValues(f.header), "");
     EXPECT_EQ(IdentityOf(f.backup), second);
     EXPECT_EQ(HeaderBuilder::Read(f.backup), firstSave);
 }
@@ -101,7 +90,7 @@ TEST(Backup, IsCopiedWhereALinkCannotServe) {
         Fixture f;
         const io::FileIdentity old = IdentityOf(f.header);
         io::InjectFault(c.point, 1, c.point == io::FaultPoint::Link);
-        const std::string message = Save(f.header);
+        const std::string message = testing::SaveNewValues(f.header);
         io::ClearFaults();
         ASSERT_EQ(message, "");
         EXPECT_TRUE(f.HeaderSaved());
@@ -118,7 +107,7 @@ TEST(Backup, IsACopyForAHeaderFileWrittenInPlace) {
     const fs::path other = f.folder / "other name.HDR";
     fs::create_hard_link(f.header, other);
     const io::FileIdentity old = IdentityOf(f.header);
-    ASSERT_EQ(Save(f.header), "");
+    ASSERT_EQ(testing::SaveNewValues(f.header), "");
     EXPECT_TRUE(f.HeaderSaved());
     EXPECT_EQ(IdentityOf(f.header), old) << "not written in place";
     EXPECT_EQ(HeaderBuilder::Read(other), HeaderBuilder::Read(f.header));
@@ -135,7 +124,7 @@ TEST(Backup, ANameTakenByAFolderStopsTheSave) {
     fs::create_directory(folder / "vdhpromo.bak");
     HeaderBuilder::Write(folder / "vdhpromo.bak" / "inside", kPreviousBackup);
     SavegameState state = LoadSavegame(header);
-    const std::optional<SavegameSaveError> error = testing::TrySave(state, kNewValues);
+    const std::optional<SavegameSaveError> error = testing::TrySave(state, testing::NewValues);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->what(),
               "Unknown error during opening of " + (folder / "vdhpromo.bak").string());
@@ -165,7 +154,7 @@ TEST(Backup, EveryFailureOfTheLinkAndTheRenamesLeavesTheSavedGame) {
         SCOPED_TRACE(c.name);
         Fixture f;
         io::InjectFault(c.point, c.nth);
-        const std::string message = Save(f.header);
+        const std::string message = testing::SaveNewValues(f.header);
         io::ClearFaults();
         if (message.empty()) {
             EXPECT_TRUE(f.HeaderSaved());
@@ -183,7 +172,7 @@ TEST(Backup, EveryFailureOfTheLinkAndTheRenamesLeavesTheSavedGame) {
         EXPECT_EQ(f.folder.Names(), (std::set<std::string>{"g1.HDR", "vdhpromo.bak"}));
 
         const Bytes beforeNext = HeaderBuilder::Read(f.header);
-        EXPECT_EQ(Save(f.header), "") << "the next save";
+        EXPECT_EQ(testing::SaveNewValues(f.header), "") << "the next save";
         EXPECT_TRUE(f.HeaderSaved());
         EXPECT_EQ(HeaderBuilder::Read(f.backup), beforeNext);
     }
@@ -215,7 +204,7 @@ TEST(Backup, PosixOnlyIsCopiedOnAFatFileSystem) {
         const fs::path header = mountPoint / "g1.HDR";
         const Bytes original = HeaderBuilder::Build({});
         HeaderBuilder::Write(header, original);
-        EXPECT_EQ(Save(header), "");
+        EXPECT_EQ(testing::SaveNewValues(header), "");
         EXPECT_EQ(LoadSavegame(header).gold, 55u);
         EXPECT_EQ(HeaderBuilder::Read(mountPoint / "vdhpromo.bak"), original);
         EXPECT_EQ(ScratchFolder::NamesIn(mountPoint),

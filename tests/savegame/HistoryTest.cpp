@@ -37,14 +37,6 @@ using testing::HeaderFields;
 using testing::ScratchFolder;
 using Bytes = std::vector<std::uint8_t>;
 
-std::set<std::string> NamesIn(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
-
 // A saved game in a folder of its own, and a history elsewhere.
 class HistoryTest : public ::testing::Test {
   protected:
@@ -79,7 +71,8 @@ class HistoryTest : public ::testing::Test {
 
     // Nothing but the saved game and its backup in the game's folder.
     void ExpectGameFolderClean() {
-        EXPECT_EQ(NamesIn(game()), (std::set<std::string>{"GAME.HDR", "vdhpromo.bak"}));
+        EXPECT_EQ(ScratchFolder::NamesIn(game()),
+                  (std::set<std::string>{"GAME.HDR", "vdhpromo.bak"}));
     }
 
     ScratchFolder scratch_;
@@ -414,7 +407,7 @@ TEST_F(HistoryTest, AFailedSaveKeepsNoVersion) {
     const std::vector<KeptVersion> after = history.List(header());
     ASSERT_EQ(after.size(), before.size());
     EXPECT_EQ(after.front().path, before.front().path);
-    EXPECT_EQ(NamesIn(history.FolderFor(header())).size(), before.size());
+    EXPECT_EQ(ScratchFolder::NamesIn(history.FolderFor(header())).size(), before.size());
 }
 
 // A restore is a save: the current version goes to the backup and into the history, so the
@@ -649,7 +642,7 @@ TEST_F(HistoryTest, OtherFilesInTheVersionsFolderAreNoVersions) {
     SaveGold(2, history);
     SaveGold(3, history);
     EXPECT_EQ(history.List(header()).size(), 2u);
-    EXPECT_EQ(NamesIn(folder).size(), 7u) << "a file that is no version was removed";
+    EXPECT_EQ(ScratchFolder::NamesIn(folder).size(), 7u) << "a file that is no version was removed";
 }
 
 }  // namespace

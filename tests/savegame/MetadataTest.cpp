@@ -38,9 +38,7 @@ using testing::HeaderBuilder;
 using testing::ScratchFolder;
 using Bytes = std::vector<std::uint8_t>;
 
-const ExperienceAndGoldTexts kNewValues{{"11", "22", "33", "44"}, "55"};
-
-// The header file as the experience-and-gold save above writes it.
+// The header file as testing::SaveNewValues writes it.
 Bytes Saved(Bytes bytes) {
     testing::Offsets at;
     HeaderBuilder::Build({}, &at);
@@ -50,17 +48,6 @@ Bytes Saved(Bytes bytes) {
     }
     HeaderBuilder::Poke(bytes, static_cast<std::size_t>(at.gold), 55, 4);
     return bytes;
-}
-
-// Runs the save; its message, or empty on success.
-std::string Save(const fs::path& header) {
-    try {
-        SavegameState state = LoadSavegame(header);
-        SaveSavegame(state, kNewValues);
-        return "";
-    } catch (const std::exception& e) {
-        return e.what();
-    }
 }
 
 #ifndef _WIN32
@@ -155,7 +142,7 @@ struct Case {
     // Prepares the header file (and its folder); returns a reason to skip, or nothing.
     std::function<std::optional<std::string>(const fs::path& header)> prepare;
     // Runs the save; empty on success.
-    std::function<std::string(const fs::path& header)> save = Save;
+    std::function<std::string(const fs::path& header)> save = testing::SaveNewValues;
     // Whether the save must be refused, with nothing changed.
     bool refused = false;
     // Undoes what would stop the scratch folder being removed.
@@ -197,7 +184,8 @@ TEST(SaveKeepsTheFile, PosixOnlyEveryPropertySurvivesOrTheSaveRefuses) {
              return std::nullopt;
          },
          [](const fs::path& header) {
-             const int status = AsUser(2002, 3000, [&] { return Save(header).empty() ? 0 : 1; });
+             const int status =
+                 AsUser(2002, 3000, [&] { return testing::SaveNewValues(header).empty() ? 0 : 1; });
              return status == 0 ? std::string()
                                 : "the save as user 2002 ended with " + std::to_string(status);
          }},
@@ -219,7 +207,7 @@ TEST(SaveKeepsTheFile, PosixOnlyEveryPropertySurvivesOrTheSaveRefuses) {
              }
              return std::nullopt;
          },
-         Save, true, [](const fs::path& header) { Chattr("-i", header); }},
+         testing::SaveNewValues, true, [](const fs::path& header) { Chattr("-i", header); }},
         {"an append-only file",
          [](const fs::path& header) -> std::optional<std::string> {
              if (!Chattr("+a", header)) {
@@ -227,7 +215,7 @@ TEST(SaveKeepsTheFile, PosixOnlyEveryPropertySurvivesOrTheSaveRefuses) {
              }
              return std::nullopt;
          },
-         Save, true, [](const fs::path& header) { Chattr("-a", header); }},
+         testing::SaveNewValues, true, [](const fs::path& header) { Chattr("-a", header); }},
     };
     const Bytes original = HeaderBuilder::Build({});
     for (const Case& c : cases) {
@@ -284,7 +272,7 @@ TEST(SaveKeepsTheFile, WindowsOnlyAttributesSurviveAndTheBackupStaysWritable) {
     ASSERT_TRUE(::SetFileAttributesW(readOnly.c_str(), FILE_ATTRIBUTE_READONLY));
 
     // Windows refuses to open a read-only file for writing; Wine, run as root, lets it be saved.
-    const std::string message = Save(readOnly);
+    const std::string message = testing::SaveNewValues(readOnly);
     if (message.empty()) {
         EXPECT_EQ(HeaderBuilder::Read(readOnly), Saved(original));
     } else {
@@ -298,7 +286,7 @@ TEST(SaveKeepsTheFile, WindowsOnlyAttributesSurviveAndTheBackupStaysWritable) {
         EXPECT_EQ(backup & FILE_ATTRIBUTE_READONLY, 0u);
     }
 
-    EXPECT_EQ(Save(hidden), "");
+    EXPECT_EQ(testing::SaveNewValues(hidden), "");
     EXPECT_EQ(HeaderBuilder::Read(hidden), Saved(original));
     EXPECT_EQ(::GetFileAttributesW(hidden.c_str()) & FILE_ATTRIBUTE_HIDDEN,
               DWORD{FILE_ATTRIBUTE_HIDDEN});
@@ -324,7 +312,7 @@ TEST(SaveKeepsTheFile, WindowsOnlyAReadOnlyBackupStopsTheSave) {
     ASSERT_TRUE(::SetFileAttributesW(backup.c_str(), FILE_ATTRIBUTE_READONLY));
     SavegameState state = LoadSavegame(header);
     try {
-        SaveSavegame(state, kNewValues);
+        SaveSavegame(state, testing::NewValues);
         ADD_FAILURE() << "saved over a read-only backup";
     } catch (const SavegameSaveError& e) {
         EXPECT_EQ(std::string(e.what()), "Unknown error during opening of " + backup.string());

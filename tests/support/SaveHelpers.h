@@ -1,14 +1,21 @@
 // What tests and benchmarks need around a save: the selection a promotion save starts from, the
-// outcome of a save as a value, and a scratch folder to run saves in.
+// outcome of a save as a value, a scratch folder to run saves in, and the saved games and small
+// edits the save tests share with the bytes a promotion save makes of them.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <random>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "HeaderBuilder.h"
 #include "Promotion.h"
 #include "Save.h"
 #include "Savegame.h"
@@ -84,5 +91,85 @@ class ScratchFolder {
   private:
     std::filesystem::path path_;
 };
+
+// n bytes of a pattern, for the stretch after the gold that no field holds and every save
+// carries over.
+inline std::vector<std::uint8_t> TailBytes(std::size_t n) {
+    std::vector<std::uint8_t> tail(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        tail[i] = static_cast<std::uint8_t>(0xA5 ^ (i * 13));
+    }
+    return tail;
+}
+
+// A saved game with these quest keys, and 777 bytes after the gold.
+inline HeaderFields FieldsWithKeys(std::vector<QuestKey> keys) {
+    HeaderFields fields;
+    fields.questKeys = std::move(keys);
+    fields.tail = TailBytes(777);
+    return fields;
+}
+
+// 127 and then keys 1000, 1001, ...: n keys in all.
+inline std::vector<QuestKey> ManyKeys(std::size_t n) {
+    std::vector<QuestKey> keys = {127};
+    for (QuestKey k = 1000; keys.size() < n; ++k) {
+        keys.push_back(k);
+    }
+    return keys;
+}
+
+// The promotion save's file: the original with only the count and keys replaced.
+inline std::vector<std::uint8_t> WithKeyList(const std::vector<std::uint8_t>& original,
+                                             const Offsets& at, const std::vector<QuestKey>& keys) {
+    std::vector<std::uint8_t> out(original.begin(), original.begin() + at.questKeyList);
+    auto put = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) {
+            out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+        }
+    };
+    put(static_cast<std::uint32_t>(keys.size()));
+    for (const QuestKey k : keys) {
+        put(k);
+    }
+    out.insert(out.end(), original.begin() + at.gold, original.end());
+    return out;
+}
+
+inline const ExperienceAndGoldTexts SmallExperienceEdit = {{"1", "2", "3", "4"}, "5"};
+
+// New experience 11, 22, 33 and 44, and gold 55.
+inline const ExperienceAndGoldTexts NewValues = {{"11", "22", "33", "44"}, "55"};
+
+// Loads the header file and saves NewValues into it: the failure's message, or empty when it
+// saved.
+inline std::string SaveNewValues(const std::filesystem::path& header) {
+    try {
+        SavegameState state = LoadSavegame(header);
+        SaveSavegame(state, NewValues);
+        return "";
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+}
+
+// Character 1 put on row 1's quest, or new experience and gold for everyone.
+inline void SaveSmallChange(SavegameState& state, bool promotion) {
+    if (promotion) {
+        SelectRow(state, 1);
+        SaveSavegame(state, PromotionChoices{1, {1, 0, 0, 0}});
+    } else {
+        SaveSavegame(state, SmallExperienceEdit);
+    }
+}
+
+// The same, returning its failure, or nothing when it saved.
+inline std::optional<SavegameSaveError> TrySmallChange(SavegameState& state, bool promotion) {
+    if (promotion) {
+        SelectRow(state, 1);
+        return TrySave(state, PromotionChoices{1, {1, 0, 0, 0}});
+    }
+    return TrySave(state, SmallExperienceEdit);
+}
 
 }  // namespace vdhpromo::testing
