@@ -1,8 +1,10 @@
 // The command line as a player meets it: the built program run without a display (no DISPLAY,
-// WAYLAND_DISPLAY or QT_QPA_PLATFORM), where a mistake must be told, never abort.
+// WAYLAND_DISPLAY or QT_QPA_PLATFORM), where a mistake must be told, never abort; and its manual
+// page, which must describe the options --help lists.
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -33,6 +35,28 @@ Run RunProgram(const QStringList& arguments, const QString& dataHome) {
     run.out = QString::fromUtf8(program.readAllStandardOutput());
     run.err = QString::fromUtf8(program.readAllStandardError());
     return run;
+}
+
+// The options in a text: "--show", "-h"; not the hyphens inside words ("UTF-8", "in-place").
+QSet<QString> OptionsIn(const QString& text) {
+    static const QRegularExpression option(R"((?<![\w-])(--?[a-z][a-z-]*))");
+    QSet<QString> options;
+    for (const QRegularExpressionMatch& match : option.globalMatch(text)) {
+        options.insert(match.captured(1));
+    }
+    return options;
+}
+
+// The manual page's items (the line after each ".TP"), with groff's escapes taken out.
+QString ManualPageItems(const QString& source) {
+    QString items;
+    const QStringList lines = source.split('\n');
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        if (lines.at(i) == ".TP") {
+            items += lines.at(i + 1) + '\n';
+        }
+    }
+    return items.replace(R"(\-)", "-").remove(QRegularExpression(R"(\\f[BIRP])"));
 }
 
 }  // namespace
@@ -152,6 +176,18 @@ class CommandLineTest : public QObject {
         for (const QString& line : run.out.split('\n')) {
             QVERIFY2(line.size() <= 79, qPrintable(line));
         }
+    }
+
+    // The manual page describes exactly the options --help lists.
+    void manualPageHasTheOptions() {
+        QTemporaryDir data;
+        const Run run = RunProgram({"--help"}, data.path());
+        QFile page(qEnvironmentVariable("VDH_MANUAL_PAGE"));
+        QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.fileName()));
+        const QSet<QString> inHelp = OptionsIn(run.out);
+        const QSet<QString> inPage = OptionsIn(ManualPageItems(QString::fromUtf8(page.readAll())));
+        QVERIFY2(inHelp.contains("--restore"), qPrintable(run.out));
+        QCOMPARE(inPage, inHelp);
     }
 };
 
