@@ -225,7 +225,9 @@ class DesktopTest : public WindowFixture {
         QApplication::sendEvent(form_.get(), &rightClick);
         QCOMPARE(services_->boxes.size(), std::size_t{2});
         for (const MessageBoxRequest& box : services_->boxes) {
-            QCOMPARE(box.caption, QString("About vdhpromo"));
+            QCOMPARE(box.caption, QString("About Vardenholm Promotion Quest Editor"));
+            QVERIFY(box.text.startsWith("Vardenholm Promotion Quest Editor v1.0\n"));
+            QVERIFY(box.text.contains("\"vdhpromo --help\""));
             QCOMPARE(box.icon, QMessageBox::Information);
             QVERIFY2(box.text.contains("Version 1.0"), qPrintable(box.text));
             QVERIFY(box.text.contains(QString("running on Qt ") + qVersion()));
