@@ -99,6 +99,16 @@ QString TypedAs(const QStringList& arguments, const QString& name) {
     throw CommandLineError(parser.errorText().toStdString());
 }
 
+bool AsksForHelp(const QCommandLineParser& parser) {
+#ifdef _WIN32
+    // "/?" is how help is asked for at a Windows command prompt.
+    if (parser.positionalArguments().contains(QStringLiteral("/?"))) {
+        return true;
+    }
+#endif
+    return parser.isSet(HelpOption);
+}
+
 // The one command asked for; two are refused rather than one of them picked.
 Command CommandOf(const QCommandLineParser& parser) {
     const std::array<std::pair<QString, Command>, 4> commands{{{VersionOption, Command::Version},
@@ -143,7 +153,7 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         RefuseUnparsed(parser, arguments);
     }
     CommandLine commandLine;
-    if (parser.isSet(HelpOption)) {
+    if (AsksForHelp(parser)) {
         commandLine.command = Command::Help;
         return commandLine;
     }
