@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QTimer>
 #include <cstdlib>
 #include <exception>
@@ -11,6 +10,7 @@
 #include "AppIcon.h"
 #include "CodePageChoice.h"
 #include "CommandLine.h"
+#include "CommandLineBox.h"
 #include "Console.h"
 #include "EditSession.h"
 #include "ErrorDisplay.h"
@@ -34,8 +34,7 @@ QString SettingsFile() {
 constexpr int CommandLineWrong = 2;
 
 // Text for the player who ran a command: on the console (or wherever standard output and error
-// go); a Windows program started without one, from Explorer or a shortcut, shows it in a box,
-// in a fixed-width font so that the console's layout holds.
+// go); a Windows program started without one, from Explorer or a shortcut, shows it in a box.
 void Tell(int& argc, char** argv, const QString& text, bool isError) {
     if (HasConsole()) {
         if (isError) {
@@ -47,10 +46,8 @@ void Tell(int& argc, char** argv, const QString& text, bool isError) {
     }
     const QApplication application(argc, argv);
     DesktopServices services;
-    services.ShowMessageBox(
-        nullptr, {isError ? QMessageBox::Warning : QMessageBox::Information,
-                  QString::fromLatin1(ApplicationTitle),
-                  QStringLiteral("<pre>") + text.toHtmlEscaped() + QStringLiteral("</pre>")});
+    ShowCommandLineText(services, text,
+                        isError ? CommandLineTextKind::Mistake : CommandLineTextKind::Answer);
 }
 
 // --show FILE, --versions FILE and --restore N FILE, without a window: the one place that calls
