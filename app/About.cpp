@@ -13,7 +13,10 @@ QString AboutText(const QString& backupFolder) {
     QString text = QString::fromLatin1(ApplicationTitle) + QStringLiteral("\nVersion ") +
                    QStringLiteral(VDH_VERSION) + QStringLiteral(", built with Qt ") +
                    QStringLiteral(QT_VERSION_STR) + QStringLiteral(", running on Qt ") +
-                   QString::fromLatin1(qVersion()) + QStringLiteral(".\n\n");
+                   QString::fromLatin1(qVersion()) +
+                   QStringLiteral(
+                       ".\nIts command is vdhpromo; \"vdhpromo --help\" lists the "
+                       "command line's options.\n\n");
 #ifdef _WIN32
     text += QStringLiteral(
         "Qt (Core, Gui, Widgets) is linked into this program statically, under the GNU Lesser "

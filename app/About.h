@@ -6,7 +6,8 @@
 
 namespace vdhpromo {
 
-inline constexpr char AboutCaption[] = "About vdhpromo";
+// The program's name as its desktop entry, its installer and its Windows file properties give it.
+inline constexpr char AboutCaption[] = "About Vardenholm Promotion Quest Editor";
 
 // backupFolder: the folder of the loaded saved game, where its backup is; empty when none is
 // loaded.

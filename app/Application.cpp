@@ -1,7 +1,6 @@
 #include "Application.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
@@ -10,7 +9,8 @@
 
 #include "AppIcon.h"
 #include "CodePageChoice.h"
-#include "Codepage.h"
+#include "CommandLine.h"
+#include "CommandLineBox.h"
 #include "Console.h"
 #include "EditSession.h"
 #include "ErrorDisplay.h"
@@ -25,156 +25,70 @@
 namespace vdhpromo {
 namespace {
 
-const QString VersionsOption = QStringLiteral("versions");
-const QString RestoreOption = QStringLiteral("restore");
-const QString ShowOption = QStringLiteral("show");
-const QString CodePageOption = QStringLiteral("codepage");
-
 // The settings file beside the versions, which also remembers the code pages chosen for names.
 QString SettingsFile() {
     return QDir(PlayerDataFolder()).filePath(QStringLiteral("settings.ini"));
 }
 
-// vdhpromo [--help] [--version] [--codepage N] [--versions | --restore N | --show] [FILE]. Qt's own
-// options ("-platform",
-// "-reverse") are read whole, never as a row of one-letter options.
-void DescribeCommandLine(QCommandLineParser& parser) {
-    parser.setApplicationDescription(QStringLiteral(
-        "Puts the characters of a Vardenholm saved game on class-promotion quests, or sets their "
-        "experience and the party gold."));
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addOption(
-        {VersionsOption,
-         QStringLiteral("Lists the earlier versions kept of FILE, numbered from 1, the "
-                        "newest, and ends.")});
-    parser.addOption({RestoreOption,
-                      QStringLiteral("Restores version N of FILE (as --versions numbers them) with "
-                                     "a save, as the window does, and ends."),
-                      QStringLiteral("N")});
-    parser.addOption(
-        {ShowOption, QStringLiteral("Prints what the window shows after loading FILE (names, race "
-                                    "and class, quests, experience, gold) and ends.")});
-    parser.addOption(
-        {CodePageOption,
-         QStringLiteral("Shows names in Windows code page N (874, 1250 to 1258, 65001 for UTF-8) "
-                        "instead of the one chosen for the game's folder or the system's."),
-         QStringLiteral("N")});
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A saved game's header file (.HDR) to load."),
-                                 QStringLiteral("[file]"));
+// The exit status of a command line that cannot be followed.
+constexpr int CommandLineWrong = 2;
+
+// Text for the player who ran a command: on the console (or wherever standard output and error
+// go); a Windows program started without one, from Explorer or a shortcut, shows it in a box.
+void Tell(int& argc, char** argv, const QString& text, bool isError) {
+    if (HasConsole()) {
+        if (isError) {
+            PrintErrorLine(text);
+        } else {
+            PrintLine(text);
+        }
+        return;
+    }
+    const QApplication application(argc, argv);
+    DesktopServices services;
+    ShowCommandLineText(services, text,
+                        isError ? CommandLineTextKind::Mistake : CommandLineTextKind::Answer);
 }
 
-// --codepage N, where given; a number that is no code page for names ends the program.
-std::optional<unsigned> CommandLineCodePage(const QCommandLineParser& parser) {
-    if (!parser.isSet(CodePageOption)) {
-        return std::nullopt;
-    }
-    bool isNumber = false;
-    const unsigned codePage = parser.value(CodePageOption).toUInt(&isNumber);
-    if (!isNumber || !IsNameCodePage(codePage)) {
-        PrintErrorLine(
-            QStringLiteral("--codepage needs one of the code pages 874, 1250 to 1258 "
-                           "or 65001 (UTF-8)."));
-        std::exit(EXIT_FAILURE);
-    }
-    return codePage;
-}
-
-// --show FILE, --versions FILE and --restore N FILE, without a window. Returns the program's
-// exit code.
-int AnswerFileCommand(const QCommandLineParser& parser, const CodePageChoice& codePages) {
-    const QStringList files = parser.positionalArguments();
-    if (files.size() != 1) {
-        PrintErrorLine(
-            QStringLiteral("--show, --versions and --restore need one saved game's file."));
-        return EXIT_FAILURE;
-    }
-    const QString file = QDir::toNativeSeparators(QFileInfo(files.front()).absoluteFilePath());
-    if (parser.isSet(ShowOption)) {
+// --show FILE, --versions FILE and --restore N FILE, without a window: the one place that calls
+// the commands. Returns the program's exit status.
+int AnswerFileCommand(const CommandLine& commandLine) {
+    const CodePageChoice codePages(SettingsFile(), commandLine.codePage);
+    const QString file = QDir::toNativeSeparators(QFileInfo(commandLine.file).absoluteFilePath());
+    if (commandLine.command == Command::Show) {
         EditSession session;
         session.UseCodePages(codePages);
         return PrintSavedGame(session, file);
     }
     EditSession session(HistoryIn(PlayerDataFolder()));
     session.UseCodePages(codePages);
-    if (!parser.isSet(RestoreOption)) {
+    if (commandLine.command == Command::Versions) {
         return PrintVersions(session, file);
     }
-    bool isNumber = false;
-    const int number = parser.value(RestoreOption).toInt(&isNumber);
-    if (!isNumber) {
-        PrintErrorLine(
-            QStringLiteral("--restore needs the number of a version, as --versions "
-                           "lists them."));
-        return EXIT_FAILURE;
-    }
-    return RestoreFromCommandLine(session, number, file);
+    return RestoreFromCommandLine(session, commandLine.restoreNumber, file);
 }
 
-// --help, --version, --show, --versions and --restore print and end the program with no display
-// needed: a core application is enough. Anything else waits for the application, which takes
-// Qt's options out first. Returns --codepage's code page, for the window.
-std::optional<unsigned> AnswerCommandLineOnly(int& argc, char** argv) {
-    const QStringList arguments = CommandLineArguments(argc, argv);
-    QCommandLineParser parser;
-    DescribeCommandLine(parser);
-    parser.parse(arguments);
-    if (parser.isSet(QStringLiteral("version"))) {
-        PrintVersion();
-        std::exit(EXIT_SUCCESS);
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        const QCoreApplication core(argc, argv);
-        parser.showHelp();
-    }
-    const std::optional<unsigned> codePage = CommandLineCodePage(parser);
-    if (parser.isSet(ShowOption) || parser.isSet(VersionsOption) || parser.isSet(RestoreOption)) {
-        const QCoreApplication core(argc, argv);
-        std::exit(AnswerFileCommand(parser, CodePageChoice(SettingsFile(), codePage)));
-    }
-    return codePage;
-}
-
-// The file named on the command line, as a full path with the platform's separators (as a drop
-// gives it); empty without one. An unknown option, or more than one file, prints the usage and
-// ends the program.
-QString FileToOpen() {
-    QCommandLineParser parser;
-    DescribeCommandLine(parser);
-    parser.process(QCoreApplication::arguments());
-    const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) {
-        parser.showHelp(EXIT_FAILURE);
-    }
-    if (files.isEmpty()) {
-        return {};
-    }
-    return QDir::toNativeSeparators(QFileInfo(files.front()).absoluteFilePath());
-}
-
-}  // namespace
-
-int RunApplication(int& argc, char** argv, const std::function<void(TMainForm&)>& afterCreate) {
-    QCoreApplication::setApplicationName(QStringLiteral("vdhpromo"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(VDH_VERSION));
-    const std::optional<unsigned> codePage = AnswerCommandLineOnly(argc, argv);
+// Runs the window, with the file named on the command line loaded once it shows. Returns 0, as
+// the window ends however it ends.
+int RunWindow(int& argc, char** argv, const CommandLine& commandLine,
+              const std::function<void(TMainForm&)>& afterCreate) {
     DesktopServices services;
     try {
         QApplication application(argc, argv);
-        const QString file = FileToOpen();
         QGuiApplication::setDesktopFileName(QStringLiteral("vdhpromo"));
         QGuiApplication::setWindowIcon(ApplicationIcon());
         PrepareApplication();
         try {
             TMainForm mainForm(services, HistoryIn(PlayerDataFolder()));
-            mainForm.UseCodePages(CodePageChoice(SettingsFile(), codePage));
+            mainForm.UseCodePages(CodePageChoice(SettingsFile(), commandLine.codePage));
             if (afterCreate) {
                 afterCreate(mainForm);
             }
             mainForm.show();
-            if (!file.isEmpty()) {
+            if (!commandLine.file.isEmpty()) {
+                // As a drop gives it: a full path with the platform's separators.
+                const QString file =
+                    QDir::toNativeSeparators(QFileInfo(commandLine.file).absoluteFilePath());
                 QTimer::singleShot(0, &mainForm, [&mainForm, file] { mainForm.OpenFile(file); });
             }
             QApplication::exec();
@@ -185,6 +99,38 @@ int RunApplication(int& argc, char** argv, const std::function<void(TMainForm&)>
         // Without an application object there is nothing to show an error with.
     }
     return 0;
+}
+
+}  // namespace
+
+int RunApplication(int& argc, char** argv, const std::function<void(TMainForm&)>& afterCreate) {
+    QCoreApplication::setApplicationName(QStringLiteral("vdhpromo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VDH_VERSION));
+    // Read whole before any application object: a mistake is told without a display.
+    CommandLine commandLine;
+    try {
+        commandLine = ReadCommandLine(CommandLineArguments(argc, argv));
+    } catch (const CommandLineError& e) {
+        Tell(argc, argv, QString::fromUtf8(e.what()), true);
+        return CommandLineWrong;
+    }
+    switch (commandLine.command) {
+        case Command::Help:
+            Tell(argc, argv, HelpText(), false);
+            return EXIT_SUCCESS;
+        case Command::Version:
+            Tell(argc, argv, VersionText(), false);
+            return EXIT_SUCCESS;
+        case Command::Show:
+        case Command::Versions:
+        case Command::Restore: {
+            const QCoreApplication core(argc, argv);
+            return AnswerFileCommand(commandLine);
+        }
+        case Command::Window:
+            break;
+    }
+    return RunWindow(argc, argv, commandLine, afterCreate);
 }
 
 }  // namespace vdhpromo

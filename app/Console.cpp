@@ -24,17 +24,24 @@ HANDLE ParentConsole() {
     }();
     return console;
 }
+
+// Standard output or error where it goes somewhere (a console, a file, a pipe); otherwise the
+// console the program was started from, or INVALID_HANDLE_VALUE.
+HANDLE OutputHandle(DWORD which) {
+    const HANDLE handle = GetStdHandle(which);
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE ||
+        GetFileType(handle) == FILE_TYPE_UNKNOWN) {
+        return ParentConsole();
+    }
+    return handle;
+}
 #endif
 
 void Print(std::FILE* stream, const QString& text) {
     const QString line = text + QLatin1Char('\n');
 #ifdef _WIN32
     // A console takes Unicode through its wide API; a file or a pipe gets UTF-8 below.
-    HANDLE handle = GetStdHandle(stream == stdout ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
-    if (handle == nullptr || handle == INVALID_HANDLE_VALUE ||
-        GetFileType(handle) == FILE_TYPE_UNKNOWN) {
-        handle = ParentConsole();
-    }
+    const HANDLE handle = OutputHandle(stream == stdout ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
     DWORD mode = 0;
     if (handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0) {
         DWORD written = 0;
@@ -56,6 +63,14 @@ void PrintLine(const QString& text) {
 
 void PrintErrorLine(const QString& text) {
     Print(stderr, text);
+}
+
+bool HasConsole() {
+#ifdef _WIN32
+    return OutputHandle(STD_OUTPUT_HANDLE) != INVALID_HANDLE_VALUE;
+#else
+    return true;
+#endif
 }
 
 QStringList CommandLineArguments(int argc, char** argv) {

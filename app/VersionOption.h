@@ -1,10 +1,11 @@
-// The --version option's output.
+// The --version command's output.
 #pragma once
+
+#include <QString>
 
 namespace vdhpromo {
 
-// Prints "vdhpromo VERSION" to standard output; on Windows, where a window program has no
-// console of its own, to the console it was started from.
-void PrintVersion();
+// "vdhpromo VERSION": the command's name and the version from the build.
+QString VersionText();
 
 }  // namespace vdhpromo

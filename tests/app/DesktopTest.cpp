@@ -16,6 +16,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "CommandLine.h"
+#include "CommandLineBox.h"
 #include "ErrorDisplay.h"
 #include "Savegame.h"
 #include "Services.h"
@@ -23,6 +25,8 @@
 
 using namespace vdhpromo;
 using namespace vdhpromo::testing;
+
+Q_DECLARE_METATYPE(vdhpromo::CommandLineTextKind)
 
 class DesktopTest : public WindowFixture {
     Q_OBJECT
@@ -225,7 +229,9 @@ class DesktopTest : public WindowFixture {
         QApplication::sendEvent(form_.get(), &rightClick);
         QCOMPARE(services_->boxes.size(), std::size_t{2});
         for (const MessageBoxRequest& box : services_->boxes) {
-            QCOMPARE(box.caption, QString("About vdhpromo"));
+            QCOMPARE(box.caption, QString("About Vardenholm Promotion Quest Editor"));
+            QVERIFY(box.text.startsWith("Vardenholm Promotion Quest Editor v1.0\n"));
+            QVERIFY(box.text.contains("\"vdhpromo --help\""));
             QCOMPARE(box.icon, QMessageBox::Information);
             QVERIFY2(box.text.contains("Version 1.0"), qPrintable(box.text));
             QVERIFY(box.text.contains(QString("running on Qt ") + qVersion()));
@@ -234,6 +240,41 @@ class DesktopTest : public WindowFixture {
             QVERIFY(box.text.endsWith("For the loaded saved game: " +
                                       QDir::toNativeSeparators(dir_->path()) + QDir::separator()));
         }
+    }
+
+    // A Windows start without a console shows --help and the command line's mistakes in a box:
+    // the text whole, in a fixed-width font, unwrapped and wide enough for its longest line.
+    void commandLineBox_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<CommandLineTextKind>("kind");
+        QTest::newRow("help") << HelpText() << CommandLineTextKind::Answer;
+        QTest::newRow("mistake") << "Unknown option \"--bogus\". vdhpromo --help lists the options."
+                                 << CommandLineTextKind::Mistake;
+    }
+
+    void commandLineBox() {
+        QFETCH(QString, text);
+        QFETCH(CommandLineTextKind, kind);
+        bool shown = false;
+        services_->onDialog = [&](QDialog& dialog) {
+            shown = true;
+            QCOMPARE(dialog.windowTitle(), QString("Vardenholm Promotion Quest Editor v1.0"));
+            auto* label = dialog.findChild<QLabel*>("CommandLineText");
+            QVERIFY(label);
+            QCOMPARE(label->text(), text);
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+            QVERIFY(!label->wordWrap());
+            QVERIFY(QFontInfo(label->font()).fixedPitch());
+            int widest = 0;
+            for (const QString& line : text.split('\n')) {
+                widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+            }
+            QVERIFY2(label->width() >= widest, qPrintable(QString::number(label->width())));
+        };
+        ShowCommandLineText(*services_, text, kind);
+        services_->onDialog = nullptr;
+        QVERIFY(shown);
+        QCOMPARE(services_->dialogsRun.back(), QString("CommandLineBox"));
     }
 
     void applicationErrorText_data() {

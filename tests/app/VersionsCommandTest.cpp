@@ -143,7 +143,7 @@ class VersionsCommandTest : public QObject {
             << "There is no version 3 of FILE: --versions lists them.\n"
             << 200;
         QTest::newRow("not a number")
-            << Before::TwoSaves << QStringList{"--restore", "last", "FILE"} << 1 << ""
+            << Before::TwoSaves << QStringList{"--restore", "last", "FILE"} << 2 << ""
             << "--restore needs the number of a version, as --versions lists them.\n"
             << 200;
         QTest::newRow("version cannot be read")
@@ -184,7 +184,7 @@ class VersionsCommandTest : public QObject {
                    "The last save of FILE was interrupted\nIts previous version is only in "
                    "\"vdhpromo.bak\": load it again to put that back first.\n"
             << 200;
-        QTest::newRow("no file named") << Before::TwoSaves << QStringList{"--versions"} << 1 << ""
+        QTest::newRow("no file named") << Before::TwoSaves << QStringList{"--versions"} << 2 << ""
                                        << "--show, --versions and --restore need one saved "
                                           "game's file.\n"
                                        << 200;
@@ -336,7 +336,7 @@ class VersionsCommandTest : public QObject {
             << QStringList() << QList<quint32>{401, 405} << 1
             << QString::fromUtf8("Жанна is on multiple advancement quests in FILE\n");
         QTest::newRow("no such code page") << QByteArray("Ann") << QByteArray("C") << none
-                                           << QStringList{"--codepage", "437"} << noKeys << 1
+                                           << QStringList{"--codepage", "437"} << noKeys << 2
                                            << "--codepage needs one of the code pages 874, 1250 "
                                               "to 1258 or 65001 (UTF-8).\n";
     }

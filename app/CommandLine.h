@@ -1,0 +1,36 @@
+// The command line, read whole before there is an application object, so that a mistake in it is
+// told without a display; and the help text that describes it.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <stdexcept>
+
+namespace vdhpromo {
+
+// What the command line asks for: the window, or one command that prints and ends.
+enum class Command { Window, Help, Version, Show, Versions, Restore };
+
+struct CommandLine {
+    Command command = Command::Window;
+    QString file;  // as given; empty when none is named
+    std::optional<unsigned> codePage;
+    int restoreNumber = 0;  // --restore's N
+};
+
+// A command line that cannot be followed: an unknown option, a missing or wrong value, two
+// commands, a file too many or too few. Carries the whole text to tell.
+class CommandLineError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads the program's arguments (the first is the program itself). Qt's own options ("-platform
+// xcb", "-reverse") are passed over, for the application to take. Throws CommandLineError.
+CommandLine ReadCommandLine(const QStringList& arguments);
+
+// The text of --help, laid out for an 80-column console.
+QString HelpText();
+
+}  // namespace vdhpromo
