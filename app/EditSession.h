@@ -26,7 +26,7 @@ struct SessionOutcome {
         Loaded,     // the file was loaded (also again, where the player chose to)
         Saved,      // a save, a restore or an undo rewrote the file
         Cancelled,  // the person said no: nothing changed
-        Refused,    // the prompts were told why; what was loaded stays loaded
+        Refused,    // the prompts were told why; nothing was rewritten, or the rewrite failed
         Unloaded,   // a load failed (the prompts were told why): nothing is loaded now
     };
 

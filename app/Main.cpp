@@ -244,10 +244,10 @@ void TMainForm::LoadFromPath(const QString& picked) {
     // The next dialog starts in this file's folder, whatever the outcome.
     openDialogInitialDir_ = FolderOf(picked);
     WindowPrompts prompts = PromptsOver(this);
-    Show(session_.Load(picked, prompts));
+    ShowOutcome(session_.Load(picked, prompts));
 }
 
-void TMainForm::Show(const SessionOutcome& outcome) {
+void TMainForm::ShowOutcome(const SessionOutcome& outcome) {
     switch (outcome.kind) {
         case SessionOutcome::Kind::Loaded:
             ShowLoaded(session_.State(), session_.Membership());
@@ -475,7 +475,7 @@ SaveEdit TMainForm::EditInWindow() const {
 
 void TMainForm::Step5ButtonClick() {
     WindowPrompts prompts = PromptsOver(this);
-    Show(session_.Save(EditInWindow(), prompts));
+    ShowOutcome(session_.Save(EditInWindow(), prompts));
 }
 
 void TMainForm::ShowVersions() {
@@ -502,14 +502,14 @@ bool TMainForm::RestoreVersion(const EarlierVersion& version, QWidget* dialog) {
         WindowPrompts prompts = PromptsOver(dialog);
         const SessionOutcome restored = session_.Restore(version, prompts);
         cancelled = restored.kind == SessionOutcome::Kind::Cancelled;
-        Show(restored);
+        ShowOutcome(restored);
     });
     return !cancelled;
 }
 
 void TMainForm::UndoSave() {
     WindowPrompts prompts = PromptsOver(this);
-    Show(session_.Undo(prompts));
+    ShowOutcome(session_.Undo(prompts));
 }
 
 void TMainForm::OpenFile(const QString& path) {

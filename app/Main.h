@@ -99,7 +99,7 @@ class TMainForm : public QWidget {
     WindowPrompts PromptsOver(QWidget* parent);
     // What a session command came to: the file loaded, the save done with its links, or the
     // window empty after a failed load.
-    void Show(const SessionOutcome& outcome);
+    void ShowOutcome(const SessionOutcome& outcome);
     void ShowLoaded(const SavegameState& loaded, const QuestMembership& membership);
     void ResetToEmpty();
     // Before unsaved changes are lost: Save (true once saved), Discard (true), Cancel (false).
