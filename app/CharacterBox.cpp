@@ -103,15 +103,14 @@ void CharacterBox::TakeControls() {
     choiceListName_->setBuddy(choiceList_);
 }
 
-void CharacterBox::ShowCharacter(const CharacterSlot& slot, const std::string& questLabel,
+void CharacterBox::ShowCharacter(const CharacterSlot& slot, const CharacterDisplay& display,
                                  unsigned codePage) {
     name_ = slot.name;
     ShowName(codePage);
     experienceEdit_->setText(QString::number(slot.experience));
     SetCaption(experienceLabel_, experienceEdit_->text() + QStringLiteral(" Experience Points"));
-    SetCaption(classLabel_, QString::fromStdString(std::string(RacePrefix(slot.raceCode)) +
-                                                   std::string(ClassName(slot.classCode))));
-    SetCaption(questLabel_, QString::fromStdString(questLabel));
+    SetCaption(classLabel_, display.raceAndClass);
+    SetCaption(questLabel_, display.quest);
     choiceList_->setVisible(false);
     editCaption_->setVisible(false);
     experienceEdit_->setVisible(false);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "CharacterDisplay.h"
 #include "Promotion.h"
 #include "Savegame.h"
 
@@ -32,7 +33,8 @@ class CharacterBox final : public QGroupBox {
     void TakeControls();
 
     // The loaded character, with the list and the edit hidden; its name decoded in codePage.
-    void ShowCharacter(const CharacterSlot& slot, const std::string& questLabel, unsigned codePage);
+    void ShowCharacter(const CharacterSlot& slot, const CharacterDisplay& display,
+                       unsigned codePage);
     // The name again, decoded in another code page: in the title, the tooltip and what a screen
     // reader calls the list and the edit ("Ann: quest", "Ann: new experience").
     void ShowName(unsigned codePage);

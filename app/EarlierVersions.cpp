@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <chrono>
 
+#include "CharacterDisplay.h"
 #include "Codepage.h"
 #include "Messages.h"
 #include "Overloaded.h"
@@ -21,12 +22,11 @@ std::variant<VersionContents, UnreadableVersion> ReadContents(const std::filesys
         const QuestMembership membership = CheckQuestMembership(state);
         VersionContents contents;
         for (std::size_t c = 0; c < contents.characters.size(); ++c) {
-            const CharacterSlot& slot = state.characters[c];
-            contents.names[c] = DecodeName(slot.name, codePage);
-            contents.characters[c] = contents.names[c] + QStringLiteral(": ") +
-                                     QString::number(slot.experience) +
-                                     QStringLiteral(" experience, ") +
-                                     QString::fromStdString(membership.label[c]);
+            const CharacterDisplay character = CharacterDisplayOf(state, membership, c, codePage);
+            contents.names[c] = character.nameOrNumber;
+            contents.characters[c] = character.name + QStringLiteral(": ") +
+                                     QString::number(state.characters[c].experience) +
+                                     QStringLiteral(" experience, ") + character.quest;
         }
         contents.gold = QString::number(state.gold);
         return contents;
@@ -55,7 +55,8 @@ std::optional<EarlierVersion> UnknownBackup(const VersionHistory& history,
                                             const std::filesystem::path& headerPath,
                                             unsigned codePage) {
     if (const std::optional<KeptVersion> backup = history.BackupOfUnknownOrigin(headerPath)) {
-        return EarlierVersion{*backup, VersionPlace::UnknownBackup, ReadContents(backup->path, codePage)};
+        return EarlierVersion{*backup, VersionPlace::UnknownBackup,
+                              ReadContents(backup->path, codePage)};
     }
     return std::nullopt;
 }
@@ -105,8 +106,8 @@ QString VersionOutcomeText(const VersionOutcome& outcome, const HistoryLimits& l
             [](const VersionKept& kept) {
                 return kept.droppedForRoom == 0
                            ? QString()
-                           : QLatin1Char(' ') +
-                                 QString::fromStdString(VersionsDroppedForRoomText(kept.droppedForRoom));
+                           : QLatin1Char(' ') + QString::fromStdString(VersionsDroppedForRoomText(
+                                                    kept.droppedForRoom));
             },
             [&limits](const VersionNotKept& notKept) {
                 return QLatin1Char(' ') + QString::fromStdString(VersionNotKeptText(
@@ -121,12 +122,7 @@ QString PartyText(const EarlierVersion& version) {
     if (contents == nullptr) {
         return {};
     }
-    QStringList names;
-    for (std::size_t c = 0; c < contents->names.size(); ++c) {
-        names << (contents->names[c].isEmpty() ? QStringLiteral("Character %1").arg(c + 1)
-                                               : contents->names[c]);
-    }
-    return names.join(QStringLiteral(", "));
+    return QStringList(contents->names.begin(), contents->names.end()).join(QStringLiteral(", "));
 }
 
 QString RestoredText(const EarlierVersion& version, const QString& summary) {

@@ -18,7 +18,7 @@ namespace vdhpromo {
 // the window shows it) and the gold.
 struct VersionContents {
     std::array<QString, 4> characters;
-    std::array<QString, 4> names;
+    std::array<QString, 4> names;  // each the name, or "Character N" where none is stored
     QString gold;
 };
 // A version that cannot be read or is no saved game: the load's message.

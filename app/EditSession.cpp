@@ -2,14 +2,16 @@
 
 #include <QFileInfo>
 #include <QStringList>
-#include <stdexcept>
 #include <utility>
 
+#include "CharacterDisplay.h"
 #include "Codepage.h"
-#include "ErrorDisplay.h"
 #include "File.h"
 #include "FilePath.h"
+#include "Messages.h"
+#include "Rewritable.h"
 #include "SaveChanges.h"
+#include "SaveFailureText.h"
 
 namespace vdhpromo {
 namespace {
@@ -44,25 +46,21 @@ QString UnseenProgramsLine(const SavegameState& state) {
 }
 
 // The load's message for a file that cannot be read, names in codePage.
-SessionOutcome Unreadable(const std::filesystem::path& path, unsigned codePage) {
-    return {SessionOutcome::Kind::Refused,
-            QString::fromStdString(LoadFailureText(path, NameTextIn(codePage)))};
+QString Unreadable(const std::filesystem::path& path, unsigned codePage) {
+    return QString::fromStdString(LoadFailureText(path, NameTextIn(codePage)));
 }
 
-SessionOutcome SaveRefused(const SavegameSaveError& error) {
-    return {error.Failure() == SaveFailure::ChangedSinceLoad
-                ? SessionOutcome::Kind::ChangedSinceLoad
-                : SessionOutcome::Kind::Refused,
-            SaveFailureText(error)};
+SessionOutcome Told(SessionOutcome::Kind kind, const QString& text, SessionPrompts& prompts) {
+    prompts.TellError(text);
+    return {kind, text};
 }
 
 // The loaded party's names, for a look beside a backup's of unknown origin.
-QString LoadedParty(const SavegameState& state, unsigned codePage) {
+QString LoadedParty(const SavegameState& state, const QuestMembership& membership,
+                    unsigned codePage) {
     QStringList names;
     for (std::size_t c = 0; c < state.characters.size(); ++c) {
-        const std::string& name = state.characters[c].name;
-        names << (name.empty() ? QStringLiteral("Character %1").arg(c + 1)
-                               : DecodeName(name, codePage));
+        names << CharacterDisplayOf(state, membership, c, codePage).nameOrNumber;
     }
     return names.join(QStringLiteral(", "));
 }
@@ -72,24 +70,91 @@ QString LoadedParty(const SavegameState& state, unsigned codePage) {
 EditSession::EditSession(std::optional<VersionHistory> history, HeaderFileViews views)
     : history_(std::move(history)), views_(std::move(views)) {}
 
-SessionOutcome EditSession::Load(const HeaderFileView& view, QuestMembership* membership) {
+SessionOutcome EditSession::Load(const QString& picked, SessionPrompts& prompts,
+                                 LoadPurpose purpose) {
+    // The file the game itself reads: on Windows a VirtualStore copy may stand in for it.
+    const HeaderFileView view = views_.ViewOf(picked);
+    // Where the save writes a new VirtualStore copy, nothing is rewritten in place; a file that
+    // is not there is the load's to refuse.
+    if (purpose == LoadPurpose::Edit && view.load == view.save && QFileInfo::exists(view.load) &&
+        !CanBeRewritten(view.load)) {
+        Forget(view);  // nothing stays loaded, as after any failed load
+        return Told(SessionOutcome::Kind::Unloaded, ReadOnlyText(view.load), prompts);
+    }
+    SettleInterruptedSave(view.load, prompts);
+    return Read(view, prompts);
+}
+
+void EditSession::SettleInterruptedSave(const QString& path, SessionPrompts& prompts) {
+    const InterruptedSave found = FindInterruptedSave(ToFilePath(path));
+    if (found.status == InterruptedSaveStatus::None) {
+        return;
+    }
+    const QString text = QString::fromUtf8(InterruptedSaveText(found));
+    if (found.status != InterruptedSaveStatus::Interrupted) {
+        prompts.TellError(text);
+        return;
+    }
+    if (!prompts.PutBackupBack(text)) {
+        return;
+    }
+    try {
+        PutBackupBack(found);
+    } catch (const SavegameSaveError& e) {
+        prompts.TellError(SaveFailureText(e));
+    }
+}
+
+void EditSession::Forget(const HeaderFileView& view) {
     view_ = view;
     stale_ = false;
     lastSave_.reset();
+    state_ = SavegameState{};
+    membership_ = QuestMembership{};
+    loadedPath_.clear();
+}
+
+SessionOutcome EditSession::Read(const HeaderFileView& view, SessionPrompts& prompts) {
+    Forget(view);
     try {
         SavegameState loaded = LoadSavegame(ToFilePath(view.load));
-        const QuestMembership quests = CheckQuestMembership(loaded);
-        if (membership != nullptr) {
-            *membership = quests;
-        }
+        membership_ = CheckQuestMembership(loaded);
         state_ = std::move(loaded);
-        loadedPath_ = view.load;
-        return {SessionOutcome::Kind::Done, LoadedText(view.source)};
     } catch (...) {
-        state_ = SavegameState{};
-        loadedPath_.clear();
-        return Unreadable(ToFilePath(view.load), NameCodePage());
+        Forget(view);
+        return Told(SessionOutcome::Kind::Unloaded,
+                    Unreadable(ToFilePath(view.load), NameCodePage()), prompts);
     }
+    loadedPath_ = view.load;
+    return {SessionOutcome::Kind::Loaded, LoadedText(view.source)};
+}
+
+std::optional<SessionOutcome> EditSession::ReadAgainAfterSave(SessionPrompts& prompts) {
+    if (!stale_) {
+        return std::nullopt;
+    }
+    std::optional<SaveResult> saved = std::move(lastSave_);
+    const HeaderFileView view = view_;
+    if (SessionOutcome read = Read(view, prompts); !read.Done()) {
+        return read;
+    }
+    // The save's undo stays; a change by the game since that save is not overwritten unseen.
+    lastSave_ = std::move(saved);
+    if (lastSave_ && state_.loadedFile != lastSave_->savedFile) {
+        return OfferToLoadAgain(QString::fromStdString(SaveMessageText(
+                                    SaveFailure::ChangedSinceLoad, state_.headerPath, {})),
+                                prompts);
+    }
+    return std::nullopt;
+}
+
+SessionOutcome EditSession::OfferToLoadAgain(const QString& why, SessionPrompts& prompts) {
+    // The loaded values no longer describe the file: it may be read again.
+    if (!prompts.LoadAgain(why)) {
+        return {SessionOutcome::Kind::Refused, why};
+    }
+    const QString path = loadedPath_;
+    return Load(path, prompts);
 }
 
 std::filesystem::path EditSession::SavedFile() const {
@@ -107,17 +172,56 @@ std::size_t EditSession::CountVersions() const {
     return history_ ? CountEarlierVersions(*history_, SavedFile()) : 0;
 }
 
-PreparedSave EditSession::PrepareSave(const SaveEdit& edit) const {
+SessionOutcome EditSession::Save(const SaveEdit& edit, SessionPrompts& prompts) {
+    // Everything the save needs is read before the caller resets what it shows.
+    const PreparedSave save = PrepareSave(edit);
+    if (!prompts.ConfirmSave(save.question)) {
+        return {};
+    }
+    return Write(save, prompts);
+}
+
+SessionOutcome EditSession::Restore(const EarlierVersion& version, SessionPrompts& prompts) {
+    if (std::optional<SessionOutcome> read = ReadAgainAfterSave(prompts)) {
+        return *read;
+    }
+    const PreparedSave restore = PrepareRestore(version);
+    if (restore.refused) {
+        return Told(SessionOutcome::Kind::Refused, *restore.refused, prompts);
+    }
+    if (!prompts.ConfirmRestore(restore.question)) {
+        return {};
+    }
+    return Write(restore, prompts);
+}
+
+SessionOutcome EditSession::Undo(SessionPrompts& prompts) {
+    const std::optional<UndoTarget> undo = Undoable();
+    if (!undo) {
+        return {};
+    }
+    if (std::optional<SessionOutcome> read = ReadAgainAfterSave(prompts)) {
+        return *read;
+    }
+    // Only the file this save left goes back: a later change by the game is not undone unseen.
+    if (state_.loadedFile != undo->savedFile) {
+        return OfferToLoadAgain(QString::fromStdString(SaveMessageText(
+                                    SaveFailure::ChangedSinceLoad, state_.headerPath, {})),
+                                prompts);
+    }
+    return Restore(undo->version, prompts);
+}
+
+EditSession::PreparedSave EditSession::PrepareSave(const SaveEdit& edit) const {
     const std::vector<SaveChange> changes = ChangesOfSave(state_, edit);
     return {
-        {},
-        edit,
+        std::nullopt, edit,
         ConfirmSaveText + ChangeList(state_, changes, NameCodePage()) + UnseenProgramsLine(state_),
         QStringLiteral("Saved %1 (") + QString::fromStdString(SummarizeChanges(changes)) +
             QStringLiteral(").")};
 }
 
-PreparedSave EditSession::PrepareRestore(const EarlierVersion& version) const {
+EditSession::PreparedSave EditSession::PrepareRestore(const EarlierVersion& version) const {
     const unsigned codePage = NameCodePage();
     RestoredVersion restored;
     try {
@@ -136,7 +240,7 @@ PreparedSave EditSession::PrepareRestore(const EarlierVersion& version) const {
     if (version.place == VersionPlace::UnknownBackup) {
         origin = QStringLiteral(" Which saved game it came from is not known. Its party: ") +
                  PartyText(version) + QStringLiteral(". The loaded party: ") +
-                 LoadedParty(state_, codePage) + QStringLiteral(".");
+                 LoadedParty(state_, membership_, codePage) + QStringLiteral(".");
     }
     const QString question =
         QStringLiteral("Click OK to restore ") + VersionName(version) + QStringLiteral(" of ") +
@@ -144,48 +248,46 @@ PreparedSave EditSession::PrepareRestore(const EarlierVersion& version) const {
         QStringLiteral(" The current version goes to '") + BackupName() +
         QStringLiteral("' and into the earlier versions, so that the restore can be undone.") +
         ChangeList(state_, changes, codePage) + UnseenProgramsLine(state_);
-    return {{},
-            std::move(restored),
-            question,
+    return {std::nullopt, std::move(restored), question,
             RestoredText(version, QString::fromStdString(SummarizeChanges(changes)))};
 }
 
-SessionOutcome EditSession::BeginSave() {
+SessionOutcome EditSession::Write(const PreparedSave& save, SessionPrompts& prompts) {
     // Where the game reads a protected file, its VirtualStore copy is made first and saved.
     if (HeaderFileViews::MoveToSaveTarget(view_, state_)) {
         loadedPath_ = view_.save;
     }
+    // A failure before the rewrite leaves everything as it was.
+    std::optional<PendingSave> pending;
     try {
-        pending_.emplace(vdhpromo::BeginSave(state_));
+        pending.emplace(BeginSave(state_));
     } catch (const SavegameSaveError& e) {
-        if (e.Failure() == SaveFailure::BackupCopyFailed) {
-            throw;
+        const QString text = SaveFailureText(e);
+        if (e.Failure() == SaveFailure::ChangedSinceLoad) {
+            return OfferToLoadAgain(text, prompts);
         }
-        return SaveRefused(e);
+        if (e.Failure() == SaveFailure::BackupCopyFailed) {
+            prompts.TellFault(text);
+            return {SessionOutcome::Kind::Refused, text};
+        }
+        return Told(SessionOutcome::Kind::Refused, text, prompts);
     }
-    return {};
-}
-
-SessionOutcome EditSession::FinishSave(const PreparedSave& save) {
+    prompts.Rewriting();
     stale_ = true;
     lastSave_.reset();
-    if (!pending_) {
-        throw std::logic_error("A save finished without its first half");
-    }
-    std::optional<PendingSave> pending = std::exchange(pending_, std::nullopt);
     SaveResult saved;
     try {
-        saved = vdhpromo::FinishSave(*pending, state_, save.edit, history_ ? &*history_ : nullptr);
+        saved = FinishSave(*pending, state_, save.edit, history_ ? &*history_ : nullptr);
     } catch (const SavegameSaveError& e) {
-        return SaveRefused(e);
+        return Told(SessionOutcome::Kind::Refused, SaveFailureText(e), prompts);
     }
     const QString outcome =
         VersionOutcomeText(saved.version, history_ ? history_->Limits() : HistoryLimits{});
     lastSave_ = std::move(saved);
-    return {SessionOutcome::Kind::Done, save.doneText + outcome};
+    return {SessionOutcome::Kind::Saved, save.doneText + outcome};
 }
 
-std::optional<UndoTarget> EditSession::Undoable() const {
+std::optional<EditSession::UndoTarget> EditSession::Undoable() const {
     if (!lastSave_) {
         return std::nullopt;
     }
@@ -195,16 +297,6 @@ std::optional<UndoTarget> EditSession::Undoable() const {
     }
     return UndoTarget{lastSave_->savedFile,
                       {kept->version, VersionPlace::History, VersionContents{}}};
-}
-
-SessionOutcome EditSession::CheckUndo(const UndoTarget& undo) const {
-    // Only the file this save left goes back: a later change by the game is not undone unseen.
-    if (state_.loadedFile != undo.savedFile) {
-        return {SessionOutcome::Kind::ChangedSinceLoad,
-                QString::fromStdString(
-                    SaveMessageText(SaveFailure::ChangedSinceLoad, state_.headerPath, {}))};
-    }
-    return {};
 }
 
 }  // namespace vdhpromo

@@ -1,6 +1,5 @@
 #include "ErrorDisplay.h"
 
-#include "Save.h"
 #include "Services.h"
 
 namespace vdhpromo {
@@ -10,13 +9,6 @@ QString ApplicationErrorText(const QString& message) {
         return message + QLatin1Char('.');
     }
     return message;
-}
-
-QString SaveFailureText(const SavegameSaveError& error) {
-    const QString message = QString::fromUtf8(error.what());
-    return error.Detail().empty()
-               ? message
-               : message + QLatin1Char('\n') + QString::fromStdString(error.Detail());
 }
 
 void ShowApplicationError(Services& services, QWidget* parent, const QString& message) {

@@ -23,8 +23,6 @@
 #include "Codepage.h"
 #include "DigitsValidator.h"
 #include "ErrorDisplay.h"
-#include "FilePath.h"
-#include "Save.h"
 #include "Services.h"
 #include "Style.h"
 #include "SystemMenu.h"
@@ -39,9 +37,6 @@ namespace {
 // The window's caption, with the version from project(VERSION).
 const QString WindowCaption =
     QStringLiteral("VDH Promotion Quest Editor v" VDH_VERSION " by Quorveth");
-const QString ErrorCaption = QStringLiteral("Error");
-const QString ConfirmSaveCaption = QStringLiteral("Confirm Save");
-const QString ConfirmRestoreCaption = QStringLiteral("Confirm Restore");
 const QString VersionsCommand = QStringLiteral("versions");
 const QString UndoCommand = QStringLiteral("undo");
 const QString OpenDialogTitle = QStringLiteral("Select a saved game to load");
@@ -197,9 +192,8 @@ void TMainForm::RunCommand(const std::function<void()>& command) {
     }
 }
 
-void TMainForm::ShowError(const QString& text) {
-    services_.ShowMessageBox(
-        this, {QMessageBox::Warning, ErrorCaption, text, QMessageBox::Ok, QMessageBox::Ok});
+WindowPrompts TMainForm::PromptsOver(QWidget* parent) {
+    return WindowPrompts(services_, parent, [this] { ResetToEmpty(); });
 }
 
 void TMainForm::OnStatusLink(const QString& command) {
@@ -246,55 +240,46 @@ void TMainForm::Load(const std::optional<QString>& droppedPath) {
     LoadFromPath(path);
 }
 
-// picked may be the session's own path, which the load changes: it is read only before.
 void TMainForm::LoadFromPath(const QString& picked) {
     // The next dialog starts in this file's folder, whatever the outcome.
     openDialogInitialDir_ = FolderOf(picked);
-    // The file the game itself reads: on Windows a VirtualStore copy may stand in for it.
-    const HeaderFileView view = session_.ViewOf(picked);
-    SettleInterruptedSave(view.load);
-    QuestMembership membership;
-    const SessionOutcome loaded = session_.Load(view, &membership);
-    if (loaded.Done()) {
-        ShowLoaded(session_.State(), membership);
-        ui_->StatusLabel->Show(loaded.text, session_.LoadedPath(), VersionsLink());
-        return;
-    }
-    ShowError(loaded.text);
-    ResetToEmpty();
+    WindowPrompts prompts = PromptsOver(this);
+    ShowOutcome(session_.Load(picked, prompts));
 }
 
-void TMainForm::SettleInterruptedSave(const QString& path) {
-    const InterruptedSave found = FindInterruptedSave(ToFilePath(path));
-    if (found.status == InterruptedSaveStatus::None) {
-        return;
-    }
-    const QString text = QString::fromUtf8(InterruptedSaveText(found));
-    if (found.status != InterruptedSaveStatus::Interrupted) {
-        ShowError(text);
-        return;
-    }
-    const QString question = text + QLatin1Char('\n') + QString::fromLatin1(PutBackupBackQuestion);
-    if (services_.ShowMessageBox(
-            this, {QMessageBox::Warning, QString::fromLatin1(ApplicationTitle), question,
-                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes}) != QMessageBox::Yes) {
-        return;
-    }
-    try {
-        PutBackupBack(found);
-    } catch (const SavegameSaveError& e) {
-        ShowError(SaveFailureText(e));
+void TMainForm::ShowOutcome(const SessionOutcome& outcome) {
+    switch (outcome.kind) {
+        case SessionOutcome::Kind::Loaded:
+            ShowLoaded(session_.State(), session_.Membership());
+            ui_->StatusLabel->Show(outcome.text, session_.LoadedPath(), VersionsLink());
+            break;
+        case SessionOutcome::Kind::Saved: {
+            // The save reset the window before it rewrote the file.
+            QList<StatusLink> links;
+            if (session_.CanUndo()) {
+                links << StatusLink{UndoCommand, QStringLiteral("Undo")};
+            }
+            ui_->StatusLabel->Show(outcome.text, session_.LoadedPath(), links + VersionsLink());
+            break;
+        }
+        case SessionOutcome::Kind::Unloaded:
+            ResetToEmpty();
+            break;
+        case SessionOutcome::Kind::Cancelled:
+        case SessionOutcome::Kind::Refused:
+            break;
     }
 }
 
 void TMainForm::ShowLoaded(const SavegameState& loaded, const QuestMembership& membership) {
     const unsigned codePage = NameCodePage();
     for (std::size_t c = 0; c < characters_.size(); ++c) {
-        characters_[c]->ShowCharacter(loaded.characters[c], membership.label[c], codePage);
+        characters_[c]->ShowCharacter(
+            loaded.characters[c], CharacterDisplayOf(loaded, membership, c, codePage), codePage);
     }
     SetCaption(ui_->Step4GoldLabel, Decimal(loaded.gold));
     ui_->Step4GoldLabel->setAccessibleName(QStringLiteral("Current party gold: ") +
-                                          Decimal(loaded.gold));
+                                           Decimal(loaded.gold));
     ui_->Step4Edit->setText(Decimal(loaded.gold));
     for (CharacterBox* box : characters_) {
         box->setVisible(true);
@@ -337,7 +322,7 @@ void TMainForm::Step2ButtonClick() {
         try {
             selection = session_.SelectPromotion(row);
         } catch (const InconsistentQuestKeysError& e) {
-            ShowError(QString::fromUtf8(e.what()));
+            PromptsOver(this).TellError(QString::fromUtf8(e.what()));
             return;
         }
         for (std::size_t c = 0; c < characters_.size(); ++c) {
@@ -365,7 +350,7 @@ bool TMainForm::HasUnsavedChanges() const {
     return !selectedInputs_.isEmpty() && Inputs() != selectedInputs_;
 }
 
-bool TMainForm::MayLeaveEdit(const QString& before) {
+bool TMainForm::MayLeaveEdit(const QString& before, QWidget* parent) {
     if (!HasUnsavedChanges()) {
         return true;
     }
@@ -373,7 +358,7 @@ bool TMainForm::MayLeaveEdit(const QString& before) {
                              QFileInfo(session_.LoadedPath()).fileName() +
                              QStringLiteral(" before ") + before + QStringLiteral("?");
     switch (services_.ShowMessageBox(
-        this,
+        parent != nullptr ? parent : this,
         {QMessageBox::Warning, QString::fromLatin1(ApplicationTitle), question,
          QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save})) {
         case QMessageBox::Save:
@@ -488,104 +473,43 @@ SaveEdit TMainForm::EditInWindow() const {
     return texts;
 }
 
-bool TMainForm::Confirm(const QString& caption, const QString& text) {
-    return services_.ShowMessageBox(
-               this, {QMessageBox::Warning, caption, text, QMessageBox::Ok | QMessageBox::Cancel,
-                      QMessageBox::Ok}) == QMessageBox::Ok;
-}
-
 void TMainForm::Step5ButtonClick() {
-    // Everything the save needs is read before the window resets; the confirmation lists what it
-    // will change.
-    const PreparedSave save = session_.PrepareSave(EditInWindow());
-    if (Confirm(ConfirmSaveCaption, save.question)) {
-        Save(save);
-    }
-}
-
-void TMainForm::Save(const PreparedSave& save) {
-    // A failure before the rewrite leaves the window as it is.
-    const SessionOutcome begun = session_.BeginSave();
-    if (begun.kind == SessionOutcome::Kind::ChangedSinceLoad) {
-        OfferToLoadAgain(begun.text);
-        return;
-    }
-    if (!begun.Done()) {
-        ShowError(begun.text);
-        return;
-    }
-    ResetToEmpty();
-    const SessionOutcome saved = session_.FinishSave(save);
-    if (!saved.Done()) {
-        ShowError(saved.text);
-        return;
-    }
-    QList<StatusLink> links;
-    if (session_.Undoable()) {
-        links << StatusLink{UndoCommand, QStringLiteral("Undo")};
-    }
-    ui_->StatusLabel->Show(saved.text, session_.LoadedPath(), links + VersionsLink());
-}
-
-bool TMainForm::ReloadAfterSave() {
-    if (session_.NeedsReload()) {
-        LoadFromPath(session_.LoadedPath());
-    }
-    return session_.IsLoaded();
+    WindowPrompts prompts = PromptsOver(this);
+    ShowOutcome(session_.Save(EditInWindow(), prompts));
 }
 
 void TMainForm::ShowVersions() {
-    if (!session_.History() || !ReloadAfterSave()) {
+    // The list is read from the history alone: looking at it leaves the window and the session
+    // as they are, the undo of the last save too.
+    if (!session_.History() || !session_.IsLoaded()) {
         return;
     }
-    VersionsDialog dialog(services_, *session_.History(), session_.SavedFile(), NameCodePage(),
-                          this);
-    if (services_.ExecuteDialog(dialog) == QDialog::Accepted && dialog.Chosen()) {
-        RestoreVersion(*dialog.Chosen());
-    }
+    VersionsDialog dialog(
+        services_, *session_.History(), session_.SavedFile(), NameCodePage(),
+        [this, &dialog](const EarlierVersion& version) { return RestoreVersion(version, &dialog); },
+        this);
+    services_.ExecuteDialog(dialog);
+}
+
+bool TMainForm::RestoreVersion(const EarlierVersion& version, QWidget* dialog) {
+    // Only a cancel keeps the list open; whatever else happened, the window shows it.
+    bool cancelled = false;
+    RunCommand([&] {
+        if (!MayLeaveEdit(QStringLiteral("restoring an earlier version"), dialog)) {
+            cancelled = true;
+            return;
+        }
+        WindowPrompts prompts = PromptsOver(dialog);
+        const SessionOutcome restored = session_.Restore(version, prompts);
+        cancelled = restored.kind == SessionOutcome::Kind::Cancelled;
+        ShowOutcome(restored);
+    });
+    return !cancelled;
 }
 
 void TMainForm::UndoSave() {
-    const std::optional<UndoTarget> undo = session_.Undoable();
-    if (!undo) {
-        return;
-    }
-    LoadFromPath(session_.LoadedPath());
-    if (!session_.IsLoaded()) {
-        return;
-    }
-    if (const SessionOutcome check = session_.CheckUndo(*undo); !check.Done()) {
-        OfferToLoadAgain(check.text);
-        return;
-    }
-    RestoreVersion(undo->version);
-}
-
-void TMainForm::RestoreVersion(const EarlierVersion& version) {
-    if (!MayLeaveEdit(QStringLiteral("restoring an earlier version")) || !ReloadAfterSave()) {
-        return;
-    }
-    const PreparedSave restore = session_.PrepareRestore(version);
-    if (!restore.outcome.Done()) {
-        ShowError(restore.outcome.text);
-        return;
-    }
-    if (Confirm(ConfirmRestoreCaption, restore.question)) {
-        Save(restore);
-    }
-}
-
-void TMainForm::OfferToLoadAgain(const QString& text) {
-    // The loaded values no longer describe the file: offer to read it again.
-    if (services_.ShowMessageBox(this, {QMessageBox::Warning,
-                                        ErrorCaption,
-                                        text,
-                                        QMessageBox::Ok | QMessageBox::Open,
-                                        QMessageBox::Ok,
-                                        {{QMessageBox::Open, QStringLiteral("Load Again")}}}) ==
-        QMessageBox::Open) {
-        LoadFromPath(session_.LoadedPath());
-    }
+    WindowPrompts prompts = PromptsOver(this);
+    ShowOutcome(session_.Undo(prompts));
 }
 
 void TMainForm::OpenFile(const QString& path) {

@@ -18,6 +18,7 @@
 #include "Savegame.h"
 #include "Services.h"
 #include "StatusLine.h"
+#include "WindowPrompts.h"
 
 class QAction;
 class QMenu;
@@ -91,28 +92,22 @@ class TMainForm : public QWidget {
     // The Load command: asks before unsaved changes are lost, then loads the dropped file or,
     // without one, the file picked in the dialog.
     void Load(const std::optional<QString>& droppedPath);
-    // Loads and shows the file the game reads for the picked one, or names the failure and
-    // empties the window.
+    // Loads and shows the file the game reads for the picked one, or empties the window.
     void LoadFromPath(const QString& picked);
-    // Before a load: where the file's last save was interrupted while it wrote the file in
-    // place, says so and offers to put "vdhpromo.bak" back.
-    void SettleInterruptedSave(const QString& path);
+    // The session's prompts as message boxes over parent; a save resets the window before it
+    // rewrites the file.
+    WindowPrompts PromptsOver(QWidget* parent);
+    // What a session command came to: the file loaded, the save done with its links, or the
+    // window empty after a failed load.
+    void ShowOutcome(const SessionOutcome& outcome);
     void ShowLoaded(const SavegameState& loaded, const QuestMembership& membership);
     void ResetToEmpty();
-    void ShowError(const QString& text);
-    // The box for a file that changed since it was loaded, with a button that loads it again.
-    void OfferToLoadAgain(const QString& text);
     // Before unsaved changes are lost: Save (true once saved), Discard (true), Cancel (false).
-    bool MayLeaveEdit(const QString& before);
-    // A confirmation box with OK and Cancel; true for OK.
-    bool Confirm(const QString& caption, const QString& text);
-    // Asks to restore the version and saves it, as a save of the window's edit.
-    void RestoreVersion(const EarlierVersion& version);
-    // A confirmed save: its first half, the window reset, its second half, and the status line
-    // with its links.
-    void Save(const PreparedSave& save);
-    // Reads the file again where a save left the window without it; false where that failed.
-    bool ReloadAfterSave();
+    // The question shows over parent (the window where none is given).
+    bool MayLeaveEdit(const QString& before, QWidget* parent = nullptr);
+    // The versions dialog's restore of a version, asked over it; false where the player
+    // cancelled.
+    bool RestoreVersion(const EarlierVersion& version, QWidget* dialog);
     // The status line's link to the versions dialog; none without versions or a history.
     QList<StatusLink> VersionsLink() const;
     void OnStatusLink(const QString& command);

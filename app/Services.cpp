@@ -13,20 +13,9 @@
 
 #include "FilePath.h"
 #include "GameSaveFolder.h"
+#include "Rewritable.h"
 
 namespace vdhpromo {
-namespace {
-
-// The game rewrites the file it loads: a read-only file, or one in a write-protected folder,
-// is refused in the dialog and the user picks again.
-bool CanBeRewritten(const QString& path) {
-    const QFileInfo file(path);
-    const QFileInfo folder(file.absolutePath());
-    return file.isWritable() && folder.isWritable();
-}
-
-}  // namespace
-
 std::optional<QString> DesktopServices::ExecuteOpenDialog(QWidget* parent,
                                                           const OpenDialogRequest& request) {
     QFileDialog dialog(parent, request.title, request.initialDir);
@@ -45,14 +34,12 @@ std::optional<QString> DesktopServices::ExecuteOpenDialog(QWidget* parent,
             return std::nullopt;
         }
         const QString path = QDir::toNativeSeparators(picked.front());
+        // Refused here, the player picks again at once.
         if (CanBeRewritten(path)) {
             return path;
         }
-        ShowMessageBox(
-            &dialog,
-            {QMessageBox::Warning, request.title,
-             path + "\nThis file is set to read-only.\nTry again with a different file name.",
-             QMessageBox::Ok, QMessageBox::Ok});
+        ShowMessageBox(&dialog, {QMessageBox::Warning, request.title, ReadOnlyText(path),
+                                 QMessageBox::Ok, QMessageBox::Ok});
     }
     return std::nullopt;
 }

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "Codepage.h"
+#include "CharacterDisplay.h"
 #include "Console.h"
 #include "EditSession.h"
 #include "Promotion.h"
@@ -12,20 +12,19 @@
 namespace vdhpromo {
 
 int PrintSavedGame(EditSession& session, const QString& headerFile) {
-    QuestMembership membership;
-    if (!LoadOnCommandLine(session, headerFile, &membership)) {
+    // It only reads the file: one that cannot be rewritten is shown too.
+    if (!LoadOnCommandLine(session, headerFile, LoadPurpose::Read)) {
         return EXIT_FAILURE;
     }
+    const QuestMembership& membership = session.Membership();
     const SavegameState& state = session.State();
     const unsigned codePage = session.NameCodePage();
     for (std::size_t c = 0; c < state.characters.size(); ++c) {
-        const CharacterSlot& slot = state.characters[c];
-        PrintLine(QStringLiteral("Character %1: ").arg(c + 1) + DecodeName(slot.name, codePage));
-        PrintLine(QStringLiteral("  ") +
-                  QString::fromStdString(std::string(RacePrefix(slot.raceCode)) +
-                                         std::string(ClassName(slot.classCode))));
-        PrintLine(QStringLiteral("  ") + QString::fromStdString(membership.label[c]));
-        PrintLine(QStringLiteral("  %1 Experience Points").arg(slot.experience));
+        const CharacterDisplay character = CharacterDisplayOf(state, membership, c, codePage);
+        PrintLine(character.number + QStringLiteral(": ") + character.name);
+        PrintLine(QStringLiteral("  ") + character.raceAndClass);
+        PrintLine(QStringLiteral("  ") + character.quest);
+        PrintLine(QStringLiteral("  %1 Experience Points").arg(state.characters[c].experience));
     }
     PrintLine(QStringLiteral("Party gold: %1").arg(state.gold));
     return EXIT_SUCCESS;

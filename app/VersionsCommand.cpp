@@ -5,13 +5,10 @@
 #include <cstdlib>
 #include <vector>
 
+#include "CommandLinePrompts.h"
 #include "Console.h"
 #include "EarlierVersions.h"
 #include "EditSession.h"
-#include "ErrorDisplay.h"
-#include "FilePath.h"
-#include "Messages.h"
-#include "Save.h"
 
 namespace vdhpromo {
 namespace {
@@ -38,35 +35,18 @@ QString OneLine(const EarlierVersion& version) {
 
 }  // namespace
 
-void TellInterruptedSave(const QString& headerFile) {
-    const InterruptedSave found = FindInterruptedSave(ToFilePath(headerFile));
-    if (found.status == InterruptedSaveStatus::None) {
-        return;
-    }
-    QString text = QString::fromUtf8(InterruptedSaveText(found));
-    if (found.status == InterruptedSaveStatus::Interrupted) {
-        text += QLatin1Char('\n') + QString::fromLatin1(PutBackupBackInWindow);
-    }
-    PrintErrorLine(text);
-}
-
-bool LoadOnCommandLine(EditSession& session, const QString& headerFile,
-                       QuestMembership* membership) {
-    const HeaderFileView view = session.ViewOf(headerFile);
-    TellInterruptedSave(view.load);
-    const SessionOutcome loaded = session.Load(view, membership);
-    if (!loaded.Done()) {
-        PrintErrorLine(loaded.text);
-    }
-    return loaded.Done();
+bool LoadOnCommandLine(EditSession& session, const QString& headerFile, LoadPurpose purpose) {
+    CommandLinePrompts prompts;
+    return session.Load(headerFile, prompts, purpose).Done();
 }
 
 int PrintVersions(EditSession& session, const QString& headerFile) {
     if (!session.History()) {
         return Fail(HistoryOff);
     }
-    // A file that does not load has no versions to list: it fails as Load does.
-    if (!LoadOnCommandLine(session, headerFile)) {
+    // A file that does not load has no versions to list: it fails as Load does. Listing them
+    // only reads it.
+    if (!LoadOnCommandLine(session, headerFile, LoadPurpose::Read)) {
         return EXIT_FAILURE;
     }
     const std::vector<EarlierVersion> versions = session.Versions();
@@ -96,7 +76,7 @@ int RestoreFromCommandLine(EditSession& session, int number, const QString& head
     if (!session.History()) {
         return Fail(HistoryOff);
     }
-    if (!LoadOnCommandLine(session, headerFile)) {
+    if (!LoadOnCommandLine(session, headerFile, LoadPurpose::Edit)) {
         return EXIT_FAILURE;
     }
     const std::vector<EarlierVersion> versions = session.Versions();
@@ -105,23 +85,13 @@ int RestoreFromCommandLine(EditSession& session, int number, const QString& head
                         .arg(number)
                         .arg(headerFile));
     }
-    const PreparedSave restore =
-        session.PrepareRestore(versions[static_cast<std::size_t>(number - 1)]);
-    if (!restore.outcome.Done()) {
-        return Fail(restore.outcome.text);
+    CommandLinePrompts prompts;
+    const SessionOutcome restored =
+        session.Restore(versions[static_cast<std::size_t>(number - 1)], prompts);
+    if (!restored.Done()) {
+        return EXIT_FAILURE;
     }
-    try {
-        if (const SessionOutcome begun = session.BeginSave(); !begun.Done()) {
-            return Fail(begun.text);
-        }
-    } catch (const SavegameSaveError& e) {
-        return Fail(SaveFailureText(e));
-    }
-    const SessionOutcome saved = session.FinishSave(restore);
-    if (!saved.Done()) {
-        return Fail(saved.text);
-    }
-    PrintLine(saved.text.arg(QFileInfo(session.LoadedPath()).fileName()));
+    PrintLine(restored.text.arg(QFileInfo(session.LoadedPath()).fileName()));
     return EXIT_SUCCESS;
 }
 

@@ -4,17 +4,14 @@
 
 #include <QString>
 
-#include "Promotion.h"
+#include "EditSession.h"
 
 namespace vdhpromo {
 
-class EditSession;
-
 // Loads the header file into the session as the window's Load does (the file the game reads for
-// it), after saying where its last save was interrupted; a file the load rejects: its message on
-// standard error, and false.
-bool LoadOnCommandLine(EditSession& session, const QString& headerFile,
-                       QuestMembership* membership = nullptr);
+// it, after saying where its last save was interrupted); for an edit, refused where it cannot be
+// rewritten. A file the load rejects: its message on standard error, and false.
+bool LoadOnCommandLine(EditSession& session, const QString& headerFile, LoadPurpose purpose);
 
 // Prints the versions of the header file, numbered from 1, the newest, as the window's dialog
 // lists them: when, size, what it holds (of the file the game reads for it, as in the window),
@@ -25,9 +22,5 @@ int PrintVersions(EditSession& session, const QString& headerFile);
 // save, as the window does; prints what the window would show: the status line, or the failure's
 // message. Returns the program's exit code: 0 only where the version was restored.
 int RestoreFromCommandLine(EditSession& session, int number, const QString& headerFile);
-
-// Where the header file's last save was interrupted while it wrote the file in place, says so on
-// standard error; the window is where the backup can be put back.
-void TellInterruptedSave(const QString& headerFile);
 
 }  // namespace vdhpromo

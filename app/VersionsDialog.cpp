@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "FilePath.h"
 #include "Services.h"
@@ -51,9 +52,10 @@ QString ContentsText(const EarlierVersion& version) {
 
 VersionsDialog::VersionsDialog(Services& services, const VersionHistory& history,
                                const std::filesystem::path& headerPath, unsigned codePage,
-                               QWidget* parent)
+                               RestoreVersion restore, QWidget* parent)
     : QDialog(parent),
       services_(services),
+      restore_(std::move(restore)),
       folder_(FromFilePath(history.FolderFor(headerPath))),
       versions_(EarlierVersions(history, headerPath, codePage)) {
     const bool none = versions_.empty();
@@ -122,8 +124,10 @@ void VersionsDialog::Restore() {
     if (!restoreButton_->isEnabled()) {
         return;
     }
-    chosen_ = *Selected();
-    accept();
+    // Asked while the list shows: a cancelled restore leaves the player here.
+    if (restore_(*Selected())) {
+        accept();
+    }
 }
 
 void VersionsDialog::ShowInFolder() {

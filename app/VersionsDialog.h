@@ -1,9 +1,9 @@
 // The earlier versions of the loaded saved game: when each was replaced and what it holds, newest
-// first; Restore picks one, "Show in folder" opens the folder they are kept in.
+// first; Restore brings one back, "Show in folder" opens the folder they are kept in.
 #pragma once
 
 #include <QDialog>
-#include <optional>
+#include <functional>
 #include <vector>
 
 #include "EarlierVersions.h"
@@ -19,12 +19,13 @@ class VersionsDialog final : public QDialog {
     Q_OBJECT
 
   public:
+    // Runs the restore of the version picked, while the list still shows; false where the
+    // player cancelled it: the list stays, with that version selected.
+    using RestoreVersion = std::function<bool(const EarlierVersion&)>;
+
     VersionsDialog(Services& services, const VersionHistory& history,
                    const std::filesystem::path& headerPath, unsigned codePage,
-                   QWidget* parent = nullptr);
-
-    // The version picked by Restore; nothing before it was pressed.
-    const std::optional<EarlierVersion>& Chosen() const { return chosen_; }
+                   RestoreVersion restore, QWidget* parent = nullptr);
 
   private:
     void Restore();
@@ -34,9 +35,9 @@ class VersionsDialog final : public QDialog {
     const EarlierVersion* Selected() const;
 
     Services& services_;
+    RestoreVersion restore_;
     QString folder_;
     std::vector<EarlierVersion> versions_;
-    std::optional<EarlierVersion> chosen_;
     QTreeWidget* list_ = nullptr;
     QPushButton* restoreButton_ = nullptr;
 };

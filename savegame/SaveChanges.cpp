@@ -7,6 +7,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "CharacterText.h"
 #include "ExperienceGold.h"
 #include "Layout.h"
 #include "Promotion.h"
@@ -83,10 +84,6 @@ void CompareQuestKeys(const SavegameState& before, const SavegameState& after,
             changes.emplace_back(QuestKeyAdded{key});
         }
     }
-}
-
-std::string RaceAndClass(const CharacterSlot& slot) {
-    return std::string(RacePrefix(slot.raceCode)) + std::string(ClassName(slot.classCode));
 }
 
 // Names first, as one line where any differs; then each character's name, race and class.
@@ -255,8 +252,8 @@ std::string RowName(int row) {
 }
 
 std::string CharacterName(const SavegameState& state, int character) {
-    const std::string& name = state.characters.at(static_cast<std::size_t>(character)).name;
-    return name.empty() ? "Character " + std::to_string(character + 1) : name;
+    const auto index = static_cast<std::size_t>(character);
+    return NameOrNumber(state.characters.at(index).name, index);
 }
 
 std::string TypedNote(TypedValue typed) {
@@ -318,8 +315,7 @@ std::string Describe(const SavegameState&, const QuestKeyAdded& added) {
 std::string NameList(const std::array<std::string, 4>& names) {
     std::string list;
     for (std::size_t c = 0; c < names.size(); ++c) {
-        list += (c == 0 ? "" : ", ") +
-                (names[c].empty() ? "Character " + std::to_string(c + 1) : names[c]);
+        list += (c == 0 ? "" : ", ") + NameOrNumber(names[c], c);
     }
     return list;
 }
@@ -330,7 +326,7 @@ std::string Describe(const SavegameState&, const PartyDiffers& party) {
 }
 
 std::string Describe(const SavegameState&, const CharacterChange& change) {
-    const std::string who = "Character " + std::to_string(change.character + 1);
+    const std::string who = CharacterNumber(static_cast<std::size_t>(change.character));
     switch (change.field) {
         case CharacterField::Name:
             break;

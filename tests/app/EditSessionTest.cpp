@@ -1,6 +1,6 @@
-// The edit session's commands without a window: load, the two halves of a save, restore and
-// undo, each with the words the window and the command line show; and the game's view of a
-// header file with the line its load puts on the status line.
+// The edit session's commands without a window: load, save, restore and undo, each asking a
+// fake of the prompts and coming to an outcome with the words the window and the command line
+// show; and the game's view of a header file with the line its load puts on the status line.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,10 +13,14 @@
 #include <vector>
 
 #include "EditSession.h"
+#include "FaultInjection.h"
 #include "FilePath.h"
 #include "HeaderBuilder.h"
 #include "HeaderFileView.h"
 #include "Messages.h"
+#include "ReadOnlyFolder.h"
+#include "Rewritable.h"
+#include "SessionPrompts.h"
 #include "WindowFixture.h"
 
 #ifndef _WIN32
@@ -39,6 +43,58 @@ ExperienceAndGoldTexts GoldTyped(const std::string& gold) {
     return {{"1000", "2000", "3000", "4000"}, gold};
 }
 
+// Answers each question as set (yes unless told) and records every prompt, "Name: text".
+class FakePrompts final : public SessionPrompts {
+  public:
+    bool ConfirmSave(const QString& question) override { return Ask("ConfirmSave", question); }
+    bool ConfirmRestore(const QString& question) override {
+        return Ask("ConfirmRestore", question);
+    }
+    bool PutBackupBack(const QString& found) override { return Ask("PutBackupBack", found); }
+    bool LoadAgain(const QString& why) override { return Ask("LoadAgain", why); }
+    void TellError(const QString& text) override { Ask("Error", text); }
+    void TellFault(const QString& text) override { Ask("Fault", text); }
+    void Rewriting() override { Ask("Rewriting", {}); }
+
+    // The prompts' names, in the order asked.
+    QStringList Names() const {
+        QStringList names;
+        for (const QString& prompt : asked) {
+            names << prompt.section(": ", 0, 0);
+        }
+        return names;
+    }
+    // The text of the last prompt of that name.
+    QString Text(const QString& name) const {
+        for (auto prompt = asked.crbegin(); prompt != asked.crend(); ++prompt) {
+            if (prompt->startsWith(name + ": ")) {
+                return prompt->mid(name.size() + 2);
+            }
+        }
+        return {};
+    }
+
+    bool confirm = true;
+    bool loadAgain = true;
+    QStringList asked;
+
+  private:
+    bool Ask(const QString& name, const QString& text) {
+        asked << name + ": " + text;
+        return name == "LoadAgain" ? loadAgain : confirm;
+    }
+};
+
+// The question a save of the gold 1 asks, cancelled there.
+QString ConfirmationOf(EditSession& session) {
+    FakePrompts prompts;
+    prompts.confirm = false;
+    session.Save(GoldTyped("1"), prompts);
+    return prompts.Text("ConfirmSave");
+}
+
+enum class Command { Save, Restore, Undo };
+
 }  // namespace
 
 class EditSessionTest : public QObject {
@@ -55,29 +111,20 @@ class EditSessionTest : public QObject {
     std::unique_ptr<EditSession> Loaded(const QString& path) {
         auto session = std::make_unique<EditSession>(
             VersionHistory(FsPath(dir_->filePath("versions")), HistoryLimits{}));
-        const SessionOutcome loaded = session->Load(session->ViewOf(path));
+        FakePrompts prompts;
+        const SessionOutcome loaded = session->Load(path, prompts);
         if (!loaded.Done()) {
             qFatal("%s", qPrintable(loaded.text));
         }
         return session;
     }
 
-    // Both halves of a save, each of which must succeed.
-    static void Save(EditSession& session, const PreparedSave& save, QString* text = nullptr) {
-        const SessionOutcome begun = session.BeginSave();
-        QVERIFY2(begun.Done(), qPrintable(begun.text));
-        const SessionOutcome saved = session.FinishSave(save);
-        QVERIFY2(saved.Done(), qPrintable(saved.text));
-        if (text != nullptr) {
-            *text = saved.text;
-        }
-    }
-
     // Loaded(path) after a save of the gold 4242 over it.
     std::unique_ptr<EditSession> SavedOnce(const QString& path) {
         std::unique_ptr<EditSession> session = Loaded(path);
-        Save(*session, session->PrepareSave(GoldTyped("4242")));
-        if (GoldIn(path) != 4242) {
+        FakePrompts prompts;
+        if (session->Save(GoldTyped("4242"), prompts).kind != SessionOutcome::Kind::Saved ||
+            GoldIn(path) != 4242) {
             qFatal("the save before the test failed");
         }
         return session;
@@ -89,7 +136,10 @@ class EditSessionTest : public QObject {
 
   private slots:
     void init() { dir_ = std::make_unique<QTemporaryDir>(); }
-    void cleanup() { dir_.reset(); }
+    void cleanup() {
+        io::ClearFaults();
+        dir_.reset();
+    }
 
     // Where the game reads a header file from decides what the load reads, where the save goes
     // and what the status line says after the load.
@@ -130,163 +180,237 @@ class EditSessionTest : public QObject {
     }
 
     // A saved game loads with its state and quests; a file that is none is refused with the
-    // load's message, and the session holds nothing loaded, not even what it held before.
+    // load's message, told, and the session holds nothing loaded, not even what it held before.
     void loadAndRefusal() {
         const QString path = Write(Party());
         EditSession session;
-        QuestMembership membership;
-        const SessionOutcome loaded = session.Load(session.ViewOf(path), &membership);
-        QVERIFY(loaded.Done());
+        FakePrompts prompts;
+        const SessionOutcome loaded = session.Load(path, prompts);
+        QCOMPARE(loaded.kind, SessionOutcome::Kind::Loaded);
         QCOMPARE(loaded.text, QString("Loaded %1"));
+        QVERIFY(prompts.asked.isEmpty());
         QVERIFY(session.IsLoaded());
         QCOMPARE(session.LoadedPath(), path);
         QCOMPARE(session.State().gold, 777u);
-        QCOMPARE(QString::fromStdString(membership.label[0]),
+        QCOMPARE(QString::fromStdString(session.Membership().label[0]),
                  QString::fromLatin1(NotOnAnyQuestLabel.data(),
                                      static_cast<qsizetype>(NotOnAnyQuestLabel.size())));
 
         const QString missing = QDir::toNativeSeparators(dir_->filePath("MISSING.HDR"));
-        const SessionOutcome refused = session.Load(session.ViewOf(missing));
-        QCOMPARE(refused.kind, SessionOutcome::Kind::Refused);
+        const SessionOutcome refused = session.Load(missing, prompts);
+        QCOMPARE(refused.kind, SessionOutcome::Kind::Unloaded);
         CompareErrorText(refused.text, "Unable to open " + ModelPath(FsPath(missing)),
                          SystemReason(ENOENT));
+        QCOMPARE(prompts.asked, QStringList{"Error: " + refused.text});
         QVERIFY(!session.IsLoaded());
         QCOMPARE(session.LoadedPath(), QString());
         QCOMPARE(session.State().gold, 0u);
+        QCOMPARE(session.Membership().label[0], std::string());
 
         HeaderBuilder::Write(FsPath(path), std::vector<std::uint8_t>(100, 0x11));  // cut short
-        const SessionOutcome damaged = session.Load(session.ViewOf(path));
-        QCOMPARE(damaged.kind, SessionOutcome::Kind::Refused);
+        const SessionOutcome damaged = session.Load(path, prompts);
+        QCOMPARE(damaged.kind, SessionOutcome::Kind::Unloaded);
         QVERIFY2(damaged.text.endsWith(ModelPath(FsPath(path))), qPrintable(damaged.text));
         QVERIFY(!session.IsLoaded());
     }
 
-    // The save's confirmation lists what it changes; the first half backs up and the second
-    // rewrites, keeps the version replaced and says so; the state then needs a new load.
+    // A file that cannot be rewritten is refused by a load for an edit, with the file-open
+    // dialog's words, and nothing stays loaded; a load that only reads it (--show, --versions)
+    // takes it.
+    void readOnlyFileRefusedForAnEdit() {
+        const QString path = Write(Party());
+        const QString other = Write(Party(), "OTHER.HDR");
+        const std::unique_ptr<EditSession> session = Loaded(other);
+        const ReadOnlyFolder readOnly(dir_->path());
+        if (!readOnly.Holds()) {
+            QSKIP("neither the permissions nor a read-only mount stop this user writing");
+        }
+        FakePrompts prompts;
+        const SessionOutcome refused = session->Load(path, prompts);
+        QCOMPARE(refused.kind, SessionOutcome::Kind::Unloaded);
+        QCOMPARE(refused.text,
+                 path + "\nThis file is set to read-only.\nTry again with a different file name.");
+        QCOMPARE(prompts.asked, QStringList{"Error: " + refused.text});
+        QVERIFY(!session->IsLoaded());
+        QCOMPARE(session->State().gold, 0u);
+
+        prompts.asked.clear();
+        const SessionOutcome read = session->Load(path, prompts, LoadPurpose::Read);
+        QCOMPARE(read.kind, SessionOutcome::Kind::Loaded);
+        QVERIFY(prompts.asked.isEmpty());
+        QCOMPARE(session->State().gold, 777u);
+    }
+
+    // Each command asks what it must, in order, and the answers decide what it comes to. The
+    // game may save the file after the session read it (gold 5); a read failure may break the
+    // backup copy. Restore and Undo run after a save of the gold 4242 over 777.
+    void promptsDecideTheOutcome_data() {
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<bool>("gameSaves");
+        QTest::addColumn<bool>("backupCopyFails");
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<bool>("loadAgain");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<SessionOutcome::Kind>("outcome");
+        QTest::addColumn<std::uint32_t>("goldAfter");  // in the file
+        using K = SessionOutcome::Kind;
+        const QStringList saved{"ConfirmSave", "Rewriting"};
+        const QStringList restored{"ConfirmRestore", "Rewriting"};
+        QTest::newRow("save") << Command::Save << false << false << true << true << saved
+                              << K::Saved << 4242u;
+        QTest::newRow("save cancelled") << Command::Save << false << false << false << true
+                                        << QStringList{"ConfirmSave"} << K::Cancelled << 777u;
+        QTest::newRow("save of a changed file, loaded again")
+            << Command::Save << true << false << true << true
+            << QStringList{"ConfirmSave", "LoadAgain"} << K::Loaded << 5u;
+        QTest::newRow("save of a changed file, left")
+            << Command::Save << true << false << true << false
+            << QStringList{"ConfirmSave", "LoadAgain"} << K::Refused << 5u;
+        QTest::newRow("save whose backup copy fails")
+            << Command::Save << false << true << true << true << QStringList{"ConfirmSave", "Fault"}
+            << K::Refused << 777u;
+        QTest::newRow("restore") << Command::Restore << false << false << true << true << restored
+                                 << K::Saved << 777u;
+        QTest::newRow("restore cancelled")
+            << Command::Restore << false << false << false << true << QStringList{"ConfirmRestore"}
+            << K::Cancelled << 4242u;
+        QTest::newRow("restore after the game saved, left")
+            << Command::Restore << true << false << true << false << QStringList{"LoadAgain"}
+            << K::Refused << 5u;
+        QTest::newRow("undo") << Command::Undo << false << false << true << true << restored
+                              << K::Saved << 777u;
+        QTest::newRow("undo cancelled") << Command::Undo << false << false << false << true
+                                        << QStringList{"ConfirmRestore"} << K::Cancelled << 4242u;
+        QTest::newRow("undo after the game saved, loaded again")
+            << Command::Undo << true << false << true << true << QStringList{"LoadAgain"}
+            << K::Loaded << 5u;
+    }
+    void promptsDecideTheOutcome() {
+        QFETCH(Command, command);
+        QFETCH(bool, gameSaves);
+        QFETCH(bool, backupCopyFails);
+        QFETCH(bool, confirm);
+        QFETCH(bool, loadAgain);
+        QFETCH(QStringList, asked);
+        QFETCH(SessionOutcome::Kind, outcome);
+        QFETCH(std::uint32_t, goldAfter);
+        const QString path = Write(Party());
+        const std::unique_ptr<EditSession> session =
+            command == Command::Save ? Loaded(path) : SavedOnce(path);
+        if (gameSaves) {
+            HeaderFields changed = Party();
+            changed.gold = 5;
+            Write(changed);
+        }
+        if (backupCopyFails) {
+            io::InjectFault(io::FaultPoint::Link, 1);
+            io::InjectFault(io::FaultPoint::Read, 1);
+        }
+        FakePrompts prompts;
+        prompts.confirm = confirm;
+        prompts.loadAgain = loadAgain;
+        SessionOutcome came;
+        switch (command) {
+            case Command::Save:
+                came = session->Save(GoldTyped("4242"), prompts);
+                break;
+            case Command::Restore:
+                came = session->Restore(session->Versions().at(0), prompts);
+                break;
+            case Command::Undo:
+                came = session->Undo(prompts);
+                break;
+        }
+        io::ClearFaults();
+        QCOMPARE(prompts.Names(), asked);
+        QCOMPARE(came.kind, outcome);
+        QCOMPARE(GoldIn(path), goldAfter);
+        if (came.kind == SessionOutcome::Kind::Loaded) {
+            QCOMPARE(session->State().gold, goldAfter);
+            QVERIFY(!session->CanUndo());
+        }
+        if (asked.contains("LoadAgain")) {
+            QCOMPARE(prompts.Text("LoadAgain"),
+                     "The saved game has changed since it was loaded: " + ModelPath(FsPath(path)));
+        }
+        if (came.kind == SessionOutcome::Kind::Cancelled && command != Command::Save) {
+            // A restore or an undo that was not wanted leaves the undo of the save.
+            QVERIFY(session->CanUndo());
+        }
+    }
+
+    // The save's confirmation lists what it changes; once done it keeps the version replaced
+    // and says so; the state then needs a new load.
     void saveAndItsOutcome() {
         const QString path = Write(Party());
         const std::unique_ptr<EditSession> session = Loaded(path);
-        const PreparedSave save = session->PrepareSave(GoldTyped("4242"));
-        QVERIFY(save.outcome.Done());
-        QCOMPARE(save.question, ConfirmText + "\n\nThis save will change:" +
-                                    QString::fromUtf8("\n\u2022 ") + "Party gold: 777 -> 4242.");
-        QCOMPARE(save.doneText, QString("Saved %1 (gold)."));
-        QCOMPARE(GoldIn(path), 777u);  // nothing is written before the save
-
-        const SessionOutcome begun = session->BeginSave();
-        QVERIFY2(begun.Done(), qPrintable(begun.text));
-        const SessionOutcome saved = session->FinishSave(save);
-        QVERIFY2(saved.Done(), qPrintable(saved.text));
+        FakePrompts prompts;
+        const SessionOutcome saved = session->Save(GoldTyped("4242"), prompts);
+        QCOMPARE(prompts.Text("ConfirmSave"),
+                 ConfirmText + "\n\nThis save will change:" + QString::fromUtf8("\n\u2022 ") +
+                     "Party gold: 777 -> 4242.");
         QCOMPARE(saved.text, QString("Saved %1 (gold)."));  // the history keeps the version
         QCOMPARE(GoldIn(path), 4242u);
         QVERIFY(QFile::exists(dir_->filePath("vdhpromo.bak")));
         QVERIFY(session->NeedsReload());
         QCOMPARE(session->CountVersions(), std::size_t{1});
-        QVERIFY(session->Undoable());
+        QVERIFY(session->CanUndo());
 
-        // Without a history the line says where the previous version is.
+        // Without a history the line says where the previous version is, and nothing is undone.
         EditSession plain;
-        QVERIFY(plain.Load(plain.ViewOf(path)).Done());
-        QString text;
-        Save(plain, plain.PrepareSave(GoldTyped("4242")), &text);
-        QCOMPARE(text,
+        QVERIFY(plain.Load(path, prompts).Done());
+        QCOMPARE(ConfirmationOf(plain),
+                 ConfirmText + "\n\nThis save will change:" + QString::fromUtf8("\n\u2022 ") +
+                     "Party gold: 4242 -> 1.");
+        QVERIFY(plain.Load(path, prompts).Done());
+        const SessionOutcome same = plain.Save(GoldTyped("4242"), prompts);
+        QCOMPARE(prompts.Text("ConfirmSave"), ConfirmText + NothingToChange);
+        QCOMPARE(same.text,
                  QString("Saved %1 (nothing changed). The previous version is in \"vdhpromo.bak\" "
                          "beside it."));
-        QVERIFY(!plain.Undoable());
+        QVERIFY(!plain.CanUndo());
+        QCOMPARE(plain.Undo(prompts).kind, SessionOutcome::Kind::Cancelled);
         QCOMPARE(plain.CountVersions(), std::size_t{0});
     }
 
-    // A file that changed since its load is refused by the save's first half, untouched, with
-    // the words that let the window offer to load it again.
-    void saveRefusedWhenChangedSinceLoad() {
-        const QString path = Write(Party());
-        const std::unique_ptr<EditSession> session = Loaded(path);
-        HeaderFields changed = Party();
-        changed.gold = 1;
-        Write(changed);
-
-        const SessionOutcome begun = session->BeginSave();
-        QCOMPARE(begun.kind, SessionOutcome::Kind::ChangedSinceLoad);
-        QVERIFY2(begun.text.startsWith("The saved game has changed since it was loaded: " +
-                                       ModelPath(FsPath(path))),
-                 qPrintable(begun.text));
-        QCOMPARE(GoldIn(path), 1u);
-        QVERIFY(!session->NeedsReload());
-    }
-
-    // The undo restores the version the save replaced, once the file is read again, and says
-    // what it restored.
+    // The undo restores the version the save replaced, with the confirmation of a restore and
+    // the words of one.
     void undoRestoresTheVersionReplaced() {
         const QString path = Write(Party());
         const std::unique_ptr<EditSession> session = SavedOnce(path);
-        const std::optional<UndoTarget> undo = session->Undoable();
-        QVERIFY(undo);
-
-        QVERIFY(session->Load(session->ViewOf(path)).Done());
-        QVERIFY(!session->Undoable());  // a load forgets the save; the caller kept its undo
-        QVERIFY(session->CheckUndo(*undo).Done());
-        const PreparedSave restore = session->PrepareRestore(undo->version);
-        QVERIFY2(restore.outcome.Done(), qPrintable(restore.outcome.text));
-        QVERIFY2(restore.question.startsWith("Click OK to restore the version replaced at "),
-                 qPrintable(restore.question));
-        QVERIFY2(restore.question.contains(" of GAME.HDR. The current version goes to "
-                                           "'vdhpromo.bak' and into the earlier versions, so "
-                                           "that the restore can be undone.\n\nThis save will "
-                                           "change:"),
-                 qPrintable(restore.question));
-        QVERIFY(restore.question.endsWith("Party gold: 4242 -> 777."));
-        QString text;
-        Save(*session, restore, &text);
-        QVERIFY2(text.startsWith("Restored %1 to the version replaced at "), qPrintable(text));
-        QVERIFY2(text.endsWith(" (gold)."), qPrintable(text));
+        FakePrompts prompts;
+        const SessionOutcome undone = session->Undo(prompts);
+        const QString question = prompts.Text("ConfirmRestore");
+        QVERIFY2(question.startsWith("Click OK to restore the version replaced at "),
+                 qPrintable(question));
+        QVERIFY2(question.contains(" of GAME.HDR. The current version goes to 'vdhpromo.bak' "
+                                   "and into the earlier versions, so that the restore can be "
+                                   "undone.\n\nThis save will change:"),
+                 qPrintable(question));
+        QVERIFY(question.endsWith("Party gold: 4242 -> 777."));
+        QCOMPARE(undone.kind, SessionOutcome::Kind::Saved);
+        QVERIFY2(undone.text.startsWith("Restored %1 to the version replaced at "),
+                 qPrintable(undone.text));
+        QVERIFY2(undone.text.endsWith(" (gold)."), qPrintable(undone.text));
         QCOMPARE(GoldIn(path), 777u);
         QCOMPARE(session->CountVersions(), std::size_t{2});
     }
 
-    // A file the game changed after the save is not undone unseen.
-    void undoRefusedWhenChangedSinceSave() {
+    // A version that cannot be read is refused with the load's message before anything is
+    // asked or written.
+    void restoreOfUnreadableVersionRefused() {
         const QString path = Write(Party());
         const std::unique_ptr<EditSession> session = SavedOnce(path);
-        const std::optional<UndoTarget> undo = session->Undoable();
-        QVERIFY(undo);
-        HeaderFields changed = Party();
-        changed.gold = 5;
-        Write(changed);
-
-        QVERIFY(session->Load(session->ViewOf(path)).Done());
-        const SessionOutcome check = session->CheckUndo(*undo);
-        QCOMPARE(check.kind, SessionOutcome::Kind::ChangedSinceLoad);
-        QCOMPARE(check.text,
-                 "The saved game has changed since it was loaded: " + ModelPath(FsPath(path)));
-        QCOMPARE(GoldIn(path), 5u);
-    }
-
-    // A restore of a file that changed since its load is refused before anything is written;
-    // a version that cannot be read is refused with the load's message.
-    void restoreRefused() {
-        const QString path = Write(Party());
-        const std::unique_ptr<EditSession> session = SavedOnce(path);
-        QVERIFY(session->Load(session->ViewOf(path)).Done());
         const std::vector<EarlierVersion> versions = session->Versions();
         QCOMPARE(versions.size(), std::size_t{1});
-
-        HeaderFields changed = Party();
-        changed.gold = 9;
-        Write(changed);
-        const PreparedSave restore = session->PrepareRestore(versions.front());
-        QVERIFY(restore.outcome.Done());
-        const SessionOutcome begun = session->BeginSave();
-        QCOMPARE(begun.kind, SessionOutcome::Kind::ChangedSinceLoad);
-        QCOMPARE(GoldIn(path), 9u);
-
-        QVERIFY(session->Load(session->ViewOf(path)).Done());
         QVERIFY(QFile::remove(FromFilePath(versions.front().kept.path)));
-        const PreparedSave gone = session->PrepareRestore(versions.front());
-        QCOMPARE(gone.outcome.kind, SessionOutcome::Kind::Refused);
-        QVERIFY2(
-            gone.outcome.text.startsWith("Unable to open " + ModelPath(versions.front().kept.path)),
-            qPrintable(gone.outcome.text));
-        QCOMPARE(GoldIn(path), 9u);
+        FakePrompts prompts;
+        const SessionOutcome gone = session->Restore(versions.front(), prompts);
+        QCOMPARE(gone.kind, SessionOutcome::Kind::Refused);
+        QVERIFY2(gone.text.startsWith("Unable to open " + ModelPath(versions.front().kept.path)),
+                 qPrintable(gone.text));
+        QCOMPARE(prompts.asked, QStringList{"Error: " + gone.text});
+        QCOMPARE(GoldIn(path), 4242u);
     }
 
     // A save that cannot watch other programs for the file says so in its confirmation: as a
@@ -305,12 +429,14 @@ class EditSessionTest : public QObject {
         const gid_t group = 4243;
         const QString path = Write(Party());
         const std::filesystem::path file = FsPath(path);
-        QVERIFY(::chmod(QFile::encodeName(dir_->path()).constData(), 0755) == 0);
+        // The member may write the folder too: a file whose folder it cannot write is refused.
+        QVERIFY(::chown(QFile::encodeName(dir_->path()).constData(), 0, group) == 0);
+        QVERIFY(::chmod(QFile::encodeName(dir_->path()).constData(), 0775) == 0);
         QVERIFY(::chown(file.c_str(), owner, group) == 0);
         QVERIFY(::chmod(file.c_str(), 0660) == 0);
         const QString line = QString::fromLatin1(OtherProgramsUnseenLine);
 
-        const QString asRoot = Loaded(path)->PrepareSave(GoldTyped("1")).question;
+        const QString asRoot = ConfirmationOf(*Loaded(path));
         QVERIFY2(!asRoot.contains(line), qPrintable(asRoot));
 
         const ChildOutcome outcome = RunInChild(
@@ -319,11 +445,12 @@ class EditSessionTest : public QObject {
                     return "cannot become the group member";
                 }
                 EditSession session;
-                const SessionOutcome loaded = session.Load(session.ViewOf(path));
+                FakePrompts prompts;
+                const SessionOutcome loaded = session.Load(path, prompts);
                 if (!loaded.Done()) {
                     return "not loaded: " + loaded.text.toStdString();
                 }
-                const QString question = session.PrepareSave(GoldTyped("1")).question;
+                const QString question = ConfirmationOf(session);
                 return question.endsWith(QStringLiteral("\n\n") + line) ? "told"
                                                                         : question.toStdString();
             },

@@ -18,6 +18,7 @@
 #include "HeaderBuilder.h"
 #include "InPlaceNote.h"
 #include "Promotion.h"
+#include "ReadOnlyFolder.h"
 #include "Save.h"
 #include "WindowFixture.h"
 
@@ -377,6 +378,50 @@ class LoadCommandTest : public WindowFixture {
         form_->OpenFile(path);
         QCOMPARE(services_->saveFolderSearches, 0);
         QCOMPARE(Usable(), Sorted(message.isEmpty() ? LoadedState : EmptyState));
+    }
+
+    // A file that cannot be rewritten (here its folder cannot be written either) is refused
+    // however it comes, with the file-open dialog's words, and the window is empty after, as
+    // after any failed load. The desktop's dialog refuses it before; FakeServices does not, so
+    // the dialog's row shows the load's own check.
+    void readOnlyFileRefused_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("dropped") << "drop";
+        QTest::newRow("named on the command line") << "command line";
+        QTest::newRow("picked in the dialog") << "dialog";
+    }
+    void readOnlyFileRefused() {
+        QFETCH(QString, how);
+        const QString path = QDir::toNativeSeparators(Write(Party()));
+        Load(Write(Party(), "OTHER.HDR"));
+        QCOMPARE(Usable(), Sorted(LoadedState));
+        const ReadOnlyFolder readOnly(dir_->path());
+        if (!readOnly.Holds()) {
+            QSKIP("neither the permissions nor a read-only mount stop this user writing");
+        }
+        if (how == "drop") {
+            QMimeData mime;
+            mime.setUrls({QUrl::fromLocalFile(path)});
+            QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton,
+                                  Qt::NoModifier);
+            QApplication::sendEvent(form_.get(), &enter);
+            QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton,
+                               Qt::NoModifier);
+            QApplication::sendEvent(form_.get(), &dropped);
+        } else if (how == "command line") {
+            form_->OpenFile(path);
+        } else {
+            Load(path);
+        }
+        QTRY_COMPARE(services_->boxes.size(), std::size_t{1});
+        const MessageBoxRequest& box = services_->boxes.front();
+        QCOMPARE(box.caption, ErrorCaption);
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.text,
+                 path + "\nThis file is set to read-only.\nTry again with a different file name.");
+        QCOMPARE(Usable(), Sorted(EmptyState));
+        QVERIFY(Get<QLabel>("StatusLabel")->text().isEmpty());
+        QVERIFY(form_->State().headerPath.empty());
     }
 };
 

@@ -6,12 +6,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
 
 #include "FilePath.h"
 #include "HeaderBuilder.h"
 #include "History.h"
 #include "InPlaceNote.h"
 #include "Messages.h"
+#include "ReadOnlyFolder.h"
 #include "Save.h"
 
 using namespace vdhpromo;
@@ -59,6 +61,7 @@ enum class Before {
     OtherGameSaved,  // never saved; SAVE02.HDR beside it, another party, saved with the history
     UnknownBackup,   // never saved; "vdhpromo.bak" written by another program
     TwoSavesThenOtherGame,  // two saves, then SAVE02.HDR saved: the backup is SAVE02's
+    ReadOnly,               // two saves, then the game's folder and its files made read-only
 };
 
 // The load's message for a file that cannot be loaded.
@@ -184,6 +187,20 @@ class VersionsCommandTest : public QObject {
                    "The last save of FILE was interrupted\nIts previous version is only in "
                    "\"vdhpromo.bak\": load it again to put that back first.\n"
             << 200;
+        // Only a restore rewrites the file: a read-only one is refused as the window refuses
+        // it, and only there.
+        const QString readOnly =
+            "FILE\nThis file is set to read-only.\nTry again with a different file name.\n";
+        QTest::newRow("restore of a read-only file")
+            << Before::ReadOnly << QStringList{"--restore", "1", "FILE"} << 1 << "" << readOnly
+            << 200;
+        QTest::newRow("show of a read-only file")
+            << Before::ReadOnly << QStringList{"--show", "FILE"} << 0
+            << "Character 1: .*Party gold: 200\n"
+            << none << 200;
+        QTest::newRow("list of a read-only file")
+            << Before::ReadOnly << QStringList{"--versions", "FILE"} << 0 << "1  .*\n2  .*\n"
+            << none << 200;
         QTest::newRow("no file named") << Before::TwoSaves << QStringList{"--versions"} << 2 << ""
                                        << "--show, --versions and --restore need one saved "
                                           "game's file.\n"
@@ -246,6 +263,13 @@ class VersionsCommandTest : public QObject {
             QFile settings(data + "/settings.ini");
             QVERIFY(settings.open(QIODevice::WriteOnly));
             settings.write("[versions]\nkeep=false\n");
+        }
+        std::optional<ReadOnlyFolder> readOnly;
+        if (before == Before::ReadOnly) {
+            readOnly.emplace(game.path());
+            if (!readOnly->Holds()) {
+                QSKIP("neither the permissions nor a read-only mount stop this user writing");
+            }
         }
         const Bytes backupBefore = QFile::exists(game.filePath("vdhpromo.bak"))
                                        ? HeaderBuilder::Read(FsPath(game.filePath("vdhpromo.bak")))

@@ -291,8 +291,8 @@ class VersionsTest : public WindowFixture {
             QTest::mouseClick(dialog.findChild<QPushButton*>("CloseButton"), Qt::LeftButton);
         });
         QVERIFY(shown);
-        // The save left the window without the file: the link read it again first.
-        QCOMPARE(Usable(), Sorted(LoadedState));
+        // Looking at the list leaves the window as the save left it.
+        QCOMPARE(Usable(), Sorted(EmptyState));
         QCOMPARE(services_->boxes.size(), std::size_t{2});  // the two confirmations only
 
         // A backup that another program wrote is no earlier version: not counted, listed last
@@ -484,6 +484,59 @@ class VersionsTest : public WindowFixture {
         QCOMPARE(box.buttonTexts.value(QMessageBox::Open), QString("Load Again"));
         QCOMPARE(HeaderBuilder::Read(FsPath(path)), game);
         QCOMPARE(history_->List(FsPath(path)).size(), std::size_t{1});
+    }
+
+    // Opening the list after a save and closing it changes nothing: the line keeps its Undo,
+    // which still undoes that save, and the window stays as the save left it.
+    void lookingAtVersionsKeepsUndo() {
+        UseHistory();
+        const QString path = Write(Party());
+        Load(path);
+        SaveGold("100");
+        const QString line = StatusShown();
+        WithVersionsDialog([](QDialog& dialog) {
+            QTest::mouseClick(dialog.findChild<QPushButton*>("CloseButton"), Qt::LeftButton);
+        });
+        QCOMPARE(StatusShown(), line);
+        QCOMPARE(StatusLinks(), QStringList({"undo: Undo", "versions: 1 earlier version"}));
+        QCOMPARE(Usable(), Sorted(EmptyState));
+        QCOMPARE(services_->boxes.size(), std::size_t{1});  // the save's confirmation only
+
+        Follow("undo");
+        QCOMPARE(services_->boxes.back().caption, QString("Confirm Restore"));
+        QCOMPARE(HeaderBuilder::Read(FsPath(path)), HeaderBuilder::Build(Party()));
+        QVERIFY(StatusShown().startsWith("Restored GAME.HDR to the version replaced at "));
+    }
+
+    // The restore's confirmation shows over the list: Cancel returns to it with the version
+    // still selected, OK restores and closes it.
+    void restoreCancelledReturnsToTheList() {
+        UseHistory();
+        const QString path = Write(Party());
+        Load(path);
+        SaveGold("100");
+        Load(path);
+        SaveGold("200");  // kept: 777, then 100
+        services_->boxes.clear();
+        services_->boxAnswers = {QMessageBox::Cancel, QMessageBox::Ok};
+        bool closedByRestore = false;
+        WithVersionsDialog([&](QDialog& dialog) {
+            auto* list = dialog.findChild<QTreeWidget*>("VersionsList");
+            RestoreRow(dialog, 1);
+            QCOMPARE(services_->boxes.size(), std::size_t{1});
+            QCOMPARE(services_->boxes.back().caption, QString("Confirm Restore"));
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(list->indexOfTopLevelItem(list->currentItem()), 1);
+            QCOMPARE(HeaderBuilder::Read(FsPath(path)), HeaderBuilder::Build(PartyWithGold(200)));
+
+            QTest::mouseClick(dialog.findChild<QPushButton*>("RestoreButton"), Qt::LeftButton);
+            QCOMPARE(services_->boxes.size(), std::size_t{2});
+            closedByRestore = !dialog.isVisible() && dialog.result() == QDialog::Accepted;
+        });
+        QVERIFY(closedByRestore);
+        QCOMPARE(HeaderBuilder::Read(FsPath(path)), HeaderBuilder::Build(Party()));
+        QVERIFY(StatusShown().startsWith("Restored GAME.HDR to the version replaced at "));
+        QCOMPARE(Usable(), Sorted(EmptyState));
     }
 
     // "Show in folder" opens the saved game's versions folder through the desktop.
