@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "FilePath.h"
+#include "FocusReturn.h"
 #include "GameSaveFolder.h"
 
 namespace vdhpromo {
@@ -29,6 +30,7 @@ bool CanBeRewritten(const QString& path) {
 
 std::optional<QString> DesktopServices::ExecuteOpenDialog(QWidget* parent,
                                                           const OpenDialogRequest& request) {
+    const FocusReturn focusReturn(parent);
     QFileDialog dialog(parent, request.title, request.initialDir);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -59,6 +61,7 @@ std::optional<QString> DesktopServices::ExecuteOpenDialog(QWidget* parent,
 
 QMessageBox::StandardButton DesktopServices::ShowMessageBox(QWidget* parent,
                                                             const MessageBoxRequest& request) {
+    const FocusReturn focusReturn(parent);
     QMessageBox box(request.icon, request.caption, request.text, request.buttons, parent);
     box.setTextFormat(Qt::PlainText);
     if (request.defaultButton != QMessageBox::NoButton) {
@@ -73,6 +76,7 @@ QMessageBox::StandardButton DesktopServices::ShowMessageBox(QWidget* parent,
 }
 
 int DesktopServices::ExecuteDialog(QDialog& dialog) {
+    const FocusReturn focusReturn(dialog.parentWidget());
     return dialog.exec();
 }
 

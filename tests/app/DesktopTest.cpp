@@ -203,6 +203,123 @@ class DesktopTest : public WindowFixture {
         QVERIFY(window.findChild<QLabel*>("StatusLabel")->text().contains("(3 quest changes)"));
     }
 
+    // After the file dialog (a file picked or cancelled), a message box and a dialog of the
+    // window's, the window is active again with the focus on the control that had it, also
+    // where the dialog closed leaving another window active (a native dialog under Wine
+    // leaves none).
+    void focusReturnsAfterDialogs_data() {
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("file picked") << "file picked";
+        QTest::newRow("file dialog cancelled") << "file dialog cancelled";
+        QTest::newRow("message box") << "message box";
+        QTest::newRow("dialog") << "dialog";
+    }
+
+    void focusReturnsAfterDialogs() {
+        QFETCH(QString, shown);
+        const QString path = Write(Party());
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        Load(path);
+        Select(1);
+        QWidget* control = Get<QWidget>("Character2ComboBox");
+        control->setFocus();
+        QCOMPARE(QApplication::focusWidget(), control);
+
+        QWidget stranger;
+        stranger.resize(100, 100);
+        bool closed = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            QVERIFY(modal);
+            stranger.show();
+            stranger.activateWindow();
+            QTRY_VERIFY(stranger.isActiveWindow());
+            if (shown == "file picked") {
+                qobject_cast<QFileDialog*>(modal)->selectFile(path);
+                qobject_cast<QDialog*>(modal)->accept();
+            } else {
+                modal->close();
+            }
+            closed = true;
+        });
+        DesktopServices desktop;
+        if (shown.startsWith("file")) {
+            const std::optional<QString> picked =
+                desktop.ExecuteOpenDialog(form_.get(), {"Select a saved game to load",
+                                                        {"All Files (*.*)"},
+                                                        "HDR",
+                                                        dir_->path(),
+                                                        QString()});
+            QCOMPARE(picked.has_value(), shown == "file picked");
+        } else if (shown == "message box") {
+            desktop.ShowMessageBox(form_.get(), {QMessageBox::Warning, "Confirm Save", ConfirmText,
+                                                 QMessageBox::Ok | QMessageBox::Cancel});
+        } else {
+            QDialog dialog(form_.get());
+            desktop.ExecuteDialog(dialog);
+        }
+        QVERIFY(closed);
+        QTRY_VERIFY(form_->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), control);
+    }
+
+    // The same with real keys under a window manager: Ctrl+O then Escape leaves the window
+    // active with the focus where it was, so Tab moves on and Ctrl+S asks to save; after
+    // that box's Escape the focus is back too.
+    void focusAfterDialogsOnTheDesktop() {
+        if (QGuiApplication::platformName() != "xcb") {
+            QSKIP(
+                "needs an X server with a window manager; CTest runs this under Xvfb with "
+                "openbox as window_focus_after_dialogs");
+        }
+        const QString xdotool = QStandardPaths::findExecutable("xdotool");
+        if (xdotool.isEmpty()) {
+            QSKIP("xdotool is not installed (Debian package xdotool)");
+        }
+        const QString path = Write(Party());
+        DesktopServices desktop;
+        TMainForm window(desktop);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.OpenFile(path);
+        window.findChild<QComboBox*>("Step2ComboBox")->setCurrentIndex(1);
+        QTest::mouseClick(window.findChild<QPushButton*>("Step2Button"), Qt::LeftButton);
+        auto* first = window.findChild<QComboBox*>("Character1ComboBox");
+        auto* second = window.findChild<QComboBox*>("Character2ComboBox");
+        QTRY_COMPARE(QApplication::focusWidget(), first);
+
+        // Presses keys for the player; a modal window that opens from them is answered with
+        // Escape once it is active.
+        QString answered;
+        const auto press = [&](const QString& keys) {
+            answered.clear();
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (modal != nullptr && modal->isActiveWindow()) {
+                    poll.stop();
+                    answered = modal->windowTitle();
+                    QProcess::execute(xdotool, {"key", "Escape"});
+                }
+            });
+            poll.start(100);
+            QProcess::execute(xdotool, {"key", keys});
+            QTRY_VERIFY_WITH_TIMEOUT(!answered.isEmpty() && !QApplication::activeModalWidget(),
+                                     10000);
+        };
+        press("ctrl+o");
+        QCOMPARE(answered, QString("Select a saved game to load"));
+        QTRY_VERIFY(window.isActiveWindow());
+        QTRY_COMPARE(QApplication::focusWidget(), first);
+        QProcess::execute(xdotool, {"key", "Tab"});
+        QTRY_COMPARE(QApplication::focusWidget(), second);
+        press("ctrl+s");
+        QCOMPARE(answered, QString("Confirm Save"));
+        QTRY_VERIFY(window.isActiveWindow());
+        QTRY_COMPARE(QApplication::focusWidget(), second);
+    }
+
     // The About box, from F1 and from the window's context menu: version, Qt, licences and
     // where the backups are.
     void about() {
