@@ -1,12 +1,16 @@
 #include "Services.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QStandardPaths>
 #include <QUrl>
 #include <filesystem>
@@ -14,6 +18,7 @@
 #include "FilePath.h"
 #include "FocusReturn.h"
 #include "GameSaveFolder.h"
+#include "LineBreaks.h"
 
 namespace vdhpromo {
 namespace {
@@ -59,11 +64,43 @@ std::optional<QString> DesktopServices::ExecuteOpenDialog(QWidget* parent,
     return std::nullopt;
 }
 
+namespace {
+
+// A message box's copy (Ctrl+C) as the box makes it, with the text as written: the joiners that
+// keep a quest's name on one line stay out of the clipboard.
+class CopyWithoutJoiners final : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress ||
+            !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+            return false;
+        }
+        watched->removeEventFilter(this);
+        QCoreApplication::sendEvent(watched, event);
+        watched->installEventFilter(this);
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->setText(WithoutJoiners(clipboard->text()));
+        return true;
+    }
+};
+
+}  // namespace
+
 QMessageBox::StandardButton DesktopServices::ShowMessageBox(QWidget* parent,
                                                             const MessageBoxRequest& request) {
     const FocusReturn focusReturn(parent);
-    QMessageBox box(request.icon, request.caption, request.text, request.buttons, parent);
+    QMessageBox box(request.icon, request.caption, KeepQuestNamesTogether(request.text),
+                    request.buttons, parent);
     box.setTextFormat(Qt::PlainText);
+    // A screen reader reads the text as written.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        label->setAccessibleName(request.text);
+    }
+    CopyWithoutJoiners copy;
+    box.installEventFilter(&copy);
     if (request.defaultButton != QMessageBox::NoButton) {
         box.setDefaultButton(request.defaultButton);
     }
