@@ -19,6 +19,7 @@
 #include "FocusReturn.h"
 #include "GameSaveFolder.h"
 #include "LineBreaks.h"
+#include "Wine.h"
 
 namespace vdhpromo {
 namespace {
@@ -46,6 +47,9 @@ std::optional<QString> DesktopServices::ExecuteOpenDialog(QWidget* parent,
     dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.setSizeGripEnabled(true);
     dialog.selectFile(request.fileName);
+    // Wine's native dialog closes while the window is still disabled, and Openbox then gives
+    // the focus to no window at all; Qt's own dialog leaves it with the window.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, RunsUnderWine());
     while (dialog.exec() == QDialog::Accepted) {
         const QStringList picked = dialog.selectedFiles();
         if (picked.isEmpty()) {
