@@ -306,7 +306,7 @@ class DesktopTest : public WindowFixture {
         QCOMPARE(readName, text);
 #ifdef _WIN32
         // Qt's boxes copy their caption, text and buttons on Windows only.
-        QVERIFY2(copied.contains(text), qPrintable(copied));
+        QVERIFY2(QString(copied).remove(QLatin1Char('\r')).contains(text), qPrintable(copied));
 #endif
         QVERIFY(!copied.contains(QChar(0x2060)));
     }
