@@ -1,23 +1,31 @@
 #include "Services.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QStandardPaths>
 #include <QUrl>
 #include <filesystem>
 
 #include "FilePath.h"
+#include "FocusReturn.h"
 #include "GameSaveFolder.h"
+#include "LineBreaks.h"
 #include "Rewritable.h"
+#include "Wine.h"
 
 namespace vdhpromo {
 std::optional<QString> DesktopServices::ExecuteOpenDialog(QWidget* parent,
                                                           const OpenDialogRequest& request) {
+    const FocusReturn focusReturn(parent);
     QFileDialog dialog(parent, request.title, request.initialDir);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -28,6 +36,9 @@ std::optional<QString> DesktopServices::ExecuteOpenDialog(QWidget* parent,
     dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.setSizeGripEnabled(true);
     dialog.selectFile(request.fileName);
+    // Wine's native dialog closes while the window is still disabled, and Openbox then gives
+    // the focus to no window at all; Qt's own dialog leaves it with the window.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, RunsUnderWine());
     while (dialog.exec() == QDialog::Accepted) {
         const QStringList picked = dialog.selectedFiles();
         if (picked.isEmpty()) {
@@ -44,10 +55,43 @@ std::optional<QString> DesktopServices::ExecuteOpenDialog(QWidget* parent,
     return std::nullopt;
 }
 
+namespace {
+
+// A message box's copy (Ctrl+C) as the box makes it, with the text as written: the joiners that
+// keep a quest's name on one line stay out of the clipboard.
+class CopyWithoutJoiners final : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress ||
+            !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+            return false;
+        }
+        watched->removeEventFilter(this);
+        QCoreApplication::sendEvent(watched, event);
+        watched->installEventFilter(this);
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->setText(WithoutJoiners(clipboard->text()));
+        return true;
+    }
+};
+
+}  // namespace
+
 QMessageBox::StandardButton DesktopServices::ShowMessageBox(QWidget* parent,
                                                             const MessageBoxRequest& request) {
-    QMessageBox box(request.icon, request.caption, request.text, request.buttons, parent);
+    const FocusReturn focusReturn(parent);
+    QMessageBox box(request.icon, request.caption, KeepQuestNamesTogether(request.text),
+                    request.buttons, parent);
     box.setTextFormat(Qt::PlainText);
+    // A screen reader reads the text as written.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        label->setAccessibleName(request.text);
+    }
+    CopyWithoutJoiners copy;
+    box.installEventFilter(&copy);
     if (request.defaultButton != QMessageBox::NoButton) {
         box.setDefaultButton(request.defaultButton);
     }
@@ -60,6 +104,7 @@ QMessageBox::StandardButton DesktopServices::ShowMessageBox(QWidget* parent,
 }
 
 int DesktopServices::ExecuteDialog(QDialog& dialog) {
+    const FocusReturn focusReturn(dialog.parentWidget());
     return dialog.exec();
 }
 

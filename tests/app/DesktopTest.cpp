@@ -1,6 +1,8 @@
 // The real desktop behind the Services seam (file dialog, message box, game search) and the
 // application's error display.
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -9,8 +11,10 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTextLayout>
 #include <QTimer>
 #include <QtTest>
 #include <filesystem>
@@ -19,6 +23,7 @@
 #include "CommandLine.h"
 #include "CommandLineBox.h"
 #include "ErrorDisplay.h"
+#include "LineBreaks.h"
 #include "Savegame.h"
 #include "Services.h"
 #include "WindowFixture.h"
@@ -27,6 +32,42 @@ using namespace vdhpromo;
 using namespace vdhpromo::testing;
 
 Q_DECLARE_METATYPE(vdhpromo::CommandLineTextKind)
+
+namespace {
+
+// The line each character of text falls on, wrapped at word boundaries to width as a label
+// wraps it.
+std::vector<int> LinesOf(const QString& text, const QFont& font, qreal width) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+    }
+    layout.endLayout();
+    std::vector<int> lines;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        lines.push_back(layout.lineForTextPosition(static_cast<int>(i)).lineNumber());
+    }
+    return lines;
+}
+
+// Whether every promotion's name ("Fighter->Mercenary") in text lies on one line.
+bool QuestNamesOnOneLine(const QString& text, const QFont& font, qreal width) {
+    static const QRegularExpression name(QStringLiteral("\\w+-\\x{2060}?>\\w+"));
+    const std::vector<int> lines = LinesOf(text, font, width);
+    for (const QRegularExpressionMatch& match : name.globalMatch(text)) {
+        if (lines[static_cast<std::size_t>(match.capturedStart())] !=
+            lines[static_cast<std::size_t>(match.capturedEnd() - 1)]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 class DesktopTest : public WindowFixture {
     Q_OBJECT
@@ -196,15 +237,199 @@ class DesktopTest : public WindowFixture {
             QProcess::execute(xdotool, {"key", "Return"});
         });
         QTest::mouseClick(window.findChild<QPushButton*>("Step5Button"), Qt::LeftButton);
-        QCOMPARE(shown, ConfirmText +
-                            "\n\nThis save will change:"
-                            "\n\u2022 Aldric leaves the Fighter->Mercenary quest: a character is "
-                            "on one promotion quest at a time."
-                            "\n\u2022 Aldric goes onto the Fighter->Crusader quest."
-                            "\n\u2022 Brunhild comes off the Fighter->Crusader quest: not "
-                            "eligible for it.");
+        QCOMPARE(WithoutJoiners(shown),
+                 ConfirmText +
+                     "\n\nThis save will change:"
+                     "\n\u2022 Aldric leaves the Fighter->Mercenary quest: a character is "
+                     "on one promotion quest at a time."
+                     "\n\u2022 Aldric goes onto the Fighter->Crusader quest."
+                     "\n\u2022 Brunhild comes off the Fighter->Crusader quest: not "
+                     "eligible for it.");
         QCOMPARE(LoadSavegame(FsPath(path)).questKeys, (std::vector<QuestKey>{128, 413}));
         QVERIFY(window.findChild<QLabel*>("StatusLabel")->text().contains("(3 quest changes)"));
+    }
+
+    // Where a message box wraps its text, a promotion's name stays on one line at every width:
+    // the box shows word joiners inside "->", which take no room, and the text as written is
+    // what comes back without them. The text without joiners does break inside a name.
+    void questNamesKeptTogether_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("long character name")
+            << "\u2022 Aldric Stormborn-Vandermeer goes onto the Fighter->Mercenary quest.";
+        QTest::newRow("with reason") << "\u2022 Brunhild leaves the Mercenary->Gladiator quest: a "
+                                        "character is on one promotion quest at a time.";
+        QTest::newRow("two names") << "Crusader->Ranger, Crusader->Paladin";
+        QTest::newRow("name alone") << "Initiate->Healer";
+    }
+
+    void questNamesKeptTogether() {
+        QFETCH(QString, text);
+        const QString shown = KeepQuestNamesTogether(text);
+        QVERIFY(shown != text);
+        QCOMPARE(WithoutJoiners(shown), text);
+        for (const QFont& font :
+             {QApplication::font("QMessageBoxLabel"), QFont("MS Sans Serif", 8)}) {
+            const QFontMetricsF metrics(font);
+            QCOMPARE(metrics.horizontalAdvance(shown), metrics.horizontalAdvance(text));
+            bool brokeWithout = false;
+            for (qreal width = 8; width <= metrics.horizontalAdvance(text) + 8; width += 1) {
+                QVERIFY2(QuestNamesOnOneLine(shown, font, width),
+                         qPrintable(QString("%1 px, %2").arg(width).arg(font.family())));
+                brokeWithout = brokeWithout || !QuestNamesOnOneLine(text, font, width);
+            }
+            QVERIFY(brokeWithout);
+        }
+    }
+
+    // The real message box shows the names kept together; a screen reader reads its text as
+    // written, and Ctrl+C (Windows) copies it as written.
+    void messageBoxKeepsQuestNamesTogether() {
+        const QString text = ConfirmText +
+                             "\n\nThis save will change:\n\u2022 Aldric Stormborn-Vandermeer of "
+                             "the Northern Reaches goes onto the Fighter->Mercenary quest.";
+        DesktopServices desktop;
+        QString shown, readName, copied;
+        bool onOneLine = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+            QVERIFY(label);
+            shown = label->text();
+            onOneLine = QuestNamesOnOneLine(shown, label->font(), label->contentsRect().width());
+            readName = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+            QGuiApplication::clipboard()->clear();
+            QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+            copied = QGuiApplication::clipboard()->text();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        desktop.ShowMessageBox(form_.get(), {QMessageBox::Warning, "Confirm Save", text,
+                                             QMessageBox::Ok | QMessageBox::Cancel});
+        QCOMPARE(shown, KeepQuestNamesTogether(text));
+        QVERIFY(onOneLine);
+        QCOMPARE(readName, text);
+#ifdef _WIN32
+        // Qt's boxes copy their caption, text and buttons on Windows only.
+        QVERIFY2(QString(copied).remove(QLatin1Char('\r')).contains(text), qPrintable(copied));
+#endif
+        QVERIFY(!copied.contains(QChar(0x2060)));
+    }
+
+    // After the file dialog (a file picked or cancelled), a message box and a dialog of the
+    // window's, the window is active again with the focus on the control that had it, also
+    // where the dialog closed leaving another window active (a native dialog under Wine
+    // leaves none).
+    void focusReturnsAfterDialogs_data() {
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("file picked") << "file picked";
+        QTest::newRow("file dialog cancelled") << "file dialog cancelled";
+        QTest::newRow("message box") << "message box";
+        QTest::newRow("dialog") << "dialog";
+    }
+
+    void focusReturnsAfterDialogs() {
+        QFETCH(QString, shown);
+        const QString path = Write(Party());
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        Load(path);
+        Select(1);
+        QWidget* control = Get<QWidget>("Character2ComboBox");
+        control->setFocus();
+        QCOMPARE(QApplication::focusWidget(), control);
+
+        QWidget stranger;
+        stranger.resize(100, 100);
+        bool closed = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            QVERIFY(modal);
+            stranger.show();
+            stranger.activateWindow();
+            QTRY_VERIFY(stranger.isActiveWindow());
+            if (shown == "file picked") {
+                qobject_cast<QFileDialog*>(modal)->selectFile(path);
+                qobject_cast<QDialog*>(modal)->accept();
+            } else {
+                modal->close();
+            }
+            closed = true;
+        });
+        DesktopServices desktop;
+        if (shown.startsWith("file")) {
+            const std::optional<QString> picked =
+                desktop.ExecuteOpenDialog(form_.get(), {"Select a saved game to load",
+                                                        {"All Files (*.*)"},
+                                                        "HDR",
+                                                        dir_->path(),
+                                                        QString()});
+            QCOMPARE(picked.has_value(), shown == "file picked");
+        } else if (shown == "message box") {
+            desktop.ShowMessageBox(form_.get(), {QMessageBox::Warning, "Confirm Save", ConfirmText,
+                                                 QMessageBox::Ok | QMessageBox::Cancel});
+        } else {
+            QDialog dialog(form_.get());
+            desktop.ExecuteDialog(dialog);
+        }
+        QVERIFY(closed);
+        QTRY_VERIFY(form_->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), control);
+    }
+
+    // The same with real keys under a window manager: Ctrl+O then Escape leaves the window
+    // active with the focus where it was, so Tab moves on and Ctrl+S asks to save; after
+    // that box's Escape the focus is back too.
+    void focusAfterDialogsOnTheDesktop() {
+        if (QGuiApplication::platformName() != "xcb") {
+            QSKIP(
+                "needs an X server with a window manager; CTest runs this under Xvfb with "
+                "openbox as window_focus_after_dialogs");
+        }
+        const QString xdotool = QStandardPaths::findExecutable("xdotool");
+        if (xdotool.isEmpty()) {
+            QSKIP("xdotool is not installed (Debian package xdotool)");
+        }
+        const QString path = Write(Party());
+        DesktopServices desktop;
+        TMainForm window(desktop);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.OpenFile(path);
+        window.findChild<QComboBox*>("Step2ComboBox")->setCurrentIndex(1);
+        QTest::mouseClick(window.findChild<QPushButton*>("Step2Button"), Qt::LeftButton);
+        auto* first = window.findChild<QComboBox*>("Character1ComboBox");
+        auto* second = window.findChild<QComboBox*>("Character2ComboBox");
+        QTRY_COMPARE(QApplication::focusWidget(), first);
+
+        // Presses keys for the player; a modal window that opens from them is answered with
+        // Escape once it is active.
+        QString answered;
+        const auto press = [&](const QString& keys) {
+            answered.clear();
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (modal != nullptr && modal->isActiveWindow()) {
+                    poll.stop();
+                    answered = modal->windowTitle();
+                    QProcess::execute(xdotool, {"key", "Escape"});
+                }
+            });
+            poll.start(100);
+            QProcess::execute(xdotool, {"key", keys});
+            QTRY_VERIFY_WITH_TIMEOUT(!answered.isEmpty() && !QApplication::activeModalWidget(),
+                                     10000);
+        };
+        press("ctrl+o");
+        QCOMPARE(answered, QString("Select a saved game to load"));
+        QTRY_VERIFY(window.isActiveWindow());
+        QTRY_COMPARE(QApplication::focusWidget(), first);
+        QProcess::execute(xdotool, {"key", "Tab"});
+        QTRY_COMPARE(QApplication::focusWidget(), second);
+        press("ctrl+s");
+        QCOMPARE(answered, QString("Confirm Save"));
+        QTRY_VERIFY(window.isActiveWindow());
+        QTRY_COMPARE(QApplication::focusWidget(), second);
     }
 
     // The About box, from F1 and from the window's context menu: version, Qt, licences and

@@ -97,7 +97,9 @@ class LayoutTest : public WindowFixture {
         QCOMPARE(w->parentWidget()->objectName(), parent);
         QPalette::ColorRole role = QPalette::WindowText;
         if (auto* label = qobject_cast<QLabel*>(w)) {
-            // Labels grow to the right with their text.
+            // Labels grow to the right with their text, on one line: a quest's name in one
+            // never breaks (only message boxes wrap, with the names kept together).
+            QVERIFY(!label->wordWrap());
             QCOMPARE(label->pos(), geometry.topLeft());
             QCOMPARE(label->text(), text);
             QCOMPARE(label->textFormat(), Qt::PlainText);
