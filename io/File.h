@@ -64,6 +64,13 @@ enum class LeaseResult {
 
 class File {
   public:
+    // The system's handle of an open file (a file descriptor on POSIX).
+#ifdef _WIN32
+    using Handle = void*;
+#else
+    using Handle = int;
+#endif
+
     // An existing file, for reading; others may read it but not write it. Fails with
     // SharingViolation when another process holds it for writing.
     static File OpenForSharedRead(const std::filesystem::path& path);
@@ -86,11 +93,17 @@ class File {
     ~File();  // releases a file that was not closed, without reporting anything
 
     bool IsOpen() const noexcept;
-    const std::filesystem::path& Path() const noexcept { return path_; }
+    const std::filesystem::path& Path() const noexcept {
+        return path_;
+    }
     // Whether the file was opened with write access (OpenForReplace may fall back to reading).
-    bool Writable() const noexcept { return writable_; }
+    bool Writable() const noexcept {
+        return writable_;
+    }
     // Where OpenForReplace fell back to reading: the system's words for refusing the write.
-    const std::string& WriteRefusal() const noexcept { return writeRefusal_; }
+    const std::string& WriteRefusal() const noexcept {
+        return writeRefusal_;
+    }
 
     // Holds the file so that nobody else reads or writes it either (a file being replaced);
     // fails with SharingViolation while another program holds it, and with AccessDenied (the
@@ -154,7 +167,9 @@ class File {
     // where the file system has no links or the file cannot have one more.
     void LinkAs(const std::filesystem::path& newPath) const;
     // Writes start again at offset 0.
-    void Rewind() noexcept { writePosition_ = 0; }
+    void Rewind() noexcept {
+        writePosition_ = 0;
+    }
     // Forces written data to the disk.
     void Flush();
     // Starts writing the file's data to the disk without waiting for it, so that a Flush of
@@ -165,10 +180,8 @@ class File {
 
   private:
 #ifdef _WIN32
-    using Handle = void*;
     static constexpr Handle NoHandle = nullptr;
 #else
-    using Handle = int;
     static constexpr Handle NoHandle = -1;
 #endif
     File(Handle handle, std::filesystem::path path, bool writable)
