@@ -62,14 +62,16 @@ enum class LeaseResult {
     Unavailable,  // this system or file system cannot tell (no leases, not the owner, Windows)
 };
 
+// The system's handle of an open file (a file descriptor on POSIX).
+#ifdef _WIN32
+using FileHandle = void*;
+#else
+using FileHandle = int;
+#endif
+
 class File {
   public:
-    // The system's handle of an open file (a file descriptor on POSIX).
-#ifdef _WIN32
-    using Handle = void*;
-#else
-    using Handle = int;
-#endif
+    using Handle = FileHandle;
 
     // An existing file, for reading; others may read it but not write it. Fails with
     // SharingViolation when another process holds it for writing.
@@ -93,17 +95,11 @@ class File {
     ~File();  // releases a file that was not closed, without reporting anything
 
     bool IsOpen() const noexcept;
-    const std::filesystem::path& Path() const noexcept {
-        return path_;
-    }
+    const std::filesystem::path& Path() const noexcept { return path_; }
     // Whether the file was opened with write access (OpenForReplace may fall back to reading).
-    bool Writable() const noexcept {
-        return writable_;
-    }
+    bool Writable() const noexcept { return writable_; }
     // Where OpenForReplace fell back to reading: the system's words for refusing the write.
-    const std::string& WriteRefusal() const noexcept {
-        return writeRefusal_;
-    }
+    const std::string& WriteRefusal() const noexcept { return writeRefusal_; }
 
     // Holds the file so that nobody else reads or writes it either (a file being replaced);
     // fails with SharingViolation while another program holds it, and with AccessDenied (the
@@ -167,9 +163,7 @@ class File {
     // where the file system has no links or the file cannot have one more.
     void LinkAs(const std::filesystem::path& newPath) const;
     // Writes start again at offset 0.
-    void Rewind() noexcept {
-        writePosition_ = 0;
-    }
+    void Rewind() noexcept { writePosition_ = 0; }
     // Forces written data to the disk.
     void Flush();
     // Starts writing the file's data to the disk without waiting for it, so that a Flush of
