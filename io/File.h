@@ -62,8 +62,17 @@ enum class LeaseResult {
     Unavailable,  // this system or file system cannot tell (no leases, not the owner, Windows)
 };
 
+// The system's handle of an open file (a file descriptor on POSIX).
+#ifdef _WIN32
+using FileHandle = void*;
+#else
+using FileHandle = int;
+#endif
+
 class File {
   public:
+    using Handle = FileHandle;
+
     // An existing file, for reading; others may read it but not write it. Fails with
     // SharingViolation when another process holds it for writing.
     static File OpenForSharedRead(const std::filesystem::path& path);
@@ -165,10 +174,8 @@ class File {
 
   private:
 #ifdef _WIN32
-    using Handle = void*;
     static constexpr Handle NoHandle = nullptr;
 #else
-    using Handle = int;
     static constexpr Handle NoHandle = -1;
 #endif
     File(Handle handle, std::filesystem::path path, bool writable)

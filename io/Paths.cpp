@@ -7,7 +7,7 @@
 namespace vdhpromo::io {
 
 #ifndef _WIN32
-// Windows lists its folders itself (FileWin32.cpp): the runtime's folder listing there cannot
+// Windows lists its folders itself (FoldersWin32.cpp): the runtime's folder listing there cannot
 // read a folder whose path is 260 characters or longer.
 std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder) noexcept {
     std::vector<std::filesystem::path> files;

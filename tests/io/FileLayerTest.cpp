@@ -313,6 +313,36 @@ TEST_F(FileLayer, FaultsFailTheArmedCall) {
     EXPECT_TRUE(fs::exists(path)) << "an injected failure happens before the rename";
 }
 
+// Between two file systems the kernel does not copy, and the bytes go through a buffer: they
+// still arrive whole and in order, and the copy still counts as one read and one write.
+TEST_F(FileLayer, PosixOnlyACopyBetweenFileSystemsIsBufferedAlike) {
+    const fs::path memory = "/dev/shm";
+    FileIdentity here;
+    FileIdentity there;
+    if (!TryIdentify(folder_, here) || !TryIdentify(memory, there) || here.device == there.device) {
+        GTEST_SKIP() << "needs /dev/shm on a file system of its own";
+    }
+    const auto source = Bytes((3 << 20) + 17, 5);  // more than one copy block
+    const fs::path sourcePath = memory / ("vdhpromo-copy-" + folder_.filename().string());
+    HeaderBuilder::Write(sourcePath, source);
+    for (const FaultPoint point : {FaultPoint::Read, FaultPoint::Write}) {
+        SCOPED_TRACE(point == FaultPoint::Read ? "read" : "write");
+        File in = File::OpenForSharedRead(sourcePath);
+        const fs::path outPath = folder_ / "out.bin";
+        File out = File::CreateExclusive(outPath);
+        InjectFault(point, 2);
+        EXPECT_EQ(out.CopyFrom(in, 3, static_cast<std::int64_t>(source.size())),
+                  static_cast<std::int64_t>(source.size()) - 3);
+        EXPECT_THROW(out.CopyFrom(in, 0, 1), FileError) << "the second copy is the second call";
+        ClearFaults();
+        out.Close();
+        EXPECT_EQ(HeaderBuilder::Read(outPath),
+                  std::vector<std::uint8_t>(source.begin() + 3, source.end()));
+        RemoveFileQuietly(outPath);
+    }
+    RemoveFileQuietly(sourcePath);
+}
+
 // A member of the file's group gets no lease on it: the file layer then looks for its own
 // user's processes that have the file open, and says that it cannot see any other.
 TEST_F(FileLayer, PosixOnlyWithoutALeaseTheUsersOwnOpenersAreStillSeen) {

@@ -1,4 +1,5 @@
-// The file layer's operations on files kept in memory, with what has been flushed recorded.
+// The file layer's system calls on files kept in memory, with what has been flushed recorded.
+// The file layer itself (File.cpp) runs on them, failure points and all.
 #include "MemoryDisk.h"
 
 #include <algorithm>
@@ -6,8 +7,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "FaultCheck.h"
 #include "File.h"
+#include "Platform.h"
 
 namespace vdhpromo::io {
 
@@ -108,78 +109,97 @@ std::vector<std::byte>& Touch(Inode& inode) {
 
 }  // namespace
 
-File File::OpenForSharedRead(const std::filesystem::path& path) {
-    CheckFault(FaultPoint::Open, "open");
-    const std::uint64_t* inode = Lookup(path);
-    if (inode == nullptr) {
-        throw Missing(path);
-    }
-    return File(NewHandle<Handle>(*inode), path, false);
-}
+namespace platform {
 
-File File::OpenForExclusiveWrite(const std::filesystem::path& path) {
-    CheckFault(FaultPoint::Open, "open");
-    const std::uint64_t* inode = Lookup(path);
-    if (inode == nullptr) {
-        throw Missing(path);
-    }
-    return File(NewHandle<Handle>(*inode), path, true);
-}
-
-File File::OpenForReplace(const std::filesystem::path& path) {
-    CheckFault(FaultPoint::Open, "open");
-    const std::uint64_t* inode = Lookup(path);
-    if (inode == nullptr) {
-        throw Missing(path);
-    }
-    return File(NewHandle<Handle>(*inode), path, true);
-}
-
-File File::CreateExclusive(const std::filesystem::path& path) {
-    CheckFault(FaultPoint::Open, "open");
+// Nothing here is shared or refused: every open finds the file or fails as missing.
+Handle Open(const std::filesystem::path& path, Access access, const char*) {
     Disk& disk = TheDisk();
-    if (Lookup(path) != nullptr) {
-        throw FileError(FileError::Kind::AlreadyExists, "Cannot create " + path.string(), "exists");
-    }
-    const std::uint64_t inode = disk.nextInode++;
-    disk.inodes[inode].modified = ++disk.clock;
-    disk.folders[FolderKey(path)].names[NameKey(path)] = inode;
-    return File(NewHandle<Handle>(inode), path, true);
-}
-
-File::File(File&& other) noexcept
-    : handle_(std::exchange(other.handle_, NoHandle)),
-      writePosition_(other.writePosition_),
-      path_(std::move(other.path_)),
-      writable_(other.writable_),
-      writeRefusal_(std::move(other.writeRefusal_)) {}
-
-File& File::operator=(File&& other) noexcept {
-    if (this != &other) {
-        if (handle_ != NoHandle) {
-            --InodeOf(handle_).openCount;
+    if (access == Access::CreateExclusive) {
+        if (Lookup(path) != nullptr) {
+            throw FileError(FileError::Kind::AlreadyExists, "Cannot create " + path.string(),
+                            "exists");
         }
-        handle_ = std::exchange(other.handle_, NoHandle);
-        writePosition_ = other.writePosition_;
-        path_ = std::move(other.path_);
-        writable_ = other.writable_;
-        writeRefusal_ = std::move(other.writeRefusal_);
+        const std::uint64_t inode = disk.nextInode++;
+        disk.inodes[inode].modified = ++disk.clock;
+        disk.folders[FolderKey(path)].names[NameKey(path)] = inode;
+        return NewHandle<Handle>(inode);
     }
-    return *this;
-}
-
-File::~File() {
-    if (handle_ != NoHandle) {
-        --InodeOf(handle_).openCount;
+    const std::uint64_t* inode = Lookup(path);
+    if (inode == nullptr) {
+        throw Missing(path);
     }
+    return NewHandle<Handle>(*inode);
 }
 
-bool File::IsOpen() const noexcept {
-    return handle_ != NoHandle;
+bool ReadsWhereReplaceIsRefused(FileError::Kind) {
+    return false;
 }
 
-void File::LinkAs(const std::filesystem::path& newPath) const {
-    CheckFault(FaultPoint::Link, "link");
+void Release(Handle handle) noexcept {
+    --InodeOf(handle).openCount;
+}
+
+void Close(Handle handle, const std::filesystem::path&) {
+    Release(handle);
+}
+
+std::size_t ReadAt(Handle handle, const std::filesystem::path&, std::int64_t offset,
+                   std::span<std::byte> out) {
+    const std::vector<std::byte>& data = InodeOf(handle).data;
+    if (offset < 0 || static_cast<std::size_t>(offset) >= data.size()) {
+        return 0;
+    }
+    const std::size_t n = std::min(out.size(), data.size() - static_cast<std::size_t>(offset));
+    std::copy_n(data.begin() + offset, n, out.begin());
+    return n;
+}
+
+void WriteAt(Handle handle, const std::filesystem::path&, std::int64_t offset,
+             std::span<const std::byte> bytes) {
+    std::vector<std::byte>& data = Touch(InodeOf(handle));
+    const auto end = static_cast<std::size_t>(offset) + bytes.size();
+    if (data.size() < end) {
+        data.resize(end);
+    }
+    std::copy(bytes.begin(), bytes.end(), data.begin() + offset);
+}
+
+// Copies go through the file layer's buffer, as on a file system without a copy of its own.
+std::optional<std::int64_t> CopyRange(Handle, std::int64_t, Handle, const std::filesystem::path&,
+                                      std::int64_t, std::int64_t) {
+    return std::nullopt;
+}
+
+void StartWriteBack(Handle, std::int64_t, std::int64_t) noexcept {
+    // Unflushed data may be on the disk or not at a cut, started or not.
+}
+
+void Truncate(Handle handle, const std::filesystem::path&, std::int64_t size) {
+    Touch(InodeOf(handle)).resize(static_cast<std::size_t>(size));
+}
+
+void Flush(Handle handle, const std::filesystem::path&) {
+    Inode& inode = InodeOf(handle);
+    inode.flushed = inode.data;
+}
+
+Status Examine(Handle handle, const std::filesystem::path&) {
+    const Inode& inode = InodeOf(handle);
+    return Status{FileStamp{FileIdentity{1, InodeNumber(handle)},
+                            static_cast<std::int64_t>(inode.data.size()), inode.modified},
+                  LinksOf(InodeNumber(handle))};
+}
+
+void HoldExclusively(Handle, const std::filesystem::path&) {}
+void HoldShared(Handle, const std::filesystem::path&) {}
+LeaseResult TakeWriteLease(Handle) {
+    return LeaseResult::Unavailable;
+}
+bool LeaseUnbroken(Handle) {
+    return true;
+}
+
+void Link(Handle handle, const std::filesystem::path&, const std::filesystem::path& newPath) {
     Disk& disk = TheDisk();
     if (!disk.linksSupported) {
         throw FileError(FileError::Kind::Other, "Cannot link " + newPath.string(),
@@ -189,111 +209,10 @@ void File::LinkAs(const std::filesystem::path& newPath) const {
         throw FileError(FileError::Kind::AlreadyExists, "Cannot link " + newPath.string(),
                         "exists");
     }
-    disk.folders[FolderKey(newPath)].names[NameKey(newPath)] = InodeNumber(handle_);
+    disk.folders[FolderKey(newPath)].names[NameKey(newPath)] = InodeNumber(handle);
 }
 
-void File::HoldExclusively() {}
-void File::HoldShared() {}
-LeaseResult File::TakeWriteLease() {
-    return LeaseResult::Unavailable;
-}
-
-void File::RequireUnbrokenLease() const {}
-
-void File::RenameTo(const std::filesystem::path& to, File*, const File*) {
-    CheckFault(FaultPoint::Rename, "rename");
-    Disk& disk = TheDisk();
-    disk.folders[FolderKey(path_)].names.erase(NameKey(path_));
-    disk.folders[FolderKey(to)].names[NameKey(to)] = InodeNumber(handle_);
-    path_ = to;
-}
-
-bool File::SwapNamesWith(const std::filesystem::path& to, const File*) {
-    const bool swapped = SwapNames(path_, to);
-    path_ = to;
-    return swapped;
-}
-
-std::size_t File::ReadAt(std::int64_t offset, std::span<std::byte> out) {
-    CheckFault(FaultPoint::Read, "read");
-    const std::vector<std::byte>& data = InodeOf(handle_).data;
-    if (offset < 0 || static_cast<std::size_t>(offset) >= data.size()) {
-        return 0;
-    }
-    const std::size_t n = std::min(out.size(), data.size() - static_cast<std::size_t>(offset));
-    std::copy_n(data.begin() + offset, n, out.begin());
-    return n;
-}
-
-void File::Write(std::span<const std::byte> bytes) {
-    CheckFault(FaultPoint::Write, "write");
-    std::vector<std::byte>& data = Touch(InodeOf(handle_));
-    const auto end = static_cast<std::size_t>(writePosition_) + bytes.size();
-    if (data.size() < end) {
-        data.resize(end);
-    }
-    std::copy(bytes.begin(), bytes.end(), data.begin() + writePosition_);
-    writePosition_ = static_cast<std::int64_t>(end);
-}
-
-std::int64_t File::CopyFrom(File& source, std::int64_t offset, std::int64_t count) {
-    CheckFault(FaultPoint::Read, "read");
-    std::vector<std::byte> buffer(static_cast<std::size_t>(count));
-    const std::size_t got = source.ReadAt(offset, buffer);
-    buffer.resize(got);
-    Write(buffer);
-    return static_cast<std::int64_t>(got);
-}
-
-std::int64_t File::Size() const {
-    return static_cast<std::int64_t>(InodeOf(handle_).data.size());
-}
-
-FileIdentity File::Identity() const {
-    return FileIdentity{1, InodeNumber(handle_)};
-}
-
-FileStamp File::Stamp() const {
-    const Inode& inode = InodeOf(handle_);
-    return FileStamp{Identity(), static_cast<std::int64_t>(inode.data.size()), inode.modified};
-}
-
-void File::CopyAttributesFrom(const File& other, WriteProtection) {
-    InodeOf(handle_).attributes = InodeOf(other.handle_).attributes;
-}
-
-bool File::CopyMetadataFrom(const File& other) {
-    InodeOf(handle_).attributes = InodeOf(other.handle_).attributes;
-    return TheDisk().metadataCarriesOver;
-}
-
-std::uint64_t File::LinkCount() const {
-    return LinksOf(InodeNumber(handle_));
-}
-
-void File::TruncateAtWritePosition() {
-    CheckFault(FaultPoint::Write, "write");
-    Touch(InodeOf(handle_)).resize(static_cast<std::size_t>(writePosition_));
-}
-
-void File::Flush() {
-    CheckFault(FaultPoint::Flush, "flush");
-    Inode& inode = InodeOf(handle_);
-    inode.flushed = inode.data;
-}
-
-void File::StartWriteback() const noexcept {
-    // Unflushed data may be on the disk or not at a cut, started or not.
-}
-
-void File::Close() {
-    if (handle_ != NoHandle) {
-        --InodeOf(std::exchange(handle_, NoHandle)).openCount;
-    }
-}
-
-void RenameReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
-    CheckFault(FaultPoint::Rename, "rename");
+void RenamePath(const std::filesystem::path& from, const std::filesystem::path& to) {
     std::uint64_t* inode = Lookup(from);
     if (inode == nullptr) {
         throw Missing(from);
@@ -304,13 +223,12 @@ void RenameReplacing(const std::filesystem::path& from, const std::filesystem::p
 }
 
 // Like renameat2's exchange: both names stay, their files trade places.
-bool SwapNames(const std::filesystem::path& from, const std::filesystem::path& to, const File*) {
+bool SwapPaths(const std::filesystem::path& from, const std::filesystem::path& to) {
     std::uint64_t* target = Lookup(to);
     if (target == nullptr) {
-        RenameReplacing(from, to);
+        RenamePath(from, to);
         return false;
     }
-    CheckFault(FaultPoint::Rename, "rename");
     std::uint64_t* source = Lookup(from);
     if (source == nullptr) {
         throw Missing(from);
@@ -319,16 +237,15 @@ bool SwapNames(const std::filesystem::path& from, const std::filesystem::path& t
     return true;
 }
 
-void RemoveFileQuietly(const std::filesystem::path& path) noexcept {
-    TheDisk().folders[FolderKey(path)].names.erase(NameKey(path));
+void Rename(Handle, const std::filesystem::path& path, const std::filesystem::path& to, File*) {
+    RenamePath(path, to);
 }
 
-bool RemoveUnlessInUse(const std::filesystem::path& path) noexcept {
-    try {
-        CheckFault(FaultPoint::Open, "open");
-    } catch (...) {
-        return false;
-    }
+bool SwapNames(Handle, const std::filesystem::path& path, const std::filesystem::path& to) {
+    return SwapPaths(path, to);
+}
+
+bool RemoveUnlessHeld(const std::filesystem::path& path) {
     const std::uint64_t* inode = Lookup(path);
     if (inode == nullptr || TheDisk().inodes.at(*inode).openCount > 0) {
         return false;
@@ -338,9 +255,25 @@ bool RemoveUnlessInUse(const std::filesystem::path& path) noexcept {
 }
 
 void FlushFolder(const std::filesystem::path& folder) {
-    CheckFault(FaultPoint::Flush, "flush");
     Folder& f = TheDisk().folders[folder.generic_string()];
     f.flushed = f.names;
+}
+
+void CopyAttributes(Handle from, const std::filesystem::path&, Handle to,
+                    const std::filesystem::path&, File::WriteProtection) {
+    InodeOf(to).attributes = InodeOf(from).attributes;
+}
+
+bool CopyMetadata(Handle from, const std::filesystem::path&, Handle to,
+                  const std::filesystem::path&) {
+    InodeOf(to).attributes = InodeOf(from).attributes;
+    return TheDisk().metadataCarriesOver;
+}
+
+}  // namespace platform
+
+void RemoveFileQuietly(const std::filesystem::path& path) noexcept {
+    TheDisk().folders[FolderKey(path)].names.erase(NameKey(path));
 }
 
 bool TryIdentify(const std::filesystem::path& path, FileIdentity& identity) noexcept {

@@ -1,6 +1,6 @@
-// A file layer for tests that keeps its files in memory and records, per file and per folder,
-// what has been flushed to the disk. It stands in for the real file layer (File.h) in the
-// power-cut tests, which link it instead, and shows what a power cut at any moment would leave.
+// A disk for tests that keeps its files in memory and records, per file and per folder, what has
+// been flushed. The power-cut tests link it in place of the platform's system calls (Platform.h),
+// under the real file layer (File.cpp), and it shows what a power cut at any moment would leave.
 #pragma once
 
 #include <cstddef>
