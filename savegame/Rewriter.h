@@ -6,8 +6,8 @@
 #include <exception>
 #include <vector>
 
+#include "ContentDigest.h"
 #include "File.h"
-#include "InPlaceNote.h"
 #include "Savegame.h"
 
 namespace vdhpromo {
