@@ -73,4 +73,20 @@ bool SameBytes(io::File& a, io::File& b, std::int64_t size) {
     return true;
 }
 
+bool SameBytes(io::File& file, std::span<const std::byte> bytes) {
+    std::vector<std::byte> chunk(Chunk);
+    for (std::size_t offset = 0;;) {
+        const std::size_t n = file.ReadAt(static_cast<std::int64_t>(offset), chunk);
+        if (n == 0) {
+            return offset == bytes.size();
+        }
+        if (n > bytes.size() - offset ||
+            !std::equal(chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(n),
+                        bytes.begin() + static_cast<std::ptrdiff_t>(offset))) {
+            return false;
+        }
+        offset += n;
+    }
+}
+
 }  // namespace vdhpromo

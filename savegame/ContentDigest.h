@@ -60,5 +60,7 @@ class ContentDigest {
 
 // Whether a and b, both of size bytes, hold the same bytes. Throws io::FileError.
 bool SameBytes(io::File& a, io::File& b, std::int64_t size);
+// Whether file holds bytes, and no more. Throws io::FileError.
+bool SameBytes(io::File& file, std::span<const std::byte> bytes);
 
 }  // namespace vdhpromo

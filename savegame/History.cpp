@@ -1,6 +1,7 @@
 #include "History.h"
 
 #include <algorithm>
+#include <span>
 #include <tuple>
 #include <utility>
 
@@ -32,6 +33,48 @@ struct PendingVersion::Copy {
 
     ~Copy() { CloseAndRemoveTemporary(file); }
 };
+
+namespace {
+
+// Versions up to this size are read once into memory, for their digest and for comparing kept
+// versions with them; larger ones are read from the file as often as needed.
+constexpr std::int64_t HeldInMemory = std::int64_t{32} << 20;
+
+// Reads size bytes of source into bytes, in the chunks every whole read of the history takes;
+// false where the source is shorter.
+bool ReadInto(io::File& source, std::int64_t size, std::vector<std::byte>& bytes) {
+    constexpr std::int64_t Chunk = std::int64_t{64} << 10;
+    bytes.resize(static_cast<std::size_t>(size));
+    for (std::int64_t offset = 0; offset < size;) {
+        const std::int64_t want = std::min(Chunk, size - offset);
+        const std::size_t n =
+            source.ReadAt(offset, std::span(bytes).subspan(static_cast<std::size_t>(offset),
+                                                           static_cast<std::size_t>(want)));
+        if (n == 0) {
+            return false;
+        }
+        offset += static_cast<std::int64_t>(n);
+    }
+    return true;
+}
+
+// The digest of the version's first size bytes, read into bytes where they are few enough;
+// nothing where the source is shorter.
+std::optional<ContentDigest> DigestOfVersion(io::File& source, std::int64_t size,
+                                             std::vector<std::byte>& bytes) {
+    if (size > HeldInMemory) {
+        return ContentDigest::OfFirst(source, size);
+    }
+    if (!ReadInto(source, size, bytes)) {
+        bytes.clear();
+        return std::nullopt;
+    }
+    ContentDigest digest;
+    digest.Add(bytes);
+    return digest;
+}
+
+}  // namespace
 
 PendingVersion::PendingVersion(std::unique_ptr<Copy> copy) : copy_(std::move(copy)) {}
 PendingVersion::PendingVersion() = default;
@@ -174,6 +217,25 @@ std::optional<KeptVersion> VersionHistory::BackupOfUnknownOrigin(const fs::path&
     return found->backup;
 }
 
+// Those of versions with the same bytes as the new one, of the given digest: read from source, or
+// held in bytes where they are.
+std::vector<fs::path> VersionHistory::SameBytesAs(const std::vector<KeptVersion>& versions,
+                                                  const ContentDigest& digest, io::File& source,
+                                                  std::span<const std::byte> bytes) const {
+    std::vector<fs::path> same;
+    const std::int64_t size = digest.Size();
+    for (const KeptVersion& version : versions) {
+        if (version.size != size || cache_->DigestOf(version.path) != digest) {
+            continue;
+        }
+        io::File kept = io::File::OpenForSharedRead(version.path);
+        if (std::ssize(bytes) == size ? SameBytes(kept, bytes) : SameBytes(source, kept, size)) {
+            same.push_back(version.path);
+        }
+    }
+    return same;
+}
+
 PendingVersion VersionHistory::Prepare(const fs::path& headerPath, io::File& source,
                                        std::int64_t size, VersionTime replaced) const noexcept {
     auto copy = std::make_unique<PendingVersion::Copy>();
@@ -188,7 +250,8 @@ PendingVersion VersionHistory::Prepare(const fs::path& headerPath, io::File& sou
         }
         const auto time = std::chrono::floor<std::chrono::milliseconds>(replaced);
         // The backup's record, whatever becomes of the version.
-        if (const std::optional<ContentDigest> digest = ContentDigest::OfFirst(source, size)) {
+        std::vector<std::byte> bytes;
+        if (const auto digest = DigestOfVersion(source, size, bytes)) {
             copy->backup = BackupRecord{headerPath, *digest, time};
             copy->backupRecord = BackupRecordFor(BackupPathFor(headerPath));
         }
@@ -196,13 +259,17 @@ PendingVersion VersionHistory::Prepare(const fs::path& headerPath, io::File& sou
             return refuse(VersionRefusal::TooLarge, {});
         }
         const fs::path folder = FolderFor(headerPath);
-        // A link to nothing anywhere on the way would only say "File exists".
-        for (fs::path link = folder; link.has_relative_path(); link = link.parent_path()) {
-            if (io::LeadsNowhere(link)) {
-                return refuse(VersionRefusal::FolderLeadsNowhere, io::PathToUtf8(link));
+        try {
+            io::CreateFolders(folder);
+        } catch (const io::FileError&) {
+            // A link to nothing anywhere on the way would only say "File exists".
+            for (fs::path link = folder; link.has_relative_path(); link = link.parent_path()) {
+                if (io::LeadsNowhere(link)) {
+                    return refuse(VersionRefusal::FolderLeadsNowhere, io::PathToUtf8(link));
+                }
             }
+            throw;
         }
-        io::CreateFolders(folder);
         housekeeping_->Wait();
         const std::vector<fs::path> files = io::ListFiles(folder);
         RemoveStaleTemporariesAmong(files);
@@ -219,16 +286,12 @@ PendingVersion VersionHistory::Prepare(const fs::path& headerPath, io::File& sou
         copy->version = {FreeVersionPath(folder, time, versions), time, size};
         std::vector<KeptVersion> others;
         if (copy->backup) {
+            copy->sameBytes = SameBytesAs(versions, copy->backup->content, source, bytes);
             for (const KeptVersion& version : versions) {
-                if (version.size == size &&
-                    cache_->DigestOf(version.path) == copy->backup->content) {
-                    io::File kept = io::File::OpenForSharedRead(version.path);
-                    if (SameBytes(source, kept, size)) {
-                        copy->sameBytes.push_back(version.path);
-                        continue;
-                    }
+                if (std::find(copy->sameBytes.begin(), copy->sameBytes.end(), version.path) ==
+                    copy->sameBytes.end()) {
+                    others.push_back(version);
                 }
-                others.push_back(version);
             }
         } else {
             others = versions;

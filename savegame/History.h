@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -119,6 +120,9 @@ class VersionHistory {
 
   private:
     std::vector<KeptVersion> VersionsAmong(const std::vector<std::filesystem::path>& files) const;
+    std::vector<std::filesystem::path> SameBytesAs(const std::vector<KeptVersion>& versions,
+                                                   const ContentDigest& digest, io::File& source,
+                                                   std::span<const std::byte> bytes) const;
 
     std::filesystem::path root_;
     HistoryLimits limits_;

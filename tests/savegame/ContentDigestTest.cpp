@@ -44,10 +44,12 @@ TEST(ContentDigest, IsFnv1aOverTheBytesWithTheirCount) {
     EXPECT_EQ(HexText(0x85944171f73967e8ULL), "85944171f73967e8");
 }
 
-// Files larger than one read, and a file shorter than the digest asked for.
-TEST(ContentDigest, OfAFile) {
+// Files larger than one read, and a file shorter than the digest asked for; files compared with
+// each other and with bytes held in memory.
+TEST(ContentDigest, OfAFileAndTheSameBytes) {
+    constexpr std::size_t Chunk = std::size_t{64} << 10;
     const testing::ScratchFolder folder;
-    std::vector<std::uint8_t> bytes((std::size_t{64} << 10) * 2 + 77);
+    std::vector<std::uint8_t> bytes(Chunk * 2 + 77);
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         bytes[i] = static_cast<std::uint8_t>(i * 31 + i / 251);
     }
@@ -69,6 +71,15 @@ TEST(ContentDigest, OfAFile) {
 
     EXPECT_TRUE(SameBytes(a, a, size));
     EXPECT_FALSE(SameBytes(a, b, size));
+    const std::span<const std::byte> held = std::as_bytes(std::span(original));
+    EXPECT_TRUE(SameBytes(a, held));
+    EXPECT_FALSE(SameBytes(b, held));
+    EXPECT_FALSE(SameBytes(a, held.first(held.size() - 1))) << "the file is longer";
+    EXPECT_FALSE(SameBytes(a, held.first(Chunk))) << "longer by a whole read";
+    HeaderBuilder::Write(folder / "c",
+                         std::vector<std::uint8_t>(original.begin(), original.end() - 1));
+    io::File shorter = io::File::OpenForSharedRead(folder / "c");
+    EXPECT_FALSE(SameBytes(shorter, held)) << "the file is shorter";
 }
 
 }  // namespace
