@@ -27,7 +27,7 @@ build: deps
 run: build
 	$(BUILD)/app/vdhpromo
 
-test: build
+test: build check-includes
 	ctest --preset $(PRESET) --parallel $(CTEST_JOBS)
 
 bench: build

@@ -7,49 +7,26 @@
 // version never fails a save; the save reports what became of it.
 #pragma once
 
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
+#include <span>
 #include <string>
-#include <thread>
 #include <variant>
 #include <vector>
 
+#include "BackupRecord.h"
 #include "File.h"
+#include "KeptVersion.h"
 #include "Outcomes.h"
+#include "Retention.h"
 
 namespace vdhpromo {
 
-// How many versions of one saved game are kept, and how many bytes they may take together;
-// the oldest go first, the newest never. 0 means no limit.
-struct HistoryLimits {
-    std::size_t maxVersions = 50;
-    std::uint64_t maxBytes = std::uint64_t{256} << 20;
-};
-
-using VersionTime = std::chrono::system_clock::time_point;
-
-struct KeptVersion {
-    std::filesystem::path path;
-    VersionTime replaced;  // when a save replaced it (a backup of unknown origin: last written)
-    std::int64_t size = 0;
-};
-
-// What a save of this program wrote to a folder's "vdhpromo.bak": the header file it copied, and
-// its bytes' size and hash, so that the backup counts as that saved game's only while it holds
-// them.
-struct BackupRecord {
-    std::filesystem::path header;
-    std::int64_t size = 0;
-    std::uint64_t hash = 0;
-    VersionTime replaced;
-};
+class HistoryCache;
+class Housekeeping;
 
 // Whose bytes "vdhpromo.bak" holds, as far as the record a save of this program leaves of it
 // tells: a backup that matches no record (another program's, a save without a history, or one
@@ -142,47 +119,15 @@ class VersionHistory {
     VersionOutcome Commit(PendingVersion&& pending) const noexcept;
 
   private:
-    // Drops the versions beyond the limits after a save, on a thread of its own; whatever reads
-    // the folder waits for it first. Shared by copies of the history.
-    class Housekeeping {
-      public:
-        void Start(std::function<void()> work) noexcept;
-        void Wait() noexcept;
-        ~Housekeeping();
-
-      private:
-        std::mutex mutex_;
-        std::thread thread_;
-    };
-
-    // The sizes and hashes of the versions seen so far: a version never changes once it has its
-    // name, so each is read once. Shared by copies of the history.
-    class KnownSizes {
-      public:
-        // The size of the version at path; -1 where it cannot be examined.
-        std::int64_t Of(const std::filesystem::path& version);
-        void Remember(const std::filesystem::path& version, std::int64_t size);
-        // The hash of the version's bytes; nothing where it cannot be read.
-        std::optional<std::uint64_t> HashOf(const std::filesystem::path& version);
-        void RememberHash(const std::filesystem::path& version, std::uint64_t hash);
-        // The backups this program's saves wrote, by their record's path: known even where the
-        // record could not be written.
-        void RememberBackup(const std::filesystem::path& record, const BackupRecord& backup);
-        std::optional<BackupRecord> BackupWritten(const std::filesystem::path& record);
-
-      private:
-        std::mutex mutex_;
-        std::map<std::filesystem::path, std::int64_t> sizes_;
-        std::map<std::filesystem::path, std::uint64_t> hashes_;
-        std::map<std::filesystem::path, BackupRecord> backups_;
-    };
-
     std::vector<KeptVersion> VersionsAmong(const std::vector<std::filesystem::path>& files) const;
+    std::vector<std::filesystem::path> SameBytesAs(const std::vector<KeptVersion>& versions,
+                                                   const ContentDigest& digest, io::File& source,
+                                                   std::span<const std::byte> bytes) const;
 
     std::filesystem::path root_;
     HistoryLimits limits_;
     std::shared_ptr<Housekeeping> housekeeping_;
-    std::shared_ptr<KnownSizes> sizes_;
+    std::shared_ptr<HistoryCache> cache_;
 };
 
 }  // namespace vdhpromo

@@ -12,18 +12,23 @@ namespace vdhpromo {
 
 namespace {
 
-// Runs the edit's sequence of the rewriter from the backup into destination; a restore writes
-// the version's bytes as they are.
-void Rewrite(const SavegameState& state, const SaveEdit& edit, io::File& destination,
-             PendingSave::Files& f) {
-    SavegameRewriter rewriter(f.BackupSource(), destination);
+// Runs the edit's sequence of the rewriter's primitives; a restore writes the version's bytes as
+// they are.
+void RunEdit(SavegameRewriter& rewriter, const SavegameState& state, const SaveEdit& edit) {
     std::visit(Overloaded{
                    [&](const PromotionChoices&) { RewriteQuestKeyList(rewriter, state); },
                    [&](const ExperienceAndGoldTexts&) { WriteExperienceAndGold(rewriter, state); },
-                   [&](const RestoredVersion& version) { destination.Write(*version.bytes); },
+                   [&](const RestoredVersion& version) { rewriter.WriteBytes(*version.bytes); },
                },
                edit);
     rewriter.Finish();
+}
+
+// Writes the edited header file from the backup into destination.
+void Rewrite(const SavegameState& state, const SaveEdit& edit, io::File& destination,
+             PendingSave::Files& f) {
+    SavegameRewriter rewriter(f.BackupSource(), destination);
+    RunEdit(rewriter, state, edit);
 }
 
 // Writes the new header file and flushes it with the version's copy. Where the disk runs full,
@@ -110,13 +115,7 @@ ContentDigest DigestOfNewBytes(const SavegameState& state, const SaveEdit& edit,
                                PendingSave::Files& f) {
     ContentDigest digest;
     SavegameRewriter rewriter(f.BackupSource(), digest);
-    std::visit(Overloaded{
-                   [&](const PromotionChoices&) { RewriteQuestKeyList(rewriter, state); },
-                   [&](const ExperienceAndGoldTexts&) { WriteExperienceAndGold(rewriter, state); },
-                   [&](const RestoredVersion& version) { digest.Add(*version.bytes); },
-               },
-               edit);
-    rewriter.Finish();
+    RunEdit(rewriter, state, edit);
     return digest;
 }
 

@@ -96,6 +96,15 @@ void SavegameRewriter::Finish() {
     pending_.clear();
 }
 
+void SavegameRewriter::WriteBytes(std::span<const std::byte> bytes) {
+    Finish();
+    if (destination_ != nullptr) {
+        destination_->Write(bytes);
+    } else {
+        digest_->Add(bytes);
+    }
+}
+
 std::int64_t SavegameRewriter::SourceSize() const {
     try {
         return source_.Size();

@@ -4,10 +4,11 @@
 
 #include <cstdint>
 #include <exception>
+#include <span>
 #include <vector>
 
+#include "ContentDigest.h"
 #include "File.h"
-#include "InPlaceNote.h"
 #include "Savegame.h"
 
 namespace vdhpromo {
@@ -39,6 +40,8 @@ class SavegameRewriter {
     void CopySegment(std::int64_t count);
     // Appends the low `width` (4 or 8) bytes of value, least significant first.
     void WriteValue(std::uint64_t value, int width);
+    // Appends bytes as they are (a restored version's). Throws io::FileError.
+    void WriteBytes(std::span<const std::byte> bytes);
     std::int64_t SourceSize() const;
     // Writes out what WriteValue gathered.
     void Finish();

@@ -178,6 +178,13 @@ void StartKeeping(PendingSave::Files& f, const VersionHistory& history) {
         history.Prepare(f.headerPath, f.BackupSource(), size, std::chrono::system_clock::now());
 }
 
+// The file's bytes, for a version to restore. Throws io::FileError.
+std::shared_ptr<const std::vector<std::byte>> ReadWhole(io::File& file) {
+    auto bytes = std::make_shared<std::vector<std::byte>>(static_cast<std::size_t>(file.Size()));
+    bytes->resize(file.ReadAt(0, *bytes));
+    return bytes;
+}
+
 // The header file as the save left it; nothing where it cannot be examined.
 io::FileStamp SavedStamp(PendingSave::Files& f) {
     try {
@@ -300,11 +307,9 @@ SaveResult PutBackupBack(const InterruptedSave& found) {
     state.loadedFile = found.foundFile;
     PendingSave save(Begin(state, true));
     // The version to restore is the backup the save holds, read through that handle.
-    io::File& backup = save.files_->backup;
-    auto bytes = std::make_shared<std::vector<std::byte>>();
+    std::shared_ptr<const std::vector<std::byte>> bytes;
     try {
-        bytes->resize(static_cast<std::size_t>(backup.Size()));
-        bytes->resize(backup.ReadAt(0, *bytes));
+        bytes = ReadWhole(save.files_->backup);
         MemorySource source(*bytes);
         state = LoadSavegameFrom(source, found.headerPath);
     } catch (const io::FileError& error) {
@@ -323,10 +328,9 @@ RestoredVersion ReadRestoredVersion(const fs::path& path) {
     } catch (const io::FileError& error) {
         throw SavegameOpenError(error.Reason());
     }
-    auto bytes = std::make_shared<std::vector<std::byte>>();
+    std::shared_ptr<const std::vector<std::byte>> bytes;
     try {
-        bytes->resize(static_cast<std::size_t>(file.Size()));
-        bytes->resize(file.ReadAt(0, *bytes));
+        bytes = ReadWhole(file);
     } catch (const io::FileError& error) {
         throw SavegameOpenError(error.Reason());
     }
