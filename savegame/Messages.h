@@ -1,5 +1,6 @@
-// Every text the user sees of the model, load and save alike, and the one place that builds the
-// messages from them: the error types carry what went wrong, and the texts come from here.
+// The texts of the load's and the save's messages, and the one place that builds those messages:
+// the error types carry what went wrong, and the texts come from here. The list of what a save
+// will change is worded where it is worked out, in SaveChanges.cpp.
 #pragma once
 
 #include <cstddef>
