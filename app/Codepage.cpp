@@ -163,10 +163,6 @@ QString DecodeName(std::string_view bytes, unsigned codePage) {
     return DecodeSingleByte(bytes, codePage);
 }
 
-NameText NameTextIn(unsigned codePage) {
-    return [codePage](std::string_view name) { return DecodeName(name, codePage).toStdString(); };
-}
-
 unsigned CodePageOfLocale(std::string_view locale) {
     const std::size_t end = locale.find_first_of("_.@-");
     const std::string_view language = locale.substr(0, end);

@@ -7,8 +7,6 @@
 #include <span>
 #include <string_view>
 
-#include "Messages.h"
-
 namespace vdhpromo {
 
 // Windows' number for UTF-8 as a system code page (the "use Unicode UTF-8" option).
@@ -24,9 +22,6 @@ QString CodePageTitle(unsigned codePage);
 // The bytes in the code page. UTF-8 takes only valid UTF-8 and reads anything else as 1252, as
 // text from a Western system; a byte the code page does not define becomes U+FFFD.
 QString DecodeName(std::string_view bytes, unsigned codePage);
-
-// A model message's way of showing a name (LoadFailureText): decoded in the code page.
-NameText NameTextIn(unsigned codePage);
 
 // The code page Windows gives a locale ("ru_RU.UTF-8", "sr_RS@latin"), as Wine does: 1252 for
 // every language without one of its own.

@@ -1,7 +1,7 @@
 #include "CommandLinePrompts.h"
 
 #include "Console.h"
-#include "Messages.h"
+#include "MessageText.h"
 
 namespace vdhpromo {
 
@@ -14,7 +14,7 @@ bool CommandLinePrompts::ConfirmRestore(const QString&) {
 }
 
 bool CommandLinePrompts::PutBackupBack(const QString& found) {
-    PrintErrorLine(found + QLatin1Char('\n') + QString::fromLatin1(PutBackupBackInWindow));
+    PrintErrorLine(found + QLatin1Char('\n') + PutBackupBackInWindowText());
     return false;
 }
 

@@ -6,7 +6,7 @@
 
 #include "CharacterDisplay.h"
 #include "Codepage.h"
-#include "Messages.h"
+#include "MessageText.h"
 #include "Overloaded.h"
 #include "Promotion.h"
 #include "Save.h"
@@ -31,8 +31,7 @@ std::variant<VersionContents, UnreadableVersion> ReadContents(const std::filesys
         contents.gold = QString::number(state.gold);
         return contents;
     } catch (...) {
-        return UnreadableVersion{
-            QString::fromStdString(LoadFailureText(path, NameTextIn(codePage)))};
+        return UnreadableVersion{LoadFailureText(path, codePage)};
     }
 }
 
@@ -106,12 +105,11 @@ QString VersionOutcomeText(const VersionOutcome& outcome, const HistoryLimits& l
             [](const VersionKept& kept) {
                 return kept.droppedForRoom == 0
                            ? QString()
-                           : QLatin1Char(' ') + QString::fromStdString(VersionsDroppedForRoomText(
-                                                    kept.droppedForRoom));
+                           : QLatin1Char(' ') + VersionsDroppedForRoomText(kept.droppedForRoom);
             },
             [&limits](const VersionNotKept& notKept) {
-                return QLatin1Char(' ') + QString::fromStdString(VersionNotKeptText(
-                                              notKept.refusal, limits.maxBytes, notKept.reason));
+                return QLatin1Char(' ') +
+                       VersionNotKeptText(notKept.refusal, limits.maxBytes, notKept.reason);
             },
         },
         outcome);

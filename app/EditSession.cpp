@@ -8,7 +8,7 @@
 #include "Codepage.h"
 #include "File.h"
 #include "FilePath.h"
-#include "Messages.h"
+#include "MessageText.h"
 #include "Rewritable.h"
 #include "SaveChanges.h"
 #include "SaveFailureText.h"
@@ -42,12 +42,12 @@ QString UnseenProgramsLine(const SavegameState& state) {
     if (io::CanSeeOtherPrograms(state.headerPath)) {
         return QString();
     }
-    return QStringLiteral("\n\n") + QString::fromLatin1(OtherProgramsUnseenLine);
+    return QStringLiteral("\n\n") + OtherProgramsUnseenText();
 }
 
 // The load's message for a file that cannot be read, names in codePage.
 QString Unreadable(const std::filesystem::path& path, unsigned codePage) {
-    return QString::fromStdString(LoadFailureText(path, NameTextIn(codePage)));
+    return LoadFailureText(path, codePage);
 }
 
 SessionOutcome Told(SessionOutcome::Kind kind, const QString& text, SessionPrompts& prompts) {
@@ -90,7 +90,7 @@ void EditSession::SettleInterruptedSave(const QString& path, SessionPrompts& pro
     if (found.status == InterruptedSaveStatus::None) {
         return;
     }
-    const QString text = QString::fromUtf8(InterruptedSaveText(found));
+    const QString text = InterruptedSaveText(found);
     if (found.status != InterruptedSaveStatus::Interrupted) {
         prompts.TellError(text);
         return;
@@ -141,9 +141,8 @@ std::optional<SessionOutcome> EditSession::ReadAgainAfterSave(SessionPrompts& pr
     // The save's undo stays; a change by the game since that save is not overwritten unseen.
     lastSave_ = std::move(saved);
     if (lastSave_ && state_.loadedFile != lastSave_->savedFile) {
-        return OfferToLoadAgain(QString::fromStdString(SaveMessageText(
-                                    SaveFailure::ChangedSinceLoad, state_.headerPath, {})),
-                                prompts);
+        return OfferToLoadAgain(
+            SaveMessageText(SaveFailure::ChangedSinceLoad, state_.headerPath, {}), prompts);
     }
     return std::nullopt;
 }
@@ -205,9 +204,8 @@ SessionOutcome EditSession::Undo(SessionPrompts& prompts) {
     }
     // Only the file this save left goes back: a later change by the game is not undone unseen.
     if (state_.loadedFile != undo->savedFile) {
-        return OfferToLoadAgain(QString::fromStdString(SaveMessageText(
-                                    SaveFailure::ChangedSinceLoad, state_.headerPath, {})),
-                                prompts);
+        return OfferToLoadAgain(
+            SaveMessageText(SaveFailure::ChangedSinceLoad, state_.headerPath, {}), prompts);
     }
     return Restore(undo->version, prompts);
 }

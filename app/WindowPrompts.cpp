@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "ErrorDisplay.h"
-#include "Messages.h"
+#include "MessageText.h"
 #include "Services.h"
 
 namespace vdhpromo {
@@ -33,7 +33,7 @@ bool WindowPrompts::ConfirmRestore(const QString& question) {
 }
 
 bool WindowPrompts::PutBackupBack(const QString& found) {
-    const QString question = found + QLatin1Char('\n') + QString::fromLatin1(PutBackupBackQuestion);
+    const QString question = found + QLatin1Char('\n') + PutBackupBackQuestion();
     return services_.ShowMessageBox(
                parent_, {QMessageBox::Warning, QString::fromLatin1(ApplicationTitle), question,
                          QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes}) == QMessageBox::Yes;

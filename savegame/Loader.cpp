@@ -12,6 +12,37 @@ namespace vdhpromo {
 
 namespace L = layout;
 
+namespace {
+
+std::string_view ProblemText(FormatProblem problem) {
+    switch (problem) {
+        case FormatProblem::TooShort:
+            return FileTooShortMessage;
+        case FormatProblem::Invalid:
+            return InvalidSavegameMessage;
+        case FormatProblem::DuplicateQuestKeys:
+            return DuplicateKeysMessage;
+        case FormatProblem::OnSeveralQuests:
+            return MultipleQuestsMessage;
+    }
+    return InvalidSavegameMessage;
+}
+
+}  // namespace
+
+SavegameFormatError::SavegameFormatError(FormatProblem problem, std::int64_t offset,
+                                         std::string field)
+    : std::runtime_error(std::string(ProblemText(problem))),
+      problem_(problem),
+      offset_(offset),
+      field_(std::move(field)) {}
+
+SavegameFormatError::SavegameFormatError(FormatProblem problem, std::string characterName)
+    : std::runtime_error(characterName + std::string(ProblemText(problem))),
+      problem_(problem),
+      offset_(-1),
+      characterName_(std::move(characterName)) {}
+
 std::size_t MemorySource::ReadAt(std::int64_t offset, std::span<std::byte> out) {
     if (offset < 0 || static_cast<std::uint64_t>(offset) >= data_.size()) {
         return 0;
@@ -25,10 +56,10 @@ std::size_t MemorySource::ReadAt(std::int64_t offset, std::span<std::byte> out) 
 namespace {
 
 [[noreturn]] void FailTooShort(std::int64_t offset, const char* field) {
-    throw SavegameFormatError(std::string(FileTooShortMessage), offset, field);
+    throw SavegameFormatError(FormatProblem::TooShort, offset, field);
 }
 [[noreturn]] void FailInvalid(std::int64_t offset, const char* field) {
-    throw SavegameFormatError(std::string(InvalidSavegameMessage), offset, field);
+    throw SavegameFormatError(FormatProblem::Invalid, offset, field);
 }
 
 // A read failure of the file counts as the file ending there.

@@ -1,10 +1,6 @@
 #include "Messages.h"
 
-#include <stdexcept>
-
 #include "BackupName.h"
-#include "InterruptedSave.h"
-#include "Savegame.h"
 #include "Utf8.h"
 
 namespace vdhpromo {
@@ -15,31 +11,9 @@ namespace {
 
 constexpr std::string_view UnableToOpen = "Unable to open ";
 
-std::string WithReason(const std::string& message, const std::string& reason) {
-    return reason.empty() ? message : message + "\n" + reason;
-}
-
 }  // namespace
 
-std::string LoadFailureText(const fs::path& headerPath, const NameText& nameText) {
-    const std::string path = io::PathToUtf8(headerPath);
-    try {
-        throw;
-    } catch (const SavegameOpenError& e) {
-        return WithReason(std::string(UnableToOpen) + path, e.Reason());
-    } catch (const SavegameFormatError& e) {
-        if (const std::optional<std::string>& name = e.CharacterName()) {
-            return nameText(*name) + (e.what() + name->size()) + path;
-        }
-        return e.what() + path;
-    } catch (const std::runtime_error& e) {
-        return e.what() + path;
-    } catch (...) {  // memory running out among them
-        return "Unknown error during load of " + path;
-    }
-}
-
-std::string SaveMessageText(SaveFailure failure, const fs::path& path, std::string_view reason) {
+std::string SaveErrorWhat(SaveFailure failure, const fs::path& path, std::string_view reason) {
     switch (failure) {
         case SaveFailure::CannotOpen:
             return std::string(UnableToOpen) + io::PathToUtf8(path);
@@ -64,8 +38,8 @@ std::string SaveMessageText(SaveFailure failure, const fs::path& path, std::stri
     return "Error trying to write to new savegame";
 }
 
-std::string SaveDetailText(SaveRefusal refusal, const fs::path& refusedPath,
-                           std::string_view reason) {
+std::string SaveErrorDetail(SaveRefusal refusal, const fs::path& refusedPath,
+                            std::string_view reason) {
     const std::string because = reason.empty() ? "." : ": " + std::string(reason);
     switch (refusal) {
         case SaveRefusal::None:
@@ -97,50 +71,6 @@ std::string SaveDetailText(SaveRefusal refusal, const fs::path& refusedPath,
         }
     }
     return std::string(reason);
-}
-
-std::string InterruptedSaveText(const InterruptedSave& found) {
-    const std::string backup = "\"" + std::string(BackupFileName) + "\"";
-    const std::string interrupted = "The last save of " + io::PathToUtf8(found.headerPath) +
-                                    " was interrupted while it wrote the file: it may be torn, "
-                                    "neither its previous version nor the saved one.";
-    switch (found.status) {
-        case InterruptedSaveStatus::None:
-            break;
-        case InterruptedSaveStatus::Interrupted:
-            return interrupted + "\n" + backup + " beside it holds the previous version, whole.";
-        case InterruptedSaveStatus::BackupChanged:
-            return interrupted + "\n" + backup +
-                   " no longer holds the previous version, so it cannot be put back. Nothing "
-                   "was changed.";
-    }
-    return {};
-}
-
-std::string VersionNotKeptText(VersionRefusal refusal, std::uint64_t limitBytes,
-                               std::string_view reason) {
-    switch (refusal) {
-        case VersionRefusal::TooLarge:
-            return "The previous version was not kept among the earlier versions: it is larger "
-                   "than their limit of " +
-                   std::to_string(limitBytes >> 20) + " MiB.";
-        case VersionRefusal::NoRoom:
-            return "The previous version was not kept among the earlier versions: the disk is "
-                   "full.";
-        case VersionRefusal::FolderLeadsNowhere:
-            return "The previous version could not be kept among the earlier versions: " +
-                   std::string(reason) + " is a symbolic link to something that does not exist.";
-        case VersionRefusal::CannotWrite:
-            break;
-    }
-    std::string text = "The previous version could not be kept among the earlier versions";
-    return reason.empty() ? text + "." : text + ": " + std::string(reason) + ".";
-}
-
-std::string VersionsDroppedForRoomText(std::size_t count) {
-    return count == 1 ? "The oldest earlier version made room on the full disk."
-                      : "The " + std::to_string(count) +
-                            " oldest earlier versions made room on the full disk.";
 }
 
 }  // namespace vdhpromo

@@ -1,9 +1,18 @@
-// How the model's operations end, as plain values: which message a save's failure shows, what
-// stood in its way, why a version was not kept, what an interrupted write in place left. Includes
+// How the model's operations end, as plain values: why a header file was refused, which message a
+// save's failure shows, what stood in its way, why a version was not kept, what an interrupted
+// write in place left. The application words them (app/MessageText.cpp). Includes
 // nothing of the model, so that the messages and the operations can both take them from here.
 #pragma once
 
 namespace vdhpromo {
+
+// Why the loader or its quest check refused a header file.
+enum class FormatProblem {
+    TooShort,            // the file ends before a field the walk reads: "File is too short: "
+    Invalid,             // a field holds what no saved game holds: "Invalid savegame: "
+    DuplicateQuestKeys,  // a quest key stands twice in the list
+    OnSeveralQuests,     // a character is on two promotion quests (the error names it)
+};
 
 // Which of the save's messages a failure shows.
 enum class SaveFailure {

@@ -84,7 +84,7 @@ void RemoveFirst(std::vector<QuestKey>& keys, QuestKey key) {
 
 QuestMembership CheckQuestMembership(const SavegameState& state) {
     if (HasDuplicateKey(state.questKeys)) {
-        throw SavegameFormatError(std::string(DuplicateKeysMessage));
+        throw SavegameFormatError(FormatProblem::DuplicateQuestKeys);
     }
     QuestMembership membership;
     for (const QuestKey key : state.questKeys) {
@@ -95,8 +95,8 @@ QuestMembership CheckQuestMembership(const SavegameState& state) {
         int& row = membership.row[static_cast<std::size_t>(slot->character)];
         if (row != 0) {
             throw SavegameFormatError(
-                state.characters[static_cast<std::size_t>(slot->character)].name,
-                MultipleQuestsMessage);
+                FormatProblem::OnSeveralQuests,
+                state.characters[static_cast<std::size_t>(slot->character)].name);
         }
         row = slot->row;
     }

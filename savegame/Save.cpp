@@ -22,15 +22,16 @@ namespace vdhpromo {
 SavegameSaveError::SavegameSaveError(SaveFailure failure, SaveStage stage, fs::path path,
                                      std::string reason, SaveRefusal refusal,
                                      const fs::path& refusedPath)
-    : std::runtime_error(SaveMessageText(failure, path, reason)),
+    : std::runtime_error(SaveErrorWhat(failure, path, reason)),
       failure_(failure),
       stage_(stage),
       path_(std::move(path)),
       reason_(std::move(reason)),
       refusal_(refusal),
+      refusedPath_(refusedPath),
       detail_(failure == SaveFailure::BackupCopyFailed
                   ? std::string()
-                  : SaveDetailText(refusal, refusedPath, reason_)) {}
+                  : SaveErrorDetail(refusal, refusedPath, reason_)) {}
 
 namespace {
 

@@ -24,8 +24,9 @@
 
 namespace vdhpromo {
 
-// Every failure of a save that the user is told about. The message is the complete text to show;
-// the parts it is made of are kept for callers that say more.
+// Every failure of a save that the user is told about: which failure, what refused it, the paths
+// and the system's reason, which the application words. what() and Detail() say the same in
+// English, for logs and tests.
 class SavegameSaveError : public std::runtime_error {
   public:
     SavegameSaveError(SaveFailure failure, SaveStage stage, std::filesystem::path path,
@@ -40,6 +41,9 @@ class SavegameSaveError : public std::runtime_error {
     // ("Permission denied"); empty otherwise. Not part of the message.
     const std::string& Reason() const noexcept { return reason_; }
     SaveRefusal Refusal() const noexcept { return refusal_; }
+    // What refused the save where it is not the file the message names: the folder of
+    // FolderRefusesFile; empty otherwise.
+    const std::filesystem::path& RefusedPath() const noexcept { return refusedPath_; }
     // The message's second line: what was refused and the system's reason; empty where there is
     // nothing to add.
     const std::string& Detail() const noexcept { return detail_; }
@@ -50,6 +54,7 @@ class SavegameSaveError : public std::runtime_error {
     std::filesystem::path path_;
     std::string reason_;
     SaveRefusal refusal_;
+    std::filesystem::path refusedPath_;
     std::string detail_;
 };
 

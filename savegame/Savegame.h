@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "File.h"
+#include "Outcomes.h"
 
 namespace vdhpromo {
 
@@ -84,26 +85,23 @@ struct SavegameState {
     std::optional<io::FileStamp> loadedFile;
 };
 
-// The file is malformed. The message is exactly "File is too short: " or "Invalid savegame: ",
-// or one of the quest check's messages; callers append the path. Names inside a message are the
-// stored bytes. offset() and field() say where the walk stopped and what it was reading there
-// (-1 and empty for the quest check's findings), for logs and tests.
+// The file is malformed: Problem() says how, and the application words it. what() is the
+// problem's English text without the path ("File is too short: "), for logs and tests. Offset()
+// and Field() say where the walk stopped and what it was reading there (-1 and empty for the
+// quest check's findings).
 class SavegameFormatError : public std::runtime_error {
   public:
-    explicit SavegameFormatError(const std::string& message, std::int64_t offset = -1,
-                                 std::string field = {})
-        : std::runtime_error(message), offset_(offset), field_(std::move(field)) {}
-    // A finding about one character: the message follows its name (the stored bytes), which a
-    // message for the user decodes apart from the rest.
-    SavegameFormatError(std::string characterName, std::string_view messageAfterName)
-        : std::runtime_error(characterName + std::string(messageAfterName)),
-          offset_(-1),
-          characterName_(std::move(characterName)) {}
+    explicit SavegameFormatError(FormatProblem problem, std::int64_t offset = -1,
+                                 std::string field = {});
+    // A finding about one character, named by its stored bytes.
+    SavegameFormatError(FormatProblem problem, std::string characterName);
+    FormatProblem Problem() const noexcept { return problem_; }
     std::int64_t Offset() const noexcept { return offset_; }
     const std::string& Field() const noexcept { return field_; }
     const std::optional<std::string>& CharacterName() const noexcept { return characterName_; }
 
   private:
+    FormatProblem problem_;
     std::int64_t offset_;
     std::string field_;
     std::optional<std::string> characterName_;

@@ -17,7 +17,7 @@
 #include "FilePath.h"
 #include "HeaderBuilder.h"
 #include "HeaderFileView.h"
-#include "Messages.h"
+#include "MessageText.h"
 #include "ReadOnlyFolder.h"
 #include "Rewritable.h"
 #include "SessionPrompts.h"
@@ -434,7 +434,7 @@ class EditSessionTest : public QObject {
         QVERIFY(::chmod(QFile::encodeName(dir_->path()).constData(), 0775) == 0);
         QVERIFY(::chown(file.c_str(), owner, group) == 0);
         QVERIFY(::chmod(file.c_str(), 0660) == 0);
-        const QString line = QString::fromLatin1(OtherProgramsUnseenLine);
+        const QString line = OtherProgramsUnseenText();
 
         const QString asRoot = ConfirmationOf(*Loaded(path));
         QVERIFY2(!asRoot.contains(line), qPrintable(asRoot));

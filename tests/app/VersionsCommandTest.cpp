@@ -8,11 +8,12 @@
 #include <QtTest>
 #include <optional>
 
+#include "Codepage.h"
 #include "FilePath.h"
 #include "HeaderBuilder.h"
 #include "History.h"
 #include "InPlaceNote.h"
-#include "Messages.h"
+#include "MessageText.h"
 #include "ReadOnlyFolder.h"
 #include "Save.h"
 
@@ -70,7 +71,7 @@ QString LoadFailure(const QString& path) {
         LoadSavegame(FsPath(path));
     } catch (...) {
         // A load alone names no character.
-        return QString::fromStdString(LoadFailureText(FsPath(path), {}));
+        return LoadFailureText(FsPath(path), WesternCodePage);
     }
     return {};
 }

@@ -12,10 +12,11 @@
 #include <sys/mount.h>
 #endif
 
+#include "Codepage.h"
 #include "EarlierVersions.h"
 #include "ErrorDisplay.h"
 #include "History.h"
-#include "Messages.h"
+#include "MessageText.h"
 #include "Save.h"
 #include "WindowFixture.h"
 
@@ -44,7 +45,7 @@ QString LoadFailure(const std::filesystem::path& path) {
         LoadSavegame(path);
     } catch (...) {
         // A load alone names no character.
-        return QString::fromStdString(LoadFailureText(path, {}));
+        return LoadFailureText(path, WesternCodePage);
     }
     return {};
 }
@@ -257,8 +258,8 @@ class VersionsTest : public WindowFixture {
         QCOMPARE(services_->boxes.size(), std::size_t{1});  // the confirmation only: saved
         QCOMPARE(HeaderBuilder::Read(FsPath(path)), HeaderBuilder::Build(PartyWithGold(5)));
         // The system's reason follows the text where there is one.
-        const QString notKept = QString::fromStdString(
-            VersionNotKeptText(static_cast<VersionRefusal>(refusal), maxBytes, ""));
+        const QString notKept =
+            VersionNotKeptText(static_cast<VersionRefusal>(refusal), maxBytes, "");
         const QString shown = StatusShown();
         if (static_cast<VersionRefusal>(refusal) == VersionRefusal::CannotWrite) {
             QVERIFY2(shown.startsWith("Saved GAME.HDR (gold). " + notKept.chopped(1) + ": "),

@@ -22,7 +22,6 @@
 #include "File.h"
 #include "HeaderBuilder.h"
 #include "History.h"
-#include "Messages.h"
 #include "Save.h"
 #include "SaveChanges.h"
 #include "SaveHelpers.h"
@@ -156,9 +155,6 @@ TEST_F(HistoryTest, AVersionLargerThanTheSizeLimitIsNotKeptAndTheSaveSucceeds) {
     EXPECT_EQ(LoadSavegame(header()).gold, 77u);
     EXPECT_EQ(HeaderBuilder::Read(game() / "vdhpromo.bak"), before);
     EXPECT_TRUE(history.List(header()).empty());
-    EXPECT_EQ(VersionNotKeptText(refused->refusal, 256 << 20, refused->reason),
-              "The previous version was not kept among the earlier versions: it is larger than "
-              "their limit of 256 MiB.");
 }
 
 // However keeping the version fails, the save itself succeeds, says why, and leaves no part of a
@@ -249,15 +245,9 @@ TEST_F(HistoryTest, AVersionThatCannotBeWrittenLeavesTheSaveSuccessful) {
         const auto* refused = std::get_if<VersionNotKept>(&result.version);
         ASSERT_NE(refused, nullptr);
         EXPECT_EQ(refused->refusal, c.refusal);
-        const std::string text = VersionNotKeptText(refused->refusal, 0, refused->reason);
-        EXPECT_TRUE(text.starts_with(c.refusal == VersionRefusal::NoRoom
-                                         ? "The previous version was not kept"
-                                         : "The previous version could not be kept"))
-            << text;
         if (c.refusal == VersionRefusal::FolderLeadsNowhere) {
-            EXPECT_NE(text.find(base.string() + " is a symbolic link to something that does not"),
-                      std::string::npos)
-                << text;
+            // The reason is the link that leads nowhere, which the message names.
+            EXPECT_TRUE(refused->reason.ends_with(base.string())) << refused->reason;
         }
         EXPECT_EQ(LoadSavegame(header()).gold, static_cast<std::uint32_t>(300 + i));
         EXPECT_EQ(HeaderBuilder::Read(game() / "vdhpromo.bak"), before);

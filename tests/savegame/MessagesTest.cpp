@@ -1,18 +1,14 @@
-// The texts the user sees of the model: the Load command's message for each way a load fails, the
-// save's messages and their second lines, and what the status line and the next reader say of
-// kept versions and interrupted saves. Paths in them are UTF-8.
+// A save's error carries the parts the application words its message from, and says the same in
+// English for logs: the failure's text with the path, and the refusal's second line. Paths in
+// them are UTF-8.
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
-#include <new>
 #include <string>
 #include <string_view>
 
-#include "InterruptedSave.h"
 #include "Messages.h"
 #include "Save.h"
-#include "Savegame.h"
 #include "Utf8.h"
 
 namespace vdhpromo {
@@ -20,48 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The Load command's message for each way a load fails: the text, the path after it and the
-// system's reason on a second line; a character's name goes through the caller's decoding, and
-// nothing else does.
-TEST(LoadFailureText, EachFailureWithThePath) {
-    const fs::path path = fs::path("saves") / "g1.HDR";
-    const std::string p = io::PathToUtf8(path);
-    struct Case {
-        const char* name;
-        std::function<void()> fail;
-        std::string text;
-    };
-    const Case cases[] = {
-        {"cannot open", [] { throw SavegameOpenError("No such file or directory"); },
-         "Unable to open " + p + "\nNo such file or directory"},
-        {"cannot open, no reason", [] { throw SavegameOpenError(); }, "Unable to open " + p},
-        {"too short", [] { throw SavegameFormatError(std::string(FileTooShortMessage)); },
-         "File is too short: " + p},
-        {"a character's name",
-         [] { throw SavegameFormatError("Ren\xE9\x80", MultipleQuestsMessage); },
-         "[Ren\xE9\x80] is on multiple advancement quests in " + p},
-        {"no name, bytes as they are",
-         [] { throw SavegameFormatError("Ren\xE9" + std::string(InvalidSavegameMessage)); },
-         "Ren\xE9Invalid savegame: " + p},
-        {"out of memory", [] { throw std::bad_alloc(); }, "Unknown error during load of " + p},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        try {
-            c.fail();
-            ADD_FAILURE() << "did not fail";
-        } catch (...) {
-            EXPECT_EQ(
-                LoadFailureText(
-                    path, [](std::string_view name) { return "[" + std::string(name) + "]"; }),
-                c.text);
-        }
-    }
-}
-
 // Each failure's message, with the path where its text takes one; the error carries the parts it
 // was made of.
-TEST(SaveMessageText, EachFailureWithThePath) {
+TEST(SaveErrorWhat, EachFailureWithThePath) {
     const fs::path path = fs::path("saves") / "g1.HDR";
     const std::string p = io::PathToUtf8(path);
     struct Case {
@@ -88,7 +45,7 @@ TEST(SaveMessageText, EachFailureWithThePath) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        EXPECT_EQ(SaveMessageText(c.failure, path, c.reason), c.message);
+        EXPECT_EQ(SaveErrorWhat(c.failure, path, c.reason), c.message);
         const SavegameSaveError error(c.failure, SaveStage::Rewrite, path, c.reason);
         EXPECT_EQ(error.what(), c.message);
         EXPECT_EQ(error.Failure(), c.failure);
@@ -103,7 +60,7 @@ TEST(SaveMessageText, EachFailureWithThePath) {
 
 // The second line: the system's reason, with what it refused where that is not the file the
 // message names.
-TEST(SaveDetailText, TheReasonWithWhatWasRefused) {
+TEST(SaveErrorDetail, TheReasonWithWhatWasRefused) {
     const fs::path path = fs::path("saves") / "g1.HDR";
     const fs::path folder = u8"saves/\u00d6de";
     struct Case {
@@ -138,61 +95,15 @@ TEST(SaveDetailText, TheReasonWithWhatWasRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.detail);
-        EXPECT_EQ(SaveDetailText(c.refusal, folder, c.reason), c.detail);
+        EXPECT_EQ(SaveErrorDetail(c.refusal, folder, c.reason), c.detail);
         const SavegameSaveError error(SaveFailure::UnknownOpeningError, SaveStage::BeforeRewrite,
                                       path, c.reason, c.refusal, folder);
         EXPECT_EQ(error.what(), "Unknown error during opening of " + io::PathToUtf8(path));
         EXPECT_EQ(error.Reason(), c.reason);
         EXPECT_EQ(error.Refusal(), c.refusal);
+        EXPECT_EQ(error.RefusedPath(), folder);
         EXPECT_EQ(error.Detail(), c.detail);
     }
-}
-
-TEST(InterruptedSaveText, WhatTheNextReaderIsTold) {
-    InterruptedSave found;
-    found.headerPath = fs::path("saves") / "g1.HDR";
-    const std::string torn = "The last save of " + io::PathToUtf8(found.headerPath) +
-                             " was interrupted while it wrote the file: it may be torn, neither "
-                             "its previous version nor the saved one.\n\"vdhpromo.bak\"";
-    EXPECT_EQ(InterruptedSaveText(found), "");
-    found.status = InterruptedSaveStatus::Interrupted;
-    EXPECT_EQ(InterruptedSaveText(found), torn + " beside it holds the previous version, whole.");
-    found.status = InterruptedSaveStatus::BackupChanged;
-    EXPECT_EQ(InterruptedSaveText(found),
-              torn +
-                  " no longer holds the previous version, so it cannot be put back. Nothing "
-                  "was changed.");
-}
-
-TEST(VersionNotKeptText, EachRefusalWithItsReason) {
-    struct Case {
-        VersionRefusal refusal;
-        std::string reason;
-        std::string text;
-    };
-    const Case cases[] = {
-        {VersionRefusal::TooLarge, "",
-         "The previous version was not kept among the earlier versions: it is larger than their "
-         "limit of 256 MiB."},
-        {VersionRefusal::NoRoom, "No space left on device",
-         "The previous version was not kept among the earlier versions: the disk is full."},
-        {VersionRefusal::FolderLeadsNowhere, "/home/p/versions",
-         "The previous version could not be kept among the earlier versions: /home/p/versions is "
-         "a symbolic link to something that does not exist."},
-        {VersionRefusal::CannotWrite, "Permission denied",
-         "The previous version could not be kept among the earlier versions: Permission "
-         "denied."},
-        {VersionRefusal::CannotWrite, "",
-         "The previous version could not be kept among the earlier versions."},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(VersionNotKeptText(c.refusal, std::uint64_t{256} << 20, c.reason), c.text);
-    }
-    EXPECT_EQ(VersionsDroppedForRoomText(1),
-              "The oldest earlier version made room on the full disk.");
-    EXPECT_EQ(VersionsDroppedForRoomText(3),
-              "The 3 oldest earlier versions made room on the full disk.");
 }
 
 }  // namespace
