@@ -11,6 +11,7 @@
 
 #include "Codepage.h"
 #include "DigitsValidator.h"
+#include "QuestText.h"
 #include "Style.h"
 
 namespace vdhpromo {
@@ -133,8 +134,8 @@ void CharacterBox::ShowExperienceEdit() {
 
 void CharacterBox::ShowQuestChoices(const ChoiceList& choices) {
     choiceList_->clear();
-    for (const std::string& item : choices.items) {
-        choiceList_->addItem(QString::fromStdString(item));
+    for (const ChoiceItem item : choices.items) {
+        choiceList_->addItem(ChoiceItemText(item));
     }
     choiceList_->setCurrentIndex(choices.selected);
     choiceList_->setVisible(true);

@@ -2,6 +2,7 @@
 
 #include "CharacterText.h"
 #include "Codepage.h"
+#include "QuestText.h"
 
 namespace vdhpromo {
 
@@ -13,7 +14,7 @@ CharacterDisplay CharacterDisplayOf(const SavegameState& state, const QuestMembe
                              DecodeName(slot.name, codePage),
                              {},
                              QString::fromStdString(RaceAndClass(slot)),
-                             QString::fromStdString(membership.label.at(index))};
+                             QuestLabelText(membership.row.at(index))};
     display.nameOrNumber = slot.name.empty() ? display.number : display.name;
     return display;
 }

@@ -23,6 +23,7 @@
 #include "Codepage.h"
 #include "DigitsValidator.h"
 #include "ErrorDisplay.h"
+#include "QuestText.h"
 #include "Services.h"
 #include "Style.h"
 #include "SystemMenu.h"
@@ -321,14 +322,14 @@ void TMainForm::Step2ButtonClick() {
         PromotionSelection selection;
         try {
             selection = session_.SelectPromotion(row);
-        } catch (const InconsistentQuestKeysError& e) {
-            PromptsOver(this).TellError(QString::fromUtf8(e.what()));
+        } catch (const InconsistentQuestKeysError&) {
+            PromptsOver(this).TellError(InconsistentQuestKeysText());
             return;
         }
         for (std::size_t c = 0; c < characters_.size(); ++c) {
             characters_[c]->ShowQuestChoices(selection.choices[c]);
         }
-        SetCaption(ui_->Step3WarningLabel, QString::fromStdString(selection.statusText));
+        SetCaption(ui_->Step3WarningLabel, QuestStatusText(row, selection.state));
     }
     ui_->Step2ComboBox->setEnabled(false);
     ui_->Step2Button->setEnabled(false);

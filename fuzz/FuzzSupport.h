@@ -107,12 +107,6 @@ inline bool CheckMembership(const SavegameState& state) {
         for (std::size_t c = 0; c < 4; ++c) {
             const int row = membership.row[c];
             Require(row >= 0 && row < PromotionRowCount, "membership row in range");
-            const std::string expected =
-                row == 0
-                    ? std::string(NotOnAnyQuestLabel)
-                    : "On " + std::string(PromotionCatalogue[static_cast<std::size_t>(row)].name) +
-                          " Promotion Quest";
-            Require(membership.label[c] == expected, "label matches the row");
         }
         Require(state.questKeys == before, "the quest check leaves the key list alone");
         return true;

@@ -10,32 +10,31 @@ namespace vdhpromo {
 
 // clang-format off
 const std::array<PromotionEntry, PromotionRowCount> PromotionCatalogue = {{
-    {"None (Modify XP and/or Gold)", ClassCode::Fighter, 0, 0, 0, ""},
+    {"", ClassCode::Fighter, 0, 0, 0, TurnIn::TalkToGiver, "", ""},
     {"Fighter->Mercenary", ClassCode::Fighter, 124, 126, 127,
-     "You must go talk to Halvard Orrisen in Harrowmere City again to promote additional characters"},
+     TurnIn::TalkToGiver, "Halvard Orrisen", "Harrowmere City"},
     {"Mercenary->Assassin", ClassCode::Mercenary, 222, 226, 227,
-     "You must go talk to Brusi the Swift in Kolvik City again to promote additional characters"},
+     TurnIn::TalkToGiver, "Brusi the Swift", "Kolvik City"},
     {"Mercenary->Gladiator", ClassCode::Mercenary, 214, 26, 221,
-     "You must go talk to Torvin Eskelsen in Ostmarch City again to promote additional characters"},
+     TurnIn::TalkToGiver, "Torvin Eskelsen", "Ostmarch City"},
     {"Fighter->Crusader", ClassCode::Fighter, 128, 136, 137,
-     "You must go talk to Rolf Ironbrow in Kolvik City again to promote additional characters"},
+     TurnIn::TalkToGiver, "Rolf Ironbrow", "Kolvik City"},
     {"Crusader->Ranger", ClassCode::Crusader, 238, 248, 249,
-     "You must go talk to Sigrun Leafwarden in Tarnhollow City again to promote additional characters"},
+     TurnIn::TalkToGiver, "Sigrun Leafwarden", "Tarnhollow City"},
     {"Crusader->Paladin", ClassCode::Crusader, 228, 236, 237,
-     "You must go talk to Urzhak the Just in Cairnmoor Monastery again to promote additional characters"},
+     TurnIn::TalkToGiver, "Urzhak the Just", "Cairnmoor Monastery"},
     {"Initiate->Scholar", ClassCode::Initiate, 201, 202, 205,
-     "You must go talk to Varik the Wanderer in Eskerby City again to promote additional characters",
-     {203, 204}},
+     TurnIn::TalkToGiver, "Varik the Wanderer", "Eskerby City", {203, 204}},
     {"Scholar->Mage", ClassCode::Scholar, 4, 493, 294,
-     "You must go talk to Osric Pell in Eskerby City again to promote additional characters"},
+     TurnIn::TalkToGiver, "Osric Pell", "Eskerby City"},
     {"Scholar->Lich", ClassCode::Scholar, 295, 296, 299,
-     "You must pull the final lever in the Dunmarrow Lich Lab again to promote additional characters"},
+     TurnIn::PullFinalLever, "", "Dunmarrow Lich Lab"},
     {"Initiate->Healer", ClassCode::Initiate, 206, 212, 213,
-     "You must go talk to Haskel in Harrowmere City again to promote additional characters"},
+     TurnIn::TalkToGiver, "Haskel", "Harrowmere City"},
     {"Healer->Priest", ClassCode::Healer, 250, 260, 261,
-     "You must go talk to Old Bragir in Harrowmere City again to promote additional characters"},
+     TurnIn::TalkToGiver, "Old Bragir", "Harrowmere City"},
     {"Healer->Druid", ClassCode::Healer, 264, 279, 280,
-     "You must go talk to the Moss Warden in Tarnhollow again to promote additional characters"},
+     TurnIn::TalkToGiver, "the Moss Warden", "Tarnhollow"},
 }};
 // clang-format on
 
@@ -100,13 +99,6 @@ QuestMembership CheckQuestMembership(const SavegameState& state) {
         }
         row = slot->row;
     }
-    for (std::size_t c = 0; c < membership.row.size(); ++c) {
-        const int row = membership.row[c];
-        membership.label[c] =
-            row == 0 ? std::string(NotOnAnyQuestLabel)
-                     : "On " + std::string(PromotionCatalogue[static_cast<std::size_t>(row)].name) +
-                           " Promotion Quest";
-    }
     return membership;
 }
 
@@ -144,7 +136,6 @@ PromotionSelection SelectPromotion(SavegameState& state, int row) {
     selected.completedKey = entry.completedKey;
     selected.turnedInKey = entry.turnedInKey;
     selected.eligibleClass = entry.eligibleClass;
-    selected.turnedInMessage = std::string(entry.turnedInMessage);
 
     PromotionSelection selection;
     for (int character = 0; character < 4; ++character) {
@@ -152,13 +143,12 @@ PromotionSelection SelectPromotion(SavegameState& state, int row) {
         slot.onSelectedQuest = Contains(state.questKeys, MembershipKey(row, character));
         ChoiceList& choice = selection.choices[static_cast<std::size_t>(character)];
         if (slot.classCode == entry.eligibleClass) {
-            choice.items = {"This character will not be on this quest",
-                            "This character will be on this quest"};
+            choice.items = {ChoiceItem::NotOnQuest, ChoiceItem::OnQuest};
             choice.selected = slot.onSelectedQuest ? 1 : 0;
         } else {
-            choice.items = {"This character is not eligible to be on this quest"};
+            choice.items = {ChoiceItem::NotEligible};
             if (slot.onSelectedQuest) {
-                choice.items.emplace_back("This character will be left on this quest anyways");
+                choice.items.push_back(ChoiceItem::LeftOnAnyways);
             }
             choice.selected = 0;
         }
@@ -169,22 +159,12 @@ PromotionSelection SelectPromotion(SavegameState& state, int row) {
     const bool turnedIn = Contains(state.questKeys, entry.turnedInKey);
     if (!have && !completed && !turnedIn) {
         selection.state = QuestState::NotReceived;
-        selection.statusText =
-            "Warning: You do not have this quest yet. Having characters on this quest may cause "
-            "problems";
     } else if (have && !completed && !turnedIn) {
         selection.state = QuestState::Received;
-        selection.statusText =
-            "You have this quest but have not completed it. You can add or remove characters "
-            "freely";
     } else if (have && completed && !turnedIn) {
         selection.state = QuestState::Completed;
-        selection.statusText =
-            "You have completed this quest, but have not turned it in yet. You can add or remove "
-            "characters freely";
     } else if (have && completed && turnedIn) {
         selection.state = QuestState::TurnedIn;
-        selection.statusText = std::string(entry.turnedInMessage);
     } else {
         throw InconsistentQuestKeysError();
     }

@@ -14,18 +14,29 @@
 
 namespace vdhpromo {
 
+// How the game lets a turned-in quest promote more characters.
+enum class TurnIn {
+    TalkToGiver,     // talk to the quest's giver (turnedInGiver) in turnedInPlace again
+    PullFinalLever,  // pull the final lever in turnedInPlace again
+};
+
+// The game's own names (the promotion, the giver, the place) stay as the game spells them, in
+// every language.
 struct PromotionEntry {
     std::string_view name;  // the promotion as the player knows it: "Fighter->Mercenary"
     ClassCode eligibleClass = ClassCode::Fighter;
     QuestKey haveKey = 0;
     QuestKey completedKey = 0;
     QuestKey turnedInKey = 0;
-    std::string_view turnedInMessage;
+    TurnIn turnIn = TurnIn::TalkToGiver;
+    std::string_view turnedInGiver;  // "Halvard Orrisen"
+    std::string_view turnedInPlace;  // "Harrowmere City"
     // Keys of an earlier stage of the quest that putting a character on it also removes; 0: none.
     std::array<QuestKey, 2> supersededKeys{};
 };
 
-inline constexpr int PromotionRowCount = 13;  // row 0 is "None (Modify XP and/or Gold)"
+// Row 0 is no promotion: the experience-and-gold edit; it has no name or keys of its own.
+inline constexpr int PromotionRowCount = 13;
 extern const std::array<PromotionEntry, PromotionRowCount> PromotionCatalogue;
 
 inline constexpr QuestKey FirstMembershipKey = 401;
@@ -50,32 +61,36 @@ constexpr std::optional<MembershipSlot> DecodeMembershipKey(QuestKey key) {
     return MembershipSlot{offset / 4 + 1, offset % 4};
 }
 
-// Load-time check: per character, the promotion row it is on (0 for none) and its label.
+// Load-time check: per character, the promotion row it is on (0 for none).
 struct QuestMembership {
     std::array<int, 4> row{};
-    std::array<std::string, 4> label;
 };
-
-inline constexpr std::string_view NotOnAnyQuestLabel = "Not On Any Advancement Quest";
 
 // Throws SavegameFormatError on a repeated key or a character on two quests.
 QuestMembership CheckQuestMembership(const SavegameState& state);
 
 enum class QuestState { NotReceived, Received, Completed, TurnedIn, Inconsistent };
 
-// Item 0: not on the quest after saving; item 1: on it.
+// What an item of a character's choice says: item 0 keeps it off the quest after saving, item 1
+// puts or leaves it on.
+enum class ChoiceItem {
+    NotOnQuest,     // eligible, off the quest after saving
+    OnQuest,        // eligible, on the quest after saving
+    NotEligible,    // not eligible: off the quest after saving
+    LeftOnAnyways,  // not eligible but on the quest already: left on it
+};
+
 struct ChoiceList {
-    std::vector<std::string> items;
+    std::vector<ChoiceItem> items;
     int selected = 0;
 };
 
 struct PromotionSelection {
     QuestState state = QuestState::NotReceived;
-    std::string statusText;
     std::array<ChoiceList, 4> choices;
 };
 
-// Quest keys of the row that fit no state of the quest.
+// Quest keys of the row that fit no state of the quest. what() is English, for logs and tests.
 class InconsistentQuestKeysError : public std::runtime_error {
   public:
     InconsistentQuestKeysError();

@@ -69,7 +69,6 @@ struct SelectedPromotion {
     QuestKey completedKey = 0;
     QuestKey turnedInKey = 0;
     ClassCode eligibleClass = ClassCode::Fighter;
-    std::string turnedInMessage;
 };
 
 struct SavegameState {

@@ -192,9 +192,7 @@ class EditSessionTest : public QObject {
         QVERIFY(session.IsLoaded());
         QCOMPARE(session.LoadedPath(), path);
         QCOMPARE(session.State().gold, 777u);
-        QCOMPARE(QString::fromStdString(session.Membership().label[0]),
-                 QString::fromLatin1(NotOnAnyQuestLabel.data(),
-                                     static_cast<qsizetype>(NotOnAnyQuestLabel.size())));
+        QCOMPARE(session.Membership().row[0], 0);
 
         const QString missing = QDir::toNativeSeparators(dir_->filePath("MISSING.HDR"));
         const SessionOutcome refused = session.Load(missing, prompts);
@@ -205,7 +203,7 @@ class EditSessionTest : public QObject {
         QVERIFY(!session.IsLoaded());
         QCOMPARE(session.LoadedPath(), QString());
         QCOMPARE(session.State().gold, 0u);
-        QCOMPARE(session.Membership().label[0], std::string());
+        QCOMPARE(session.Membership().row[0], 0);
 
         HeaderBuilder::Write(FsPath(path), std::vector<std::uint8_t>(100, 0x11));  // cut short
         const SessionOutcome damaged = session.Load(path, prompts);

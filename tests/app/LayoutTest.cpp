@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "Promotion.h"
+#include "QuestText.h"
 #include "WindowFixture.h"
 
 using namespace vdhpromo;
@@ -162,9 +163,8 @@ class LayoutTest : public WindowFixture {
         }
 
         QStringList rows;
-        for (const PromotionEntry& entry : PromotionCatalogue) {
-            rows << QString::fromLatin1(entry.name.data(),
-                                        static_cast<qsizetype>(entry.name.size()));
+        for (int row = 0; row < PromotionRowCount; ++row) {
+            rows << PromotionRowText(row);
         }
         QCOMPARE(Items("Step2ComboBox"), rows);
         QCOMPARE(Get<QComboBox>("Step2ComboBox")->currentIndex(), 0);

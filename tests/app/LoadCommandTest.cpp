@@ -18,6 +18,7 @@
 #include "HeaderBuilder.h"
 #include "InPlaceNote.h"
 #include "Promotion.h"
+#include "QuestText.h"
 #include "ReadOnlyFolder.h"
 #include "Save.h"
 #include "WindowFixture.h"
@@ -155,7 +156,7 @@ class LoadCommandTest : public WindowFixture {
             QCOMPARE(Get<QLabel>(c + "ExperienceLabel")->text(),
                      experience[n - 1] + " Experience Points");
             QCOMPARE(Get<QLabel>(c + "QuestLabel")->text(),
-                     QString::fromStdString(membership.label[static_cast<std::size_t>(n - 1)]));
+                     QuestLabelText(membership.row[static_cast<std::size_t>(n - 1)]));
             QVERIFY(Get<QComboBox>(c + "ComboBox")->isHidden());
             QVERIFY(Get<QLabel>(c + "Label")->isHidden());
             QVERIFY(Get<QLineEdit>(c + "Edit")->isHidden());

@@ -53,8 +53,8 @@ TEST(MembershipKey, EncodesAndDecodesAllFortyEightKeys) {
     }
 }
 
-// Every row as the game stores it, written out in full: a mistyped key or message in any row
-// fails here. Row 0 is the experience-and-gold choice and has no quest.
+// Every row as the game stores it, written out in full: a mistyped key or name in any row fails
+// here. Row 0 is the experience-and-gold choice and has no quest.
 TEST(PromotionCatalogue, EveryRowAndField) {
     struct Row {
         const char* name;
@@ -62,47 +62,34 @@ TEST(PromotionCatalogue, EveryRowAndField) {
         QuestKey haveKey;
         QuestKey completedKey;
         QuestKey turnedInKey;
-        const char* turnedInMessage;
+        TurnIn turnIn;
+        const char* giver;
+        const char* place;
     };
     using enum ClassCode;
+    using enum TurnIn;
     const Row rows[] = {
-        {"None (Modify XP and/or Gold)", Fighter, 0, 0, 0, ""},
-        {"Fighter->Mercenary", Fighter, 124, 126, 127,
-         "You must go talk to Halvard Orrisen in Harrowmere City again to promote additional "
-         "characters"},
-        {"Mercenary->Assassin", Mercenary, 222, 226, 227,
-         "You must go talk to Brusi the Swift in Kolvik City again to promote additional "
-         "characters"},
+        {"", Fighter, 0, 0, 0, TalkToGiver, "", ""},
+        {"Fighter->Mercenary", Fighter, 124, 126, 127, TalkToGiver, "Halvard Orrisen",
+         "Harrowmere City"},
+        {"Mercenary->Assassin", Mercenary, 222, 226, 227, TalkToGiver, "Brusi the Swift",
+         "Kolvik City"},
         // The completed key is 26, not 216 or 220: the game's own irregular value.
-        {"Mercenary->Gladiator", Mercenary, 214, 26, 221,
-         "You must go talk to Torvin Eskelsen in Ostmarch City again to promote additional "
-         "characters"},
-        {"Fighter->Crusader", Fighter, 128, 136, 137,
-         "You must go talk to Rolf Ironbrow in Kolvik City again to promote additional "
-         "characters"},
-        {"Crusader->Ranger", Crusader, 238, 248, 249,
-         "You must go talk to Sigrun Leafwarden in Tarnhollow City again to promote additional "
-         "characters"},
-        {"Crusader->Paladin", Crusader, 228, 236, 237,
-         "You must go talk to Urzhak the Just in Cairnmoor Monastery again to promote additional "
-         "characters"},
-        {"Initiate->Scholar", Initiate, 201, 202, 205,
-         "You must go talk to Varik the Wanderer in Eskerby City again to promote additional "
-         "characters"},
+        {"Mercenary->Gladiator", Mercenary, 214, 26, 221, TalkToGiver, "Torvin Eskelsen",
+         "Ostmarch City"},
+        {"Fighter->Crusader", Fighter, 128, 136, 137, TalkToGiver, "Rolf Ironbrow", "Kolvik City"},
+        {"Crusader->Ranger", Crusader, 238, 248, 249, TalkToGiver, "Sigrun Leafwarden",
+         "Tarnhollow City"},
+        {"Crusader->Paladin", Crusader, 228, 236, 237, TalkToGiver, "Urzhak the Just",
+         "Cairnmoor Monastery"},
+        {"Initiate->Scholar", Initiate, 201, 202, 205, TalkToGiver, "Varik the Wanderer",
+         "Eskerby City"},
         // Irregular too: have 4, completed 493, turned in 294.
-        {"Scholar->Mage", Scholar, 4, 493, 294,
-         "You must go talk to Osric Pell in Eskerby City again to promote additional characters"},
-        {"Scholar->Lich", Scholar, 295, 296, 299,
-         "You must pull the final lever in the Dunmarrow Lich Lab again to promote additional "
-         "characters"},
-        {"Initiate->Healer", Initiate, 206, 212, 213,
-         "You must go talk to Haskel in Harrowmere City again to promote additional characters"},
-        {"Healer->Priest", Healer, 250, 260, 261,
-         "You must go talk to Old Bragir in Harrowmere City again to promote additional "
-         "characters"},
-        {"Healer->Druid", Healer, 264, 279, 280,
-         "You must go talk to the Moss Warden in Tarnhollow again to promote additional "
-         "characters"},
+        {"Scholar->Mage", Scholar, 4, 493, 294, TalkToGiver, "Osric Pell", "Eskerby City"},
+        {"Scholar->Lich", Scholar, 295, 296, 299, PullFinalLever, "", "Dunmarrow Lich Lab"},
+        {"Initiate->Healer", Initiate, 206, 212, 213, TalkToGiver, "Haskel", "Harrowmere City"},
+        {"Healer->Priest", Healer, 250, 260, 261, TalkToGiver, "Old Bragir", "Harrowmere City"},
+        {"Healer->Druid", Healer, 264, 279, 280, TalkToGiver, "the Moss Warden", "Tarnhollow"},
     };
     static_assert(sizeof(rows) / sizeof(rows[0]) == PromotionRowCount);
     for (int p = 0; p < PromotionRowCount; ++p) {
@@ -114,21 +101,21 @@ TEST(PromotionCatalogue, EveryRowAndField) {
         EXPECT_EQ(got.haveKey, want.haveKey);
         EXPECT_EQ(got.completedKey, want.completedKey);
         EXPECT_EQ(got.turnedInKey, want.turnedInKey);
-        EXPECT_EQ(got.turnedInMessage, want.turnedInMessage);
+        EXPECT_EQ(got.turnIn, want.turnIn);
+        EXPECT_EQ(got.turnedInGiver, want.giver);
+        EXPECT_EQ(got.turnedInPlace, want.place);
         if (p == 0) {
             continue;
         }
         // Selecting the row copies its entry for the save, and a row whose three keys are all
-        // held shows its turned-in message.
+        // held is turned in.
         SavegameState s = StateWith({want.haveKey, want.completedKey, want.turnedInKey});
         const PromotionSelection selection = SelectPromotion(s, p);
         EXPECT_EQ(selection.state, QuestState::TurnedIn);
-        EXPECT_EQ(selection.statusText, want.turnedInMessage);
         EXPECT_EQ(s.selectedPromotion.haveKey, want.haveKey);
         EXPECT_EQ(s.selectedPromotion.completedKey, want.completedKey);
         EXPECT_EQ(s.selectedPromotion.turnedInKey, want.turnedInKey);
         EXPECT_EQ(s.selectedPromotion.eligibleClass, want.eligibleClass);
-        EXPECT_EQ(s.selectedPromotion.turnedInMessage, want.turnedInMessage);
     }
 }
 
@@ -156,26 +143,23 @@ TEST(ApplyQuestChoices, EachRowRemovesItsOwnKeys) {
     }
 }
 
-TEST(CheckQuestMembership, LabelsEachCharactersQuest) {
+TEST(CheckQuestMembership, FindsEachCharactersQuest) {
     struct Case {
         std::vector<QuestKey> keys;
-        std::array<const char*, 4> labels;
+        std::array<int, 4> rows;
     };
-    const char* none = "Not On Any Advancement Quest";
-    const char* row1 = "On Fighter->Mercenary Promotion Quest";
     const Case cases[] = {
-        {{}, {none, none, none, none}},
-        {{401, 402, 403, 404}, {row1, row1, row1, row1}},
-        {{448}, {none, none, none, "On Healer->Druid Promotion Quest"}},
-        {{124, 400, 449, 26, 406, 4}, {none, "On Mercenary->Assassin Promotion Quest", none, none}},
+        {{}, {0, 0, 0, 0}},
+        {{401, 402, 403, 404}, {1, 1, 1, 1}},
+        {{448}, {0, 0, 0, 12}},
+        // Keys just outside the membership range, and quest keys of other kinds, are no one's.
+        {{124, 400, 449, 26, 406, 4}, {0, 2, 0, 0}},
     };
     for (const Case& c : cases) {
         const SavegameState s = StateWith(c.keys);
         const auto keysBefore = s.questKeys;
         const QuestMembership m = CheckQuestMembership(s);
-        for (std::size_t i = 0; i < 4; ++i) {
-            EXPECT_EQ(m.label[i], c.labels[i]) << i;
-        }
+        EXPECT_EQ(m.row, c.rows);
         EXPECT_EQ(s.questKeys, keysBefore);  // never reordered
     }
 }
@@ -220,52 +204,28 @@ TEST(CheckQuestMembership, LongListsFindRepeatsAnywhere) {
     EXPECT_EQ(CheckError(StateWith(repeated)), "");
 }
 
-constexpr const char* kNotReceived =
-    "Warning: You do not have this quest yet. Having characters on this quest may cause problems";
-constexpr const char* kReceived =
-    "You have this quest but have not completed it. You can add or remove characters freely";
-constexpr const char* kCompleted =
-    "You have completed this quest, but have not turned it in yet. You can add or remove "
-    "characters freely";
-
 TEST(SelectPromotion, QuestStateFollowsTheThreeKeys) {
     struct Case {
         int row;
         std::vector<QuestKey> keys;
         QuestState state;
-        std::string status;
     };
     const Case cases[] = {
-        {1, {}, QuestState::NotReceived, kNotReceived},
-        {1, {124}, QuestState::Received, kReceived},
-        {1, {126, 124}, QuestState::Completed, kCompleted},
-        {1,
-         {127, 124, 126},
-         QuestState::TurnedIn,
-         "You must go talk to Halvard Orrisen in Harrowmere City again to promote additional "
-         "characters"},
-        {1, {124, 127}, QuestState::Inconsistent, ""},
-        {1, {126}, QuestState::Inconsistent, ""},
-        {1, {127}, QuestState::Inconsistent, ""},
-        {1, {126, 127}, QuestState::Inconsistent, ""},
-        {8, {493, 294}, QuestState::Inconsistent, ""},
-        {8,
-         {4, 493, 294},
-         QuestState::TurnedIn,
-         "You must go talk to Osric Pell in Eskerby City again to promote additional characters"},
-        {3, {214, 26}, QuestState::Completed, kCompleted},
-        {9,
-         {295, 296, 299},
-         QuestState::TurnedIn,
-         "You must pull the final lever in the Dunmarrow Lich Lab again to promote additional "
-         "characters"},
-        {12,
-         {264, 279, 280},
-         QuestState::TurnedIn,
-         "You must go talk to the Moss Warden in Tarnhollow again to promote additional "
-         "characters"},
+        {1, {}, QuestState::NotReceived},
+        {1, {124}, QuestState::Received},
+        {1, {126, 124}, QuestState::Completed},
+        {1, {127, 124, 126}, QuestState::TurnedIn},
+        {1, {124, 127}, QuestState::Inconsistent},
+        {1, {126}, QuestState::Inconsistent},
+        {1, {127}, QuestState::Inconsistent},
+        {1, {126, 127}, QuestState::Inconsistent},
+        {8, {493, 294}, QuestState::Inconsistent},
+        {8, {4, 493, 294}, QuestState::TurnedIn},
+        {3, {214, 26}, QuestState::Completed},
+        {9, {295, 296, 299}, QuestState::TurnedIn},
+        {12, {264, 279, 280}, QuestState::TurnedIn},
         // Another row's keys play no part.
-        {2, {124, 126, 127}, QuestState::NotReceived, kNotReceived},
+        {2, {124, 126, 127}, QuestState::NotReceived},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
@@ -278,21 +238,17 @@ TEST(SelectPromotion, QuestStateFollowsTheThreeKeys) {
                 EXPECT_STREQ(e.what(), "Quest keys are inconsistant for this quest");
             }
         } else {
-            const PromotionSelection sel = SelectPromotion(s, c.row);
-            EXPECT_EQ(sel.state, c.state);
-            EXPECT_EQ(sel.statusText, c.status);
+            EXPECT_EQ(SelectPromotion(s, c.row).state, c.state);
         }
         EXPECT_EQ(s.questKeys, c.keys);
     }
 }
 
 TEST(SelectPromotion, ChoicesFollowEligibilityAndMembership) {
-    const std::vector<std::string> eligible = {"This character will not be on this quest",
-                                               "This character will be on this quest"};
-    const std::vector<std::string> notEligible = {
-        "This character is not eligible to be on this quest"};
-    const std::vector<std::string> leftOn = {"This character is not eligible to be on this quest",
-                                             "This character will be left on this quest anyways"};
+    using enum ChoiceItem;
+    const std::vector<ChoiceItem> eligible = {NotOnQuest, OnQuest};
+    const std::vector<ChoiceItem> notEligible = {NotEligible};
+    const std::vector<ChoiceItem> leftOn = {NotEligible, LeftOnAnyways};
     // Row 1, Fighter->Mercenary: a Fighter on it, a Fighter off it, a Mercenary off it, and a
     // Mercenary (already promoted) still on it.
     SavegameState s = StateWith({124, 401, 404}, {ClassCode::Fighter, ClassCode::Fighter,
@@ -331,9 +287,6 @@ TEST(SelectPromotion, RecordsTheRowEvenWhenInconsistent) {
     EXPECT_EQ(s.selectedPromotion.completedKey, 212u);
     EXPECT_EQ(s.selectedPromotion.turnedInKey, 213u);
     EXPECT_EQ(s.selectedPromotion.eligibleClass, ClassCode::Initiate);
-    EXPECT_EQ(
-        s.selectedPromotion.turnedInMessage,
-        "You must go talk to Haskel in Harrowmere City again to promote additional characters");
     SelectPromotion(s, 2);
     EXPECT_TRUE(s.characters[3].onSelectedQuest);  // 408: character 3 on row 2
     EXPECT_EQ(s.selectedPromotion.turnedInKey, 227u);
