@@ -1,5 +1,6 @@
 #include "EarlierVersions.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QStringList>
 #include <chrono>
@@ -15,6 +16,11 @@
 namespace vdhpromo {
 namespace {
 
+// The translation context of the earlier versions' texts.
+class VersionText {
+    Q_DECLARE_TR_FUNCTIONS(EarlierVersions)
+};
+
 std::variant<VersionContents, UnreadableVersion> ReadContents(const std::filesystem::path& path,
                                                               unsigned codePage) {
     try {
@@ -24,9 +30,11 @@ std::variant<VersionContents, UnreadableVersion> ReadContents(const std::filesys
         for (std::size_t c = 0; c < contents.characters.size(); ++c) {
             const CharacterDisplay character = CharacterDisplayOf(state, membership, c, codePage);
             contents.names[c] = character.nameOrNumber;
-            contents.characters[c] = character.name + QStringLiteral(": ") +
-                                     QString::number(state.characters[c].experience) +
-                                     QStringLiteral(" experience, ") + character.quest;
+            //: %1 is a character's name, %2 its experience points, %3 the quest it is on.
+            contents.characters[c] =
+                VersionText::tr("%1: %2 experience, %3")
+                    .arg(character.name, QString::number(state.characters[c].experience),
+                         character.quest);
         }
         contents.gold = QString::number(state.gold);
         return contents;
@@ -75,19 +83,22 @@ QString ReplacedTime(const KeptVersion& kept) {
 QString VersionName(const EarlierVersion& version) {
     switch (version.place) {
         case VersionPlace::Backup:
-            return QStringLiteral("the version in \"") + BackupName() + QStringLiteral("\"");
+            //: %1 is the backup's file name.
+            return VersionText::tr("the version in \"%1\"").arg(BackupName());
         case VersionPlace::UnknownBackup:
-            return QStringLiteral("the folder's last backup, \"") + BackupName() +
-                   QStringLiteral("\"");
+            //: %1 is the backup's file name.
+            return VersionText::tr("the folder's last backup, \"%1\"").arg(BackupName());
         case VersionPlace::History:
             break;
     }
-    return QStringLiteral("the version replaced at ") + ReplacedTime(version.kept);
+    //: %1 is the date and time the version was replaced.
+    return VersionText::tr("the version replaced at %1").arg(ReplacedTime(version.kept));
 }
 
 QString EarlierVersionsText(std::size_t count) {
-    return count == 1 ? QStringLiteral("1 earlier version")
-                      : QString::number(count) + QStringLiteral(" earlier versions");
+    // One version has a sentence of its own, so that English reads right without a translation.
+    return count == 1 ? VersionText::tr("1 earlier version")
+                      : VersionText::tr("%n earlier versions", nullptr, static_cast<int>(count));
 }
 
 QString BackupName() {
@@ -99,8 +110,10 @@ QString VersionOutcomeText(const VersionOutcome& outcome, const HistoryLimits& l
     return std::visit(
         Overloaded{
             [](const NoHistory&) {
-                return QStringLiteral(" The previous version is in \"") + BackupName() +
-                       QStringLiteral("\" beside it.");
+                //: %1 is the backup's file name.
+                return QLatin1Char(' ') +
+                       VersionText::tr("The previous version is in \"%1\" beside it.")
+                           .arg(BackupName());
             },
             [](const VersionKept& kept) {
                 return kept.droppedForRoom == 0
@@ -124,8 +137,10 @@ QString PartyText(const EarlierVersion& version) {
 }
 
 QString RestoredText(const EarlierVersion& version, const QString& summary) {
-    return QStringLiteral("Restored %1 to ") + VersionName(version) + QStringLiteral(" (") +
-           summary + QStringLiteral(").");
+    // %1 stays for the caller, which puts the file's name there.
+    //: %1 is the saved game's file name, %2 the version restored, %3 what changed.
+    return VersionText::tr("Restored %1 to %2 (%3).")
+        .arg(QStringLiteral("%1"), VersionName(version), summary);
 }
 
 }  // namespace vdhpromo

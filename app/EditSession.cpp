@@ -1,5 +1,6 @@
 #include "EditSession.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 #include <utility>
@@ -16,19 +17,26 @@
 namespace vdhpromo {
 namespace {
 
-const QString ConfirmSaveText = QStringLiteral(
-    "Click OK to create a backup called 'vdhpromo.bak' of the HDR file ONLY (overwriting any "
-    "existing file "
-    "with that name) and proceed with save");
+// The translation context of the session's texts.
+class SessionText {
+    Q_DECLARE_TR_FUNCTIONS(EditSession)
+};
+
+QString ConfirmSaveText() {
+    return SessionText::tr(
+        "Click OK to create a backup called 'vdhpromo.bak' of the HDR file ONLY (overwriting any "
+        "existing file with that name) and proceed with save");
+}
 
 // The confirmation's list of what the save will change, one line each, below its fixed text;
 // the names in it decoded in codePage.
 QString ChangeList(const SavegameState& state, const std::vector<SaveChange>& changes,
                    unsigned codePage) {
     if (changes.empty()) {
-        return QStringLiteral("\n\nNothing will change: the saved game is written back as it is.");
+        return QStringLiteral("\n\n") +
+               SessionText::tr("Nothing will change: the saved game is written back as it is.");
     }
-    QString list = QStringLiteral("\n\nThis save will change:");
+    QString list = QStringLiteral("\n\n") + SessionText::tr("This save will change:");
     for (const SaveChange& change : changes) {
         // The model's own words are ASCII, the same in every code page.
         list += QStringLiteral("\n\u2022 ") + DecodeName(DescribeChange(state, change), codePage);
@@ -212,11 +220,13 @@ SessionOutcome EditSession::Undo(SessionPrompts& prompts) {
 
 EditSession::PreparedSave EditSession::PrepareSave(const SaveEdit& edit) const {
     const std::vector<SaveChange> changes = ChangesOfSave(state_, edit);
-    return {
-        std::nullopt, edit,
-        ConfirmSaveText + ChangeList(state_, changes, NameCodePage()) + UnseenProgramsLine(state_),
-        QStringLiteral("Saved %1 (") + QString::fromStdString(SummarizeChanges(changes)) +
-            QStringLiteral(").")};
+    return {std::nullopt, edit,
+            ConfirmSaveText() + ChangeList(state_, changes, NameCodePage()) +
+                UnseenProgramsLine(state_),
+            // %1 stays for the caller, which puts the file's name there.
+            //: %1 is the saved game's file name, %2 what changed.
+            SessionText::tr("Saved %1 (%2).")
+                .arg(QStringLiteral("%1"), QString::fromStdString(SummarizeChanges(changes)))};
 }
 
 EditSession::PreparedSave EditSession::PrepareRestore(const EarlierVersion& version) const {
@@ -234,18 +244,25 @@ EditSession::PreparedSave EditSession::PrepareRestore(const EarlierVersion& vers
     } catch (...) {
         return {Unreadable(state_.headerPath, codePage), {}, {}, {}};
     }
-    QString origin;
-    if (version.place == VersionPlace::UnknownBackup) {
-        origin = QStringLiteral(" Which saved game it came from is not known. Its party: ") +
-                 PartyText(version) + QStringLiteral(". The loaded party: ") +
-                 LoadedParty(state_, membership_, codePage) + QStringLiteral(".");
-    }
+    const QString fileName = QFileInfo(loadedPath_).fileName();
+    const QString restore =
+        version.place == VersionPlace::UnknownBackup
+            //: %1 is the version, %2 the saved game's file name, %3 and %4 the names of the
+            //: version's party and of the loaded one, %5 the backup's file name.
+            ? SessionText::tr(
+                  "Click OK to restore %1 of %2. Which saved game it came from is "
+                  "not known. Its party: %3. The loaded party: %4. The current "
+                  "version goes to '%5' and into the earlier versions, so that the "
+                  "restore can be undone.")
+                  .arg(VersionName(version), fileName, PartyText(version),
+                       LoadedParty(state_, membership_, codePage), BackupName())
+            //: %1 is the version, %2 the saved game's file name, %3 the backup's file name.
+            : SessionText::tr(
+                  "Click OK to restore %1 of %2. The current version goes to '%3' "
+                  "and into the earlier versions, so that the restore can be undone.")
+                  .arg(VersionName(version), fileName, BackupName());
     const QString question =
-        QStringLiteral("Click OK to restore ") + VersionName(version) + QStringLiteral(" of ") +
-        QFileInfo(loadedPath_).fileName() + QStringLiteral(".") + origin +
-        QStringLiteral(" The current version goes to '") + BackupName() +
-        QStringLiteral("' and into the earlier versions, so that the restore can be undone.") +
-        ChangeList(state_, changes, codePage) + UnseenProgramsLine(state_);
+        restore + ChangeList(state_, changes, codePage) + UnseenProgramsLine(state_);
     return {std::nullopt, std::move(restored), question,
             RestoredText(version, QString::fromStdString(SummarizeChanges(changes)))};
 }
