@@ -1,5 +1,6 @@
 #include "Codepage.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QtGlobal>
 #include <algorithm>
@@ -105,42 +106,43 @@ QString CodePageTitle(unsigned codePage) {
     const char* script = "";
     switch (codePage) {
         case 874:
-            script = "Thai";
+            script = QT_TRANSLATE_NOOP("Codepage", "Thai");
             break;
         case 1250:
-            script = "Central European";
+            script = QT_TRANSLATE_NOOP("Codepage", "Central European");
             break;
         case 1251:
-            script = "Cyrillic";
+            script = QT_TRANSLATE_NOOP("Codepage", "Cyrillic");
             break;
         case 1252:
-            script = "Western";
+            script = QT_TRANSLATE_NOOP("Codepage", "Western");
             break;
         case 1253:
-            script = "Greek";
+            script = QT_TRANSLATE_NOOP("Codepage", "Greek");
             break;
         case 1254:
-            script = "Turkish";
+            script = QT_TRANSLATE_NOOP("Codepage", "Turkish");
             break;
         case 1255:
-            script = "Hebrew";
+            script = QT_TRANSLATE_NOOP("Codepage", "Hebrew");
             break;
         case 1256:
-            script = "Arabic";
+            script = QT_TRANSLATE_NOOP("Codepage", "Arabic");
             break;
         case 1257:
-            script = "Baltic";
+            script = QT_TRANSLATE_NOOP("Codepage", "Baltic");
             break;
         case 1258:
-            script = "Vietnamese";
+            script = QT_TRANSLATE_NOOP("Codepage", "Vietnamese");
             break;
         case Utf8CodePage:
             return QStringLiteral("UTF-8");
         default:
             return QString::number(codePage);
     }
-    return QString::number(codePage) + QStringLiteral(" (") + QLatin1String(script) +
-           QLatin1Char(')');
+    //: %1 is the code page's number, %2 the scripts it writes: "1251 (Cyrillic)".
+    return QCoreApplication::translate("Codepage", "%1 (%2)")
+        .arg(QString::number(codePage), QCoreApplication::translate("Codepage", script));
 }
 
 QString DecodeName(std::string_view bytes, unsigned codePage) {

@@ -1,5 +1,6 @@
 #include "HeaderFileView.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <optional>
 #include <utility>
@@ -7,18 +8,29 @@
 #include "FilePath.h"
 
 namespace vdhpromo {
+namespace {
+
+// The translation context of the load's status texts.
+class ViewText {
+    Q_DECLARE_TR_FUNCTIONS(HeaderFileView)
+};
+
+}  // namespace
 
 QString LoadedText(gamefolder::HeaderSource source) {
     switch (source) {
         case gamefolder::HeaderSource::VirtualStoreCopy:
-            return QStringLiteral("Loaded %1 from VirtualStore: the copy the game reads.");
+            //: %1 is the saved game's file name, filled in later.
+            return ViewText::tr("Loaded %1 from VirtualStore: the copy the game reads.");
         case gamefolder::HeaderSource::NewVirtualStoreCopy:
-            return QStringLiteral("Loaded %1. A save goes to the game's copy in VirtualStore.");
+            //: %1 is the saved game's file name, filled in later.
+            return ViewText::tr("Loaded %1. A save goes to the game's copy in VirtualStore.");
         case gamefolder::HeaderSource::AsPicked:
         case gamefolder::HeaderSource::Original:
             break;
     }
-    return QStringLiteral("Loaded %1");
+    //: %1 is the saved game's file name, filled in later.
+    return ViewText::tr("Loaded %1");
 }
 
 HeaderFileViews::HeaderFileViews(GameViewOf gameView) : gameView_(std::move(gameView)) {}
