@@ -6,8 +6,9 @@
 
 namespace vdhpromo {
 
-// The program's name as its desktop entry, its installer and its Windows file properties give it.
-inline constexpr char AboutCaption[] = "About Vardenholm Promotion Quest Editor";
+// The About box's caption, with the program's name as its desktop entry, its installer and its
+// Windows file properties give it.
+QString AboutCaption();
 
 // backupFolder: the folder of the loaded saved game, where its backup is; empty when none is
 // loaded.

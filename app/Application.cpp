@@ -15,6 +15,7 @@
 #include "EditSession.h"
 #include "ErrorDisplay.h"
 #include "HistorySettings.h"
+#include "Language.h"
 #include "Main.h"
 #include "Services.h"
 #include "ShowCommand.h"
@@ -35,7 +36,8 @@ constexpr int CommandLineWrong = 2;
 
 // Text for the player who ran a command: on the console (or wherever standard output and error
 // go); a Windows program started without one, from Explorer or a shortcut, shows it in a box.
-void Tell(int& argc, char** argv, const QString& text, bool isError) {
+// The box, and its OK button, speak the language the text was written in.
+void Tell(int& argc, char** argv, const QString& text, bool isError, const QString& language) {
     if (HasConsole()) {
         if (isError) {
             PrintErrorLine(text);
@@ -45,6 +47,8 @@ void Tell(int& argc, char** argv, const QString& text, bool isError) {
         return;
     }
     const QApplication application(argc, argv);
+    LanguageChoice speaking(SettingsFile(), language);
+    speaking.Install();
     DesktopServices services;
     ShowCommandLineText(services, text,
                         isError ? CommandLineTextKind::Mistake : CommandLineTextKind::Answer);
@@ -78,8 +82,11 @@ int RunWindow(int& argc, char** argv, const CommandLine& commandLine,
         QGuiApplication::setDesktopFileName(QStringLiteral("vdhpromo"));
         QGuiApplication::setWindowIcon(ApplicationIcon());
         PrepareApplication();
+        LanguageChoice language(SettingsFile(), commandLine.language);
+        language.Install();
         try {
             TMainForm mainForm(services, HistoryIn(PlayerDataFolder()));
+            mainForm.UseLanguages(language);
             mainForm.UseCodePages(CodePageChoice(SettingsFile(), commandLine.codePage));
             if (afterCreate) {
                 afterCreate(mainForm);
@@ -106,29 +113,44 @@ int RunWindow(int& argc, char** argv, const CommandLine& commandLine,
 int RunApplication(int& argc, char** argv, const std::function<void(TMainForm&)>& afterCreate) {
     QCoreApplication::setApplicationName(QStringLiteral("vdhpromo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VDH_VERSION));
-    // Read whole before any application object: a mistake is told without a display.
+    // Read whole before there is a window: a mistake is told without a display. The command
+    // line's own texts are in its language, which only an application object can install.
     CommandLine commandLine;
-    try {
-        commandLine = ReadCommandLine(CommandLineArguments(argc, argv));
-    } catch (const CommandLineError& e) {
-        Tell(argc, argv, QString::fromUtf8(e.what()), true);
-        return CommandLineWrong;
-    }
-    switch (commandLine.command) {
-        case Command::Help:
-            Tell(argc, argv, HelpText(), false);
-            return EXIT_SUCCESS;
-        case Command::Version:
-            Tell(argc, argv, VersionText(), false);
-            return EXIT_SUCCESS;
-        case Command::Show:
-        case Command::Versions:
-        case Command::Restore: {
-            const QCoreApplication core(argc, argv);
-            return AnswerFileCommand(commandLine);
+    QString told;
+    QString language;
+    bool isError = false;
+    {
+        const QStringList arguments = CommandLineArguments(argc, argv);
+        const QCoreApplication core(argc, argv);
+        LanguageChoice speaking(SettingsFile(), LanguageArgument(arguments));
+        speaking.Install();
+        language = speaking.Current();
+        try {
+            commandLine = ReadCommandLine(arguments);
+        } catch (const CommandLineError& e) {
+            told = QString::fromUtf8(e.what());
+            isError = true;
         }
-        case Command::Window:
-            break;
+        if (!isError) {
+            switch (commandLine.command) {
+                case Command::Help:
+                    told = HelpText();
+                    break;
+                case Command::Version:
+                    told = VersionText();
+                    break;
+                case Command::Show:
+                case Command::Versions:
+                case Command::Restore:
+                    return AnswerFileCommand(commandLine);
+                case Command::Window:
+                    break;
+            }
+        }
+    }
+    if (!told.isEmpty()) {
+        Tell(argc, argv, told, isError, language);
+        return isError ? CommandLineWrong : EXIT_SUCCESS;
     }
     return RunWindow(argc, argv, commandLine, afterCreate);
 }

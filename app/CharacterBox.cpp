@@ -108,13 +108,20 @@ void CharacterBox::ShowCharacter(const CharacterSlot& slot, const CharacterDispl
                                  unsigned codePage) {
     name_ = slot.name;
     ShowName(codePage);
-    experienceEdit_->setText(QString::number(slot.experience));
-    SetCaption(experienceLabel_, experienceEdit_->text() + QStringLiteral(" Experience Points"));
-    SetCaption(classLabel_, display.raceAndClass);
-    SetCaption(questLabel_, display.quest);
+    experience_ = QString::number(slot.experience);
+    experienceEdit_->setText(experience_);
+    Retranslate(display, codePage);
     choiceList_->setVisible(false);
     editCaption_->setVisible(false);
     experienceEdit_->setVisible(false);
+}
+
+void CharacterBox::Retranslate(const CharacterDisplay& display, unsigned codePage) {
+    //: %1: the character's experience points, in digits.
+    SetCaption(experienceLabel_, tr("%1 Experience Points").arg(experience_));
+    SetCaption(classLabel_, display.raceAndClass);
+    SetCaption(questLabel_, display.quest);
+    ShowName(codePage);
 }
 
 void CharacterBox::ShowName(unsigned codePage) {
@@ -122,9 +129,11 @@ void CharacterBox::ShowName(unsigned codePage) {
     setTitle(PlainTitle(name));
     setToolTip(PlainToolTip(name));
     setAccessibleName(name);
-    choiceList_->setAccessibleName(name + QStringLiteral(": quest"));
+    //: What a screen reader says for a character's quest list: %1 is the character's name.
+    choiceList_->setAccessibleName(tr("%1: quest").arg(name));
     choiceListName_->setAccessibleName(choiceList_->accessibleName());
-    experienceEdit_->setAccessibleName(name + QStringLiteral(": new experience"));
+    //: What a screen reader says for a character's experience edit: %1 is the character's name.
+    experienceEdit_->setAccessibleName(tr("%1: new experience").arg(name));
 }
 
 void CharacterBox::ShowExperienceEdit() {

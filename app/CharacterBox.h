@@ -38,6 +38,9 @@ class CharacterBox final : public QGroupBox {
     // The name again, decoded in another code page: in the title, the tooltip and what a screen
     // reader calls the list and the edit ("Ann: quest", "Ann: new experience").
     void ShowName(unsigned codePage);
+    // The shown character's texts again, in the language installed now; the controls stay as
+    // they are.
+    void Retranslate(const CharacterDisplay& display, unsigned codePage);
     // The edit for new experience, starting at the loaded value, and its caption.
     void ShowExperienceEdit();
     // The choices of the selected promotion row, with its selection.
@@ -61,7 +64,8 @@ class CharacterBox final : public QGroupBox {
     // Names the list for screen readers that take a list's name from its label (AT-SPI, where
     // Qt names a list by its value); never shown.
     QLabel* choiceListName_ = nullptr;
-    std::string name_;  // the stored bytes
+    std::string name_;    // the stored bytes
+    QString experience_;  // as loaded
 };
 
 }  // namespace vdhpromo

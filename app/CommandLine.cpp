@@ -1,10 +1,12 @@
 #include "CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <array>
 
 #include "Codepage.h"
 #include "ErrorDisplay.h"
+#include "Language.h"
 
 namespace vdhpromo {
 namespace {
@@ -15,6 +17,11 @@ const QString ShowOption = QStringLiteral("show");
 const QString VersionsOption = QStringLiteral("versions");
 const QString RestoreOption = QStringLiteral("restore");
 const QString CodePageOption = QStringLiteral("codepage");
+const QString LanguageOption = QStringLiteral("language");
+
+QString Translate(const char* text) {
+    return QCoreApplication::translate("CommandLine", text);
+}
 
 // The options QGuiApplication and QApplication take out of the command line themselves, with
 // those that take a value first; the value may follow as the next argument or after "=".
@@ -38,12 +45,24 @@ constexpr std::array QtFlagOptions{"reverse", "testability", "widgetcount",
                                    "nograb",  "dograb",      "sync"};
 
 QString RestoreValueText() {
-    return QStringLiteral("--restore needs the number of a version, as --versions lists them.");
+    return Translate(QT_TRANSLATE_NOOP(
+        "CommandLine", "--restore needs the number of a version, as --versions lists them."));
 }
 
 QString CodePageValueText() {
-    return QStringLiteral(
-        "--codepage needs one of the code pages 874, 1250 to 1258 or 65001 (UTF-8).");
+    return Translate(QT_TRANSLATE_NOOP(
+        "CommandLine",
+        "--codepage needs one of the code pages 874, 1250 to 1258 or 65001 (UTF-8)."));
+}
+
+QString LanguageValueText() {
+    QStringList codes;
+    for (const LanguageName& language : Languages()) {
+        codes << language.code;
+    }
+    //: %1: the language codes, separated by commas ("en, de, fr").
+    return QCoreApplication::translate("CommandLine", "--language needs one of the languages %1.")
+        .arg(codes.join(QStringLiteral(", ")));
 }
 
 void DescribeOptions(QCommandLineParser& parser) {
@@ -55,6 +74,7 @@ void DescribeOptions(QCommandLineParser& parser) {
     parser.addOption({VersionsOption, {}});
     parser.addOption({RestoreOption, {}, QStringLiteral("N")});
     parser.addOption({CodePageOption, {}, QStringLiteral("N")});
+    parser.addOption({LanguageOption, {}, QStringLiteral("code")});
     for (const char* name : QtValueOptions) {
         parser.addOption({QString::fromLatin1(name), {}, QStringLiteral("value")});
     }
@@ -84,8 +104,10 @@ QString TypedAs(const QStringList& arguments, const QString& name) {
 // A failed parse: an unknown option, or an option whose value is missing (it came last).
 [[noreturn]] void RefuseUnparsed(const QCommandLineParser& parser, const QStringList& arguments) {
     if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
+        //: %1: the option as typed ("--bogus").
         throw CommandLineError(
-            QStringLiteral("Unknown option \"%1\". vdhpromo --help lists the options.")
+            QCoreApplication::translate("CommandLine",
+                                        "Unknown option \"%1\". vdhpromo --help lists the options.")
                 .arg(TypedAs(arguments, unknown.front()))
                 .toStdString());
     }
@@ -95,6 +117,9 @@ QString TypedAs(const QStringList& arguments, const QString& name) {
     }
     if (last.endsWith(QStringLiteral("-") + CodePageOption)) {
         throw CommandLineError(CodePageValueText().toStdString());
+    }
+    if (last.endsWith(QStringLiteral("-") + LanguageOption)) {
+        throw CommandLineError(LanguageValueText().toStdString());
     }
     throw CommandLineError(parser.errorText().toStdString());
 }
@@ -122,9 +147,11 @@ Command CommandOf(const QCommandLineParser& parser) {
             continue;
         }
         if (!named.isEmpty()) {
+            //: %1 and %2: two command options without their dashes ("show", "versions").
             throw CommandLineError(
-                QStringLiteral("--%1 and --%2 cannot be given together: vdhpromo runs one "
-                               "command at a time.")
+                QCoreApplication::translate("CommandLine",
+                                            "--%1 and --%2 cannot be given together: vdhpromo runs "
+                                            "one command at a time.")
                     .arg(named, option)
                     .toStdString());
         }
@@ -138,8 +165,11 @@ Command CommandOf(const QCommandLineParser& parser) {
 QString OnlyValue(const QCommandLineParser& parser, const QString& option) {
     const QStringList values = parser.values(option);
     if (values.size() > 1) {
+        //: %1: an option without its dashes ("codepage").
         throw CommandLineError(
-            QStringLiteral("--%1 can be given only once.").arg(option).toStdString());
+            QCoreApplication::translate("CommandLine", "--%1 can be given only once.")
+                .arg(option)
+                .toStdString());
     }
     return values.isEmpty() ? QString() : values.front();
 }
@@ -166,6 +196,12 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         }
         commandLine.codePage = codePage;
     }
+    if (parser.isSet(LanguageOption)) {
+        commandLine.language = OnlyValue(parser, LanguageOption);
+        if (!IsLanguage(commandLine.language)) {
+            throw CommandLineError(LanguageValueText().toStdString());
+        }
+    }
     if (commandLine.command == Command::Restore) {
         bool isNumber = false;
         commandLine.restoreNumber = OnlyValue(parser, RestoreOption).toInt(&isNumber);
@@ -180,14 +216,19 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         case Command::Restore:
             if (files.size() != 1) {
                 throw CommandLineError(
-                    "--show, --versions and --restore need one saved game's file.");
+                    Translate(QT_TRANSLATE_NOOP(
+                                  "CommandLine",
+                                  "--show, --versions and --restore need one saved game's file."))
+                        .toStdString());
             }
             break;
         case Command::Window:
             if (files.size() > 1) {
+                //: %1 and %2: the first two files named on the command line.
                 throw CommandLineError(
-                    QStringLiteral("The window loads one saved game's file, not both \"%1\" and "
-                                   "\"%2\".")
+                    QCoreApplication::translate("CommandLine",
+                                                "The window loads one saved game's file, not both "
+                                                "\"%1\" and \"%2\".")
                         .arg(files.at(0), files.at(1))
                         .toStdString());
             }
@@ -203,9 +244,13 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
 }
 
 QString HelpText() {
-    return QString::fromLatin1(ApplicationTitle) + QStringLiteral(R"(
+    // The options' names and the exit statuses stay as they are in every language; the
+    // descriptions line up at column 20.
+    //: The text of --help, for an 80-column console: %1 is the program's title; option names,
+    //: <file>, <N> and <code> stay as they are; keep the descriptions at column 20.
+    return QCoreApplication::translate("CommandLine", R"(%1
 
-Usage: vdhpromo [--codepage <N>] [<file>]
+Usage: vdhpromo [--codepage <N>] [--language <code>] [<file>]
        vdhpromo [--codepage <N>] --show | --versions | --restore <N>  <file>
        vdhpromo --help | --version
 
@@ -224,12 +269,38 @@ Commands (one at a time; each prints its answer and ends):
   -h, --help       Shows this help.
   -v, --version    Prints the version.
 
-Option:
+Options:
   --codepage <N>   Shows names in Windows code page <N> (874, 1250 to 1258,
                    65001 for UTF-8) instead of the one chosen for the game's
                    folder or the system's.
+  --language <code>
+                   Speaks the language <code> (en, de, fr, es, it, pt_BR, pl,
+                   cs, hu, ru, uk) instead of the one chosen in the window or
+                   the system's.
 
-Exit status: 0 done, 1 the command failed, 2 the command line is wrong.)");
+Exit status: 0 done, 1 the command failed, 2 the command line is wrong.)")
+        .arg(QString::fromLatin1(ApplicationTitle));
+}
+
+QString LanguageArgument(const QStringList& arguments) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QStringLiteral("--")) {
+            break;
+        }
+        QString bare = argument.section(QLatin1Char('='), 0, 0);
+        while (bare.startsWith(QLatin1Char('-'))) {
+            bare.remove(0, 1);
+        }
+        if (bare != LanguageOption || !argument.startsWith(QLatin1Char('-'))) {
+            continue;
+        }
+        const QString value = argument.contains(QLatin1Char('='))
+                                  ? argument.section(QLatin1Char('='), 1)
+                                  : arguments.value(i + 1);
+        return IsLanguage(value) ? value : QString();
+    }
+    return {};
 }
 
 }  // namespace vdhpromo

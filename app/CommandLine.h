@@ -1,5 +1,5 @@
-// The command line, read whole before there is an application object, so that a mistake in it is
-// told without a display; and the help text that describes it.
+// The command line, read whole before there is a window, so that a mistake in it is told without
+// a display; and the help text that describes it.
 #pragma once
 
 #include <QString>
@@ -17,6 +17,7 @@ struct CommandLine {
     QString file;  // as given; empty when none is named
     std::optional<unsigned> codePage;
     int restoreNumber = 0;  // --restore's N
+    QString language;       // --language's code; empty when none is named
 };
 
 // A command line that cannot be followed: an unknown option, a missing or wrong value, two
@@ -32,5 +33,9 @@ CommandLine ReadCommandLine(const QStringList& arguments);
 
 // The text of --help, laid out for an 80-column console.
 QString HelpText();
+
+// The language named by --language, read before the rest of the command line so that even its
+// mistakes are told in that language; empty when none or an unknown one is named.
+QString LanguageArgument(const QStringList& arguments);
 
 }  // namespace vdhpromo

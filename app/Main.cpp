@@ -35,14 +35,8 @@
 namespace vdhpromo {
 namespace {
 
-// The window's caption, with the version from project(VERSION).
-const QString WindowCaption =
-    QStringLiteral("VDH Promotion Quest Editor v" VDH_VERSION " by Quorveth");
 const QString VersionsCommand = QStringLiteral("versions");
 const QString UndoCommand = QStringLiteral("undo");
-const QString OpenDialogTitle = QStringLiteral("Select a saved game to load");
-const QStringList OpenDialogFilters = {QStringLiteral("Vardenholm Savegames (*.HDR)"),
-                                       QStringLiteral("All Files (*.*)")};
 const QString OpenDialogDefaultSuffix = QStringLiteral("HDR");
 
 // The picked file's folder, up to and including its last separator, in the platform's own
@@ -89,7 +83,6 @@ TMainForm::TMainForm(Services& services, std::optional<VersionHistory> history,
       services_(services),
       session_(std::move(history), std::move(views)) {
     ui_->setupUi(this);
-    setWindowTitle(WindowCaption);
     setFixedSize(785, 523);
     setWindowIcon(ApplicationIcon());
     QPalette face = palette();
@@ -103,9 +96,6 @@ TMainForm::TMainForm(Services& services, std::optional<VersionHistory> history,
                             QApplication::palette().brush(group, QPalette::WindowText));
     }
     ui_->Step1Label->setPalette(windowText);
-    for (QLabel* label : findChildren<QLabel*>()) {
-        SetCaption(label, label->text());
-    }
     for (QComboBox* list : findChildren<QComboBox*>()) {
         list->setItemDelegate(new ItemHeightDelegate(list));
     }
@@ -116,13 +106,8 @@ TMainForm::TMainForm(Services& services, std::optional<VersionHistory> history,
         box->setVisible(false);
     }
     DigitsValidator::Install(ui_->Step4Edit);
-    // What a screen reader says for each control: what it is for, not its value or its step.
-    ui_->Step2ComboBox->setAccessibleName(QStringLiteral("Promotion to modify"));
     ui_->Step2Label->setBuddy(ui_->Step2ComboBox);
-    ui_->Step2Label->setAccessibleName(ui_->Step2ComboBox->accessibleName());
-    ui_->Step4Edit->setAccessibleName(QStringLiteral("New party gold"));
     ui_->Step4NewLabel->setBuddy(ui_->Step4Edit);
-    ui_->Step4GoldLabel->setAccessibleName(QStringLiteral("Current party gold"));
     // The status line's links come after the form's own controls, for the keyboard too.
     setTabOrder(ui_->Step5Button, ui_->StatusLabel);
     for (QPushButton* button : {ui_->Step1Button, ui_->Step2Button, ui_->Step5Button}) {
@@ -131,17 +116,64 @@ TMainForm::TMainForm(Services& services, std::optional<VersionHistory> history,
     BindCommand(ui_->Step1Button, QKeySequence::Open, &TMainForm::Step1ButtonClick);
     BindCommand(ui_->Step2Button, QKeySequence(), &TMainForm::Step2ButtonClick);
     BindCommand(ui_->Step5Button, QKeySequence::Save, &TMainForm::Step5ButtonClick);
-    aboutAction_ = new QAction(QStringLiteral("About vdhpromo..."), this);
+    aboutAction_ = new QAction(this);
     aboutAction_->setShortcut(QKeySequence::HelpContents);
     addAction(aboutAction_);
     connect(aboutAction_, &QAction::triggered, this,
             [this] { RunCommand([this] { ShowAbout(); }); });
     connect(ui_->StatusLabel, &QLabel::linkActivated, this, &TMainForm::OnStatusLink);
     ui_->Step2ComboBox->setCurrentIndex(0);
+    RetranslateWindow();
     scale_.emplace(*this);
 }
 
 TMainForm::~TMainForm() = default;
+
+void TMainForm::RetranslateWindow() {
+    //: The window's title: %1 is the version ("1.0").
+    setWindowTitle(
+        tr("VDH Promotion Quest Editor v%1 by Quorveth").arg(QStringLiteral(VDH_VERSION)));
+    for (QLabel* label : findChildren<QLabel*>()) {
+        SetCaption(label, label->text());
+    }
+    // What a screen reader says for each control: what it is for, not its value or its step.
+    ui_->Step2ComboBox->setAccessibleName(tr("Promotion to modify"));
+    ui_->Step2Label->setAccessibleName(ui_->Step2ComboBox->accessibleName());
+    ui_->Step4Edit->setAccessibleName(tr("New party gold"));
+    aboutAction_->setText(tr("About vdhpromo..."));
+    if (!session_.IsLoaded()) {
+        ui_->Step4GoldLabel->setAccessibleName(tr("Current party gold"));
+    }
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) {
+        return;
+    }
+    // The form's own texts come back from the form; what the window wrote over them comes back
+    // from what it shows.
+    const QString warning = ui_->Step3WarningLabel->text();
+    const QString gold = ui_->Step4GoldLabel->text();
+    const int promotion = ui_->Step2ComboBox->currentIndex();
+    ui_->retranslateUi(this);
+    ui_->Step2ComboBox->setCurrentIndex(promotion);
+    SetCaption(ui_->Step3WarningLabel, warning);
+    SetCaption(ui_->Step4GoldLabel, gold);
+    RetranslateWindow();
+    if (session_.IsLoaded()) {
+        const SavegameState& loaded = session_.State();
+        const unsigned codePage = NameCodePage();
+        for (std::size_t c = 0; c < characters_.size(); ++c) {
+            characters_[c]->Retranslate(
+                CharacterDisplayOf(loaded, session_.Membership(), c, codePage), codePage);
+        }
+        //: %1: the party's gold, in digits.
+        ui_->Step4GoldLabel->setAccessibleName(
+            tr("Current party gold: %1").arg(Decimal(loaded.gold)));
+    }
+    ui_->StatusLabel->Relabel(VersionsLink() << StatusLink{UndoCommand, tr("Undo")});
+}
 
 void TMainForm::BindCommand(QPushButton* button, const QKeySequence& shortcut,
                             void (TMainForm::*handler)()) {
@@ -189,7 +221,7 @@ void TMainForm::RunCommand(const std::function<void()>& command) {
     } catch (const std::exception& e) {
         ShowApplicationError(services_, this, QString::fromUtf8(e.what()));
     } catch (...) {
-        ShowApplicationError(services_, this, QStringLiteral("Unknown error"));
+        ShowApplicationError(services_, this, tr("Unknown error"));
     }
 }
 
@@ -218,7 +250,8 @@ void TMainForm::Step1ButtonClick() {
 }
 
 void TMainForm::Load(const std::optional<QString>& droppedPath) {
-    if (!MayLeaveEdit(QStringLiteral("loading another file"))) {
+    //: %1: the loaded file's name.
+    if (!MayLeaveEdit(tr("Do you want to save the changes to %1 before loading another file?"))) {
         return;
     }
     // The dialog starts in the game's save folder until a file was picked; only a dialog needs it.
@@ -231,8 +264,11 @@ void TMainForm::Load(const std::optional<QString>& droppedPath) {
         path = *droppedPath;
     } else {
         const std::optional<QString> picked = services_.ExecuteOpenDialog(
-            this, {OpenDialogTitle, OpenDialogFilters, OpenDialogDefaultSuffix,
-                   openDialogInitialDir_, QString()});
+            this, {tr("Select a saved game to load"),
+                   {tr("Vardenholm Savegames (*.HDR)"), tr("All Files (*.*)")},
+                   OpenDialogDefaultSuffix,
+                   openDialogInitialDir_,
+                   QString()});
         if (!picked) {
             return;
         }
@@ -258,7 +294,7 @@ void TMainForm::ShowOutcome(const SessionOutcome& outcome) {
             // The save reset the window before it rewrote the file.
             QList<StatusLink> links;
             if (session_.CanUndo()) {
-                links << StatusLink{UndoCommand, QStringLiteral("Undo")};
+                links << StatusLink{UndoCommand, tr("Undo")};
             }
             ui_->StatusLabel->Show(outcome.text, session_.LoadedPath(), links + VersionsLink());
             break;
@@ -279,8 +315,8 @@ void TMainForm::ShowLoaded(const SavegameState& loaded, const QuestMembership& m
             loaded.characters[c], CharacterDisplayOf(loaded, membership, c, codePage), codePage);
     }
     SetCaption(ui_->Step4GoldLabel, Decimal(loaded.gold));
-    ui_->Step4GoldLabel->setAccessibleName(QStringLiteral("Current party gold: ") +
-                                           Decimal(loaded.gold));
+    //: %1: the party's gold, in digits.
+    ui_->Step4GoldLabel->setAccessibleName(tr("Current party gold: %1").arg(Decimal(loaded.gold)));
     ui_->Step4Edit->setText(Decimal(loaded.gold));
     for (CharacterBox* box : characters_) {
         box->setVisible(true);
@@ -305,7 +341,7 @@ void TMainForm::ResetToEmpty() {
     ui_->Step4Edit->setEnabled(false);
     ui_->Step5Button->setEnabled(false);
     SetCaption(ui_->Step4GoldLabel, QString());
-    ui_->Step4GoldLabel->setAccessibleName(QStringLiteral("Current party gold"));
+    ui_->Step4GoldLabel->setAccessibleName(tr("Current party gold"));
     ui_->Step4Edit->setText(QString());
     ui_->StatusLabel->Show(QString());
     selectedInputs_.clear();
@@ -351,16 +387,14 @@ bool TMainForm::HasUnsavedChanges() const {
     return !selectedInputs_.isEmpty() && Inputs() != selectedInputs_;
 }
 
-bool TMainForm::MayLeaveEdit(const QString& before, QWidget* parent) {
+bool TMainForm::MayLeaveEdit(const QString& question, QWidget* parent) {
     if (!HasUnsavedChanges()) {
         return true;
     }
-    const QString question = QStringLiteral("Do you want to save the changes to ") +
-                             QFileInfo(session_.LoadedPath()).fileName() +
-                             QStringLiteral(" before ") + before + QStringLiteral("?");
     switch (services_.ShowMessageBox(
         parent != nullptr ? parent : this,
-        {QMessageBox::Warning, QString::fromLatin1(ApplicationTitle), question,
+        {QMessageBox::Warning, QString::fromLatin1(ApplicationTitle),
+         question.arg(QFileInfo(session_.LoadedPath()).fileName()),
          QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save})) {
         case QMessageBox::Save:
             RunCommand([this] { Step5ButtonClick(); });
@@ -373,7 +407,8 @@ bool TMainForm::MayLeaveEdit(const QString& before, QWidget* parent) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    if (MayLeaveEdit(QStringLiteral("closing"))) {
+    //: %1: the loaded file's name.
+    if (MayLeaveEdit(tr("Do you want to save the changes to %1 before closing?"))) {
         QWidget::closeEvent(event);
     } else {
         event->ignore();
@@ -382,16 +417,19 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 void TMainForm::ShowAbout() {
     services_.ShowMessageBox(this,
-                             {QMessageBox::Information, QString::fromLatin1(AboutCaption),
+                             {QMessageBox::Information, AboutCaption(),
                               AboutText(QDir::toNativeSeparators(FolderOf(session_.LoadedPath()))),
                               QMessageBox::Ok, QMessageBox::Ok});
 }
 
 void TMainForm::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    QMenu* codePages = menu.addMenu(QStringLiteral("Code page for names"));
+    QMenu* codePages = menu.addMenu(tr("Code page for names"));
     codePages->setObjectName(QStringLiteral("CodePageMenu"));
     FillCodePageMenu(*codePages);
+    QMenu* languages = menu.addMenu(tr("Language"));
+    languages->setObjectName(QStringLiteral("LanguageMenu"));
+    FillLanguageMenu(*languages);
     menu.addAction(aboutAction_);
     menu.exec(event->globalPos());
 }
@@ -434,11 +472,46 @@ void TMainForm::FillCodePageMenu(QMenu& menu) {
         connect(action, &QAction::triggered, this,
                 [this, codePage] { RunCommand([this, codePage] { ChooseCodePage(codePage); }); });
     };
-    add(QStringLiteral("Automatic: ") + CodePageTitle(CodePageChoice::Automatic(file)),
-        std::nullopt, !chosen);
+    //: The code page picked for the game's folder or the system: %1 is its title.
+    add(tr("Automatic: %1").arg(CodePageTitle(CodePageChoice::Automatic(file))), std::nullopt,
+        !chosen);
     menu.addSeparator();
     for (const unsigned codePage : NameCodePages()) {
         add(CodePageTitle(codePage), codePage, chosen == codePage);
+    }
+}
+
+void TMainForm::UseLanguages(LanguageChoice& languages) {
+    languages_ = &languages;
+}
+
+void TMainForm::ChooseLanguage(const std::optional<QString>& code) {
+    if (languages_ != nullptr) {
+        // Installing the translations sends the window its LanguageChange.
+        languages_->Choose(code);
+    }
+}
+
+void TMainForm::FillLanguageMenu(QMenu& menu) {
+    menu.setEnabled(languages_ != nullptr);
+    if (languages_ == nullptr) {
+        return;
+    }
+    const std::optional<QString> chosen = languages_->Chosen();
+    auto* group = new QActionGroup(&menu);
+    const auto add = [this, &menu, group](const QString& text, const std::optional<QString>& code,
+                                          bool checked) {
+        QAction* action = menu.addAction(text);
+        action->setCheckable(true);
+        action->setChecked(checked);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, code] { RunCommand([this, code] { ChooseLanguage(code); }); });
+    };
+    add(tr("Automatic (system)"), std::nullopt, !chosen);
+    menu.addSeparator();
+    for (const LanguageName& language : Languages()) {
+        add(language.name, language.code, chosen == language.code);
     }
 }
 
@@ -496,7 +569,10 @@ bool TMainForm::RestoreVersion(const EarlierVersion& version, QWidget* dialog) {
     // Only a cancel keeps the list open; whatever else happened, the window shows it.
     bool cancelled = false;
     RunCommand([&] {
-        if (!MayLeaveEdit(QStringLiteral("restoring an earlier version"), dialog)) {
+        //: %1: the loaded file's name.
+        if (!MayLeaveEdit(tr("Do you want to save the changes to %1 before restoring an earlier "
+                             "version?"),
+                          dialog)) {
             cancelled = true;
             return;
         }

@@ -13,6 +13,7 @@
 #include "FormScale.h"
 #include "HeaderFileView.h"
 #include "History.h"
+#include "Language.h"
 #include "Promotion.h"
 #include "Save.h"
 #include "Savegame.h"
@@ -68,6 +69,14 @@ class TMainForm : public QWidget {
     // The menu of code pages for names, with the current one checked; empty without a file.
     void FillCodePageMenu(QMenu& menu);
 
+    // Where the language comes from and where the player's choice is remembered.
+    void UseLanguages(LanguageChoice& languages);
+    // The player's choice of language (nothing: the system's): remembered, and the window
+    // speaks it at once.
+    void ChooseLanguage(const std::optional<QString>& code);
+    // The menu of languages by their own names, with the player's choice checked.
+    void FillLanguageMenu(QMenu& menu);
+
     const SavegameState& State() const { return session_.State(); }
     // The folder the next file-open dialog starts in.
     const QString& OpenDialogInitialDir() const { return openDialogInitialDir_; }
@@ -75,6 +84,7 @@ class TMainForm : public QWidget {
     bool HasUnsavedChanges() const;
 
   protected:
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -102,9 +112,12 @@ class TMainForm : public QWidget {
     void ShowOutcome(const SessionOutcome& outcome);
     void ShowLoaded(const SavegameState& loaded, const QuestMembership& membership);
     void ResetToEmpty();
+    // Every text the window sets itself, in the language installed now.
+    void RetranslateWindow();
     // Before unsaved changes are lost: Save (true once saved), Discard (true), Cancel (false).
-    // The question shows over parent (the window where none is given).
-    bool MayLeaveEdit(const QString& before, QWidget* parent = nullptr);
+    // question: the whole question, with %1 for the file's name. It shows over parent (the
+    // window where none is given).
+    bool MayLeaveEdit(const QString& question, QWidget* parent = nullptr);
     // The versions dialog's restore of a version, asked over it; false where the player
     // cancelled.
     bool RestoreVersion(const EarlierVersion& version, QWidget* dialog);
@@ -123,6 +136,7 @@ class TMainForm : public QWidget {
     QString openDialogInitialDir_;
     QStringList selectedInputs_;  // Inputs() right after Select Promotion; empty: nothing to save
     QAction* aboutAction_ = nullptr;
+    LanguageChoice* languages_ = nullptr;
     std::optional<FormScale> scale_;
     bool centred_ = false;
 };

@@ -1,5 +1,6 @@
 #include "ShowCommand.h"
 
+#include <QCoreApplication>
 #include <cstdlib>
 
 #include "CharacterDisplay.h"
@@ -24,9 +25,13 @@ int PrintSavedGame(EditSession& session, const QString& headerFile) {
         PrintLine(character.number + QStringLiteral(": ") + character.name);
         PrintLine(QStringLiteral("  ") + character.raceAndClass);
         PrintLine(QStringLiteral("  ") + character.quest);
-        PrintLine(QStringLiteral("  %1 Experience Points").arg(state.characters[c].experience));
+        //: %1: the character's experience points, in digits.
+        PrintLine(QStringLiteral("  ") +
+                  QCoreApplication::translate("ShowCommand", "%1 Experience Points")
+                      .arg(state.characters[c].experience));
     }
-    PrintLine(QStringLiteral("Party gold: %1").arg(state.gold));
+    //: %1: the party's gold, in digits.
+    PrintLine(QCoreApplication::translate("ShowCommand", "Party gold: %1").arg(state.gold));
     return EXIT_SUCCESS;
 }
 

@@ -20,6 +20,17 @@ void StatusLine::Refresh() {
     Show(text_, path_, links_);
 }
 
+void StatusLine::Relabel(const QList<StatusLink>& labels) {
+    for (StatusLink& link : links_) {
+        for (const StatusLink& label : labels) {
+            if (label.command == link.command) {
+                link.text = label.text;
+            }
+        }
+    }
+    Refresh();
+}
+
 void StatusLine::Show(const QString& text, const QString& path, const QList<StatusLink>& links) {
     text_ = text;
     path_ = path;

@@ -1,5 +1,6 @@
 #include "SystemMenu.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -32,8 +33,12 @@ void AddAboutToSystemMenu(QWidget& window) {
     HMENU menu = GetSystemMenu(reinterpret_cast<HWND>(window.winId()), FALSE);
     if (menu != nullptr) {
         AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-        AppendMenuW(menu, MF_STRING, CodePageCommand, L"Code page for names...");
-        AppendMenuW(menu, MF_STRING, AboutCommand, L"About vdhpromo...");
+        const QString codePages =
+            QCoreApplication::translate("SystemMenu", "Code page for names...");
+        const QString about = QCoreApplication::translate("SystemMenu", "About vdhpromo...");
+        AppendMenuW(menu, MF_STRING, CodePageCommand,
+                    reinterpret_cast<const wchar_t*>(codePages.utf16()));
+        AppendMenuW(menu, MF_STRING, AboutCommand, reinterpret_cast<const wchar_t*>(about.utf16()));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "VersionsCommand.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 #include <cstdlib>
@@ -13,8 +14,16 @@
 namespace vdhpromo {
 namespace {
 
-const QString HistoryOff =
-    QStringLiteral("Earlier versions are not kept: \"keep=false\" in the settings.");
+QString Translate(const char* text) {
+    return QCoreApplication::translate("VersionsCommand", text);
+}
+
+QString HistoryOff() {
+    //: "keep=false" is the setting as written in the settings file.
+    return Translate(QT_TRANSLATE_NOOP("VersionsCommand",
+                                       "Earlier versions are not kept: \"keep=false\" in the "
+                                       "settings."));
+}
 
 // A failed command: its message on standard error.
 int Fail(const QString& message) {
@@ -25,12 +34,14 @@ int Fail(const QString& message) {
 QString OneLine(const EarlierVersion& version) {
     if (const auto* contents = std::get_if<VersionContents>(&version.contents)) {
         QStringList parts(contents->characters.begin(), contents->characters.end());
-        parts << QStringLiteral("Gold: ") + contents->gold;
+        //: %1: the version's party gold.
+        parts << QCoreApplication::translate("VersionsCommand", "Gold: %1").arg(contents->gold);
         return parts.join(QStringLiteral("; "));
     }
     QString reason = std::get<UnreadableVersion>(version.contents).reason;
-    return QStringLiteral("Cannot be restored: ") +
-           reason.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    //: %1: why the version cannot be read.
+    return QCoreApplication::translate("VersionsCommand", "Cannot be restored: %1")
+        .arg(reason.replace(QLatin1Char('\n'), QLatin1Char(' ')));
 }
 
 }  // namespace
@@ -42,7 +53,7 @@ bool LoadOnCommandLine(EditSession& session, const QString& headerFile, LoadPurp
 
 int PrintVersions(EditSession& session, const QString& headerFile) {
     if (!session.History()) {
-        return Fail(HistoryOff);
+        return Fail(HistoryOff());
     }
     // A file that does not load has no versions to list: it fails as Load does. Listing them
     // only reads it.
@@ -51,8 +62,10 @@ int PrintVersions(EditSession& session, const QString& headerFile) {
     }
     const std::vector<EarlierVersion> versions = session.Versions();
     if (versions.empty()) {
-        PrintLine(QStringLiteral("No earlier versions of ") + headerFile +
-                  QStringLiteral(" are kept."));
+        //: %1: the saved game's header file.
+        PrintLine(
+            QCoreApplication::translate("VersionsCommand", "No earlier versions of %1 are kept.")
+                .arg(headerFile));
     }
     int number = 0;
     for (const EarlierVersion& version : versions) {
@@ -60,30 +73,37 @@ int PrintVersions(EditSession& session, const QString& headerFile) {
         if (version.place == VersionPlace::Backup) {
             where += QStringLiteral(" (") + BackupName() + QLatin1Char(')');
         }
-        PrintLine(QString::number(++number) + QStringLiteral("  ") + where + QStringLiteral("  ") +
-                  QString::number(version.kept.size) + QStringLiteral(" bytes  ") +
-                  OneLine(version));
+        //: One kept version: %1 its number, %2 when it was replaced, %3 its size in bytes, %4
+        //: what it holds. The columns are two spaces apart.
+        PrintLine(QCoreApplication::translate("VersionsCommand", "%1  %2  %3 bytes  %4")
+                      .arg(QString::number(++number), where, QString::number(version.kept.size),
+                           OneLine(version)));
     }
     if (session.History()->BackupOfUnknownOrigin(session.SavedFile())) {
-        PrintLine(QStringLiteral("\"") + BackupName() +
-                  QStringLiteral("\" beside it is not listed: it is the folder's last backup, and "
-                                 "which saved game it came from is not known."));
+        //: %1: the backup's file name, which stays as it is.
+        PrintLine(QCoreApplication::translate(
+                      "VersionsCommand",
+                      "\"%1\" beside it is not listed: it is the folder's last backup, and which "
+                      "saved game it came from is not known.")
+                      .arg(BackupName()));
     }
     return EXIT_SUCCESS;
 }
 
 int RestoreFromCommandLine(EditSession& session, int number, const QString& headerFile) {
     if (!session.History()) {
-        return Fail(HistoryOff);
+        return Fail(HistoryOff());
     }
     if (!LoadOnCommandLine(session, headerFile, LoadPurpose::Edit)) {
         return EXIT_FAILURE;
     }
     const std::vector<EarlierVersion> versions = session.Versions();
     if (number < 1 || static_cast<std::size_t>(number) > versions.size()) {
-        return Fail(QStringLiteral("There is no version %1 of %2: --versions lists them.")
-                        .arg(number)
-                        .arg(headerFile));
+        //: %1: the number asked for; %2: the saved game's header file.
+        return Fail(QCoreApplication::translate("VersionsCommand",
+                                                "There is no version %1 of %2: --versions lists "
+                                                "them.")
+                        .arg(QString::number(number), headerFile));
     }
     CommandLinePrompts prompts;
     const SessionOutcome restored =

@@ -25,7 +25,9 @@ QString WhenText(const EarlierVersion& version) {
         case VersionPlace::Backup:
             return ReplacedTime(version.kept) + BackupLine();
         case VersionPlace::UnknownBackup:
-            return QStringLiteral("Last written ") + ReplacedTime(version.kept) + BackupLine();
+            //: %1: when the backup was last written.
+            return VersionsDialog::tr("Last written %1").arg(ReplacedTime(version.kept)) +
+                   BackupLine();
         case VersionPlace::History:
             break;
     }
@@ -37,15 +39,17 @@ QString ContentsText(const EarlierVersion& version) {
     if (const auto* contents = std::get_if<VersionContents>(&version.contents)) {
         QStringList lines;
         if (version.place == VersionPlace::UnknownBackup) {
-            lines << QStringLiteral(
+            lines << VersionsDialog::tr(
                 "The folder's last backup: which saved game it came from is not known.");
         }
         lines += QStringList(contents->characters.begin(), contents->characters.end());
-        lines << QStringLiteral("Gold: ") + contents->gold;
+        //: %1: the version's party gold.
+        lines << VersionsDialog::tr("Gold: %1").arg(contents->gold);
         return lines.join(QLatin1Char('\n'));
     }
-    return QStringLiteral("Cannot be restored:\n") +
-           std::get<UnreadableVersion>(version.contents).reason;
+    //: %1: why the version cannot be read, on the lines below.
+    return VersionsDialog::tr("Cannot be restored:\n%1")
+        .arg(std::get<UnreadableVersion>(version.contents).reason);
 }
 
 }  // namespace
@@ -64,14 +68,14 @@ VersionsDialog::VersionsDialog(Services& services, const VersionHistory& history
         versions_.push_back(std::move(*unknown));
     }
     setObjectName(QStringLiteral("VersionsDialog"));
-    setWindowTitle(QStringLiteral("Earlier versions of ") + FromFilePath(headerPath.filename()));
-    auto* caption =
-        new QLabel(none ? QStringLiteral("No earlier versions are kept of this saved game.")
-                        : QStringLiteral("Earlier versions, newest first:"),
-                   this);
+    //: %1: the saved game's file name.
+    setWindowTitle(tr("Earlier versions of %1").arg(FromFilePath(headerPath.filename())));
+    auto* caption = new QLabel(none ? tr("No earlier versions are kept of this saved game.")
+                                    : tr("Earlier versions, newest first:"),
+                               this);
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("VersionsList"));
-    list_->setHeaderLabels({QStringLiteral("Replaced"), QStringLiteral("What it holds")});
+    list_->setHeaderLabels({tr("Replaced"), tr("What it holds")});
     list_->setRootIsDecorated(false);
     list_->setAlternatingRowColors(true);
     list_->setUniformRowHeights(false);
@@ -82,11 +86,10 @@ VersionsDialog::VersionsDialog(Services& services, const VersionHistory& history
     list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     auto* buttons = new QDialogButtonBox(this);
-    restoreButton_ =
-        buttons->addButton(QStringLiteral("&Restore..."), QDialogButtonBox::ActionRole);
+    restoreButton_ = buttons->addButton(tr("&Restore..."), QDialogButtonBox::ActionRole);
     restoreButton_->setObjectName(QStringLiteral("RestoreButton"));
     QPushButton* folderButton =
-        buttons->addButton(QStringLiteral("Show in &folder"), QDialogButtonBox::ActionRole);
+        buttons->addButton(tr("Show in &folder"), QDialogButtonBox::ActionRole);
     folderButton->setObjectName(QStringLiteral("ShowInFolderButton"));
     folderButton->setEnabled(QFileInfo(folder_).isDir());  // none before a version is kept
     QPushButton* closeButton = buttons->addButton(QDialogButtonBox::Close);

@@ -1,5 +1,6 @@
 #include "WindowPrompts.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 #include "ErrorDisplay.h"
@@ -9,9 +10,9 @@
 namespace vdhpromo {
 namespace {
 
-const QString ErrorCaption = QStringLiteral("Error");
-const QString ConfirmSaveCaption = QStringLiteral("Confirm Save");
-const QString ConfirmRestoreCaption = QStringLiteral("Confirm Restore");
+QString ErrorCaption() {
+    return QCoreApplication::translate("WindowPrompts", "Error");
+}
 
 }  // namespace
 
@@ -25,11 +26,11 @@ bool WindowPrompts::Confirm(const QString& caption, const QString& text) {
 }
 
 bool WindowPrompts::ConfirmSave(const QString& question) {
-    return Confirm(ConfirmSaveCaption, question);
+    return Confirm(QCoreApplication::translate("WindowPrompts", "Confirm Save"), question);
 }
 
 bool WindowPrompts::ConfirmRestore(const QString& question) {
-    return Confirm(ConfirmRestoreCaption, question);
+    return Confirm(QCoreApplication::translate("WindowPrompts", "Confirm Restore"), question);
 }
 
 bool WindowPrompts::PutBackupBack(const QString& found) {
@@ -42,16 +43,18 @@ bool WindowPrompts::PutBackupBack(const QString& found) {
 bool WindowPrompts::LoadAgain(const QString& why) {
     return services_.ShowMessageBox(
                parent_, {QMessageBox::Warning,
-                         ErrorCaption,
+                         ErrorCaption(),
                          why,
                          QMessageBox::Ok | QMessageBox::Open,
                          QMessageBox::Ok,
-                         {{QMessageBox::Open, QStringLiteral("Load Again")}}}) == QMessageBox::Open;
+                         {{QMessageBox::Open,
+                           QCoreApplication::translate("WindowPrompts", "Load Again")}}}) ==
+           QMessageBox::Open;
 }
 
 void WindowPrompts::TellError(const QString& text) {
     services_.ShowMessageBox(
-        parent_, {QMessageBox::Warning, ErrorCaption, text, QMessageBox::Ok, QMessageBox::Ok});
+        parent_, {QMessageBox::Warning, ErrorCaption(), text, QMessageBox::Ok, QMessageBox::Ok});
 }
 
 void WindowPrompts::TellFault(const QString& text) {

@@ -125,6 +125,22 @@ class CommandLineTest : public QObject {
         QTest::newRow("two files for the window")
             << QStringList{"FILE", "OTHER.HDR"} << 2 << none
             << R"(The window loads one saved game's file, not both "FILE" and "OTHER\.HDR"\.\n)";
+        const QString languageNeeded = R"(--language needs one of the languages en, de, fr, es, )"
+                                       R"(it, pt_BR, pl, cs, hu, ru, uk\.\n)";
+        QTest::newRow("--language takes a language's code")
+            << QStringList{"--language", "pt_BR", "--version"} << 0 << R"(vdhpromo [\d.]+\n)"
+            << none;
+        QTest::newRow("--language, English")
+            << QStringList{"--language=en", "--version"} << 0 << R"(vdhpromo [\d.]+\n)" << none;
+        QTest::newRow("--language without a code")
+            << QStringList{"FILE", "--language"} << 2 << none << languageNeeded;
+        QTest::newRow("--language, a language it does not speak")
+            << QStringList{"--language", "nl", "FILE"} << 2 << none << languageNeeded;
+        QTest::newRow("--language, a region's code only for Brazil")
+            << QStringList{"--language", "pt_PT", "FILE"} << 2 << none << languageNeeded;
+        QTest::newRow("--language twice")
+            << QStringList{"--language", "de", "--language", "fr", "FILE"} << 2 << none
+            << R"(--language can be given only once\.\n)";
     }
 
     // Each answer comes on its stream with its exit status, and the saved game is untouched.

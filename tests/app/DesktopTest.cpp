@@ -442,10 +442,12 @@ class DesktopTest : public WindowFixture {
         QTimer::singleShot(0, [] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             QVERIFY(menu);
-            // The code page for names, then About.
-            QCOMPARE(menu->actions().size(), 2);
+            // The code page for names, the language, then About.
+            QCOMPARE(menu->actions().size(), 3);
             QCOMPARE(menu->actions().front()->text(), QString("Code page for names"));
             QVERIFY(menu->actions().front()->menu() != nullptr);
+            QCOMPARE(menu->actions().at(1)->text(), QString("Language"));
+            QVERIFY(menu->actions().at(1)->menu() != nullptr);
             menu->actions().back()->trigger();
             menu->close();
         });
