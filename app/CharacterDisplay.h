@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <string>
 
 #include "Promotion.h"
 #include "Savegame.h"
@@ -17,6 +18,13 @@ struct CharacterDisplay {
     QString raceAndClass;  // "Elf Ranger"
     QString quest;         // the promotion quest it is on, as the load labels it
 };
+
+// "Character 2": the character at index (from 0) by its place in the party.
+QString CharacterNumberText(std::size_t index);
+// The name (bytes as stored) decoded in codePage, or CharacterNumberText where none is stored.
+QString NameOrNumberText(const std::string& name, std::size_t index, unsigned codePage);
+// "Elf Ranger": the game's own names, joined.
+QString RaceAndClassText(RaceCode race, ClassCode classCode);
 
 // The character at index (from 0) of the loaded state.
 CharacterDisplay CharacterDisplayOf(const SavegameState& state, const QuestMembership& membership,

@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <utility>
 
+#include "ChangeText.h"
 #include "CharacterDisplay.h"
-#include "Codepage.h"
 #include "File.h"
 #include "FilePath.h"
 #include "MessageText.h"
@@ -38,8 +38,7 @@ QString ChangeList(const SavegameState& state, const std::vector<SaveChange>& ch
     }
     QString list = QStringLiteral("\n\n") + SessionText::tr("This save will change:");
     for (const SaveChange& change : changes) {
-        // The model's own words are ASCII, the same in every code page.
-        list += QStringLiteral("\n\u2022 ") + DecodeName(DescribeChange(state, change), codePage);
+        list += QStringLiteral("\n\u2022 ") + ChangeLineText(state, change, codePage);
     }
     return list;
 }
@@ -220,13 +219,13 @@ SessionOutcome EditSession::Undo(SessionPrompts& prompts) {
 
 EditSession::PreparedSave EditSession::PrepareSave(const SaveEdit& edit) const {
     const std::vector<SaveChange> changes = ChangesOfSave(state_, edit);
-    return {std::nullopt, edit,
-            ConfirmSaveText() + ChangeList(state_, changes, NameCodePage()) +
-                UnseenProgramsLine(state_),
-            // %1 stays for the caller, which puts the file's name there.
-            //: %1 is the saved game's file name, %2 what changed.
-            SessionText::tr("Saved %1 (%2).")
-                .arg(QStringLiteral("%1"), QString::fromStdString(SummarizeChanges(changes)))};
+    return {
+        std::nullopt, edit,
+        ConfirmSaveText() + ChangeList(state_, changes, NameCodePage()) +
+            UnseenProgramsLine(state_),
+        // %1 stays for the caller, which puts the file's name there.
+        //: %1 is the saved game's file name, %2 what changed.
+        SessionText::tr("Saved %1 (%2).").arg(QStringLiteral("%1"), ChangesSummaryText(changes))};
 }
 
 EditSession::PreparedSave EditSession::PrepareRestore(const EarlierVersion& version) const {
@@ -264,7 +263,7 @@ EditSession::PreparedSave EditSession::PrepareRestore(const EarlierVersion& vers
     const QString question =
         restore + ChangeList(state_, changes, codePage) + UnseenProgramsLine(state_);
     return {std::nullopt, std::move(restored), question,
-            RestoredText(version, QString::fromStdString(SummarizeChanges(changes)))};
+            RestoredText(version, ChangesSummaryText(changes))};
 }
 
 SessionOutcome EditSession::Write(const PreparedSave& save, SessionPrompts& prompts) {

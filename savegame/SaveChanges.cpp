@@ -7,7 +7,6 @@
 #include <optional>
 #include <type_traits>
 
-#include "CharacterText.h"
 #include "ExperienceGold.h"
 #include "Layout.h"
 #include "Promotion.h"
@@ -100,13 +99,13 @@ void CompareCharacters(const SavegameState& before, const SavegameState& after,
     for (std::size_t c = 0; c < before.characters.size(); ++c) {
         const CharacterSlot& was = before.characters[c];
         const CharacterSlot& is = after.characters[c];
+        const int character = static_cast<int>(c);
         if (was.name != is.name) {
-            changes.emplace_back(
-                CharacterChange{static_cast<int>(c), CharacterField::Name, was.name, is.name});
+            changes.emplace_back(NameChange{character, was.name, is.name});
         }
-        if (RaceAndClass(was) != RaceAndClass(is)) {
-            changes.emplace_back(CharacterChange{static_cast<int>(c), CharacterField::RaceAndClass,
-                                                 RaceAndClass(was), RaceAndClass(is)});
+        if (was.raceCode != is.raceCode || was.classCode != is.classCode) {
+            changes.emplace_back(RaceAndClassChange{character, was.raceCode, was.classCode,
+                                                    is.raceCode, is.classCode});
         }
     }
 }
@@ -247,119 +246,6 @@ void CompareExperienceAndGold(const SavegameState& before, const SavegameState& 
     }
 }
 
-std::string RowName(int row) {
-    return std::string(PromotionCatalogue.at(static_cast<std::size_t>(row)).name);
-}
-
-std::string CharacterName(const SavegameState& state, int character) {
-    const auto index = static_cast<std::size_t>(character);
-    return NameOrNumber(state.characters.at(index).name, index);
-}
-
-std::string TypedNote(TypedValue typed) {
-    switch (typed) {
-        case TypedValue::AsTyped:
-            return {};
-        case TypedValue::ClampedToLargest:
-            return " (the largest it holds: the number typed is larger)";
-        case TypedValue::EmptyAsZero:
-            return " (the field is empty)";
-    }
-    return {};
-}
-
-std::string Describe(const SavegameState& state, const QuestMove& move) {
-    const std::string who = CharacterName(state, move.character);
-    const std::string quest = "the " + RowName(move.row) + " quest";
-    if (move.onto) {
-        return who + " goes onto " + quest + ".";
-    }
-    switch (move.reason) {
-        case LeaveReason::Chosen:
-            break;
-        case LeaveReason::NotEligible:
-            return who + " comes off " + quest + ": not eligible for it.";
-        case LeaveReason::OnAnotherQuest:
-            return who + " leaves " + quest + ": a character is on one promotion quest at a time.";
-    }
-    return who + " comes off " + quest + ".";
-}
-
-// What a quest key means for the promotion quests, where it means something: ": the
-// Fighter->Crusader quest counts as turned in".
-std::string KeyMeaning(QuestKey key, bool added) {
-    for (int row = 1; row < PromotionRowCount; ++row) {
-        const PromotionEntry& entry = PromotionCatalogue[static_cast<std::size_t>(row)];
-        if (entry.turnedInKey == key) {
-            return ": the " + RowName(row) + " quest " + (added ? "counts" : "no longer counts") +
-                   " as turned in";
-        }
-        if (std::find(entry.supersededKeys.begin(), entry.supersededKeys.end(), key) !=
-            entry.supersededKeys.end()) {
-            return ": an earlier stage of the " + RowName(row) + " quest";
-        }
-    }
-    return {};
-}
-
-std::string Describe(const SavegameState&, const QuestKeyRemoved& removed) {
-    return "Quest key " + std::to_string(removed.key) + " is removed" +
-           KeyMeaning(removed.key, false) + ".";
-}
-
-std::string Describe(const SavegameState&, const QuestKeyAdded& added) {
-    return "Quest key " + std::to_string(added.key) + " is added" + KeyMeaning(added.key, true) +
-           ".";
-}
-
-std::string NameList(const std::array<std::string, 4>& names) {
-    std::string list;
-    for (std::size_t c = 0; c < names.size(); ++c) {
-        list += (c == 0 ? "" : ", ") + NameOrNumber(names[c], c);
-    }
-    return list;
-}
-
-std::string Describe(const SavegameState&, const PartyDiffers& party) {
-    return "The restored version holds another party: " + NameList(party.restored) +
-           " (the loaded one: " + NameList(party.loaded) + ").";
-}
-
-std::string Describe(const SavegameState&, const CharacterChange& change) {
-    const std::string who = CharacterNumber(static_cast<std::size_t>(change.character));
-    switch (change.field) {
-        case CharacterField::Name:
-            break;
-        case CharacterField::RaceAndClass:
-            return who + "'s race and class: " + change.before + " -> " + change.after + ".";
-    }
-    return who + "'s name: " + change.before + " -> " + change.after + ".";
-}
-
-std::string Describe(const SavegameState&, const OtherDataDiffers& other) {
-    if (other.sizeBefore != other.sizeAfter) {
-        return "Other data in the file differs; the file becomes " +
-               std::to_string(other.sizeAfter) + " bytes long instead of " +
-               std::to_string(other.sizeBefore) + ".";
-    }
-    return "Other data in the file differs.";
-}
-
-std::string Describe(const SavegameState& state, const ExperienceChange& change) {
-    return CharacterName(state, change.character) +
-           "'s experience: " + std::to_string(change.before) + " -> " +
-           std::to_string(change.after) + TypedNote(change.typed) + ".";
-}
-
-std::string Describe(const SavegameState&, const GoldChange& change) {
-    return "Party gold: " + std::to_string(change.before) + " -> " + std::to_string(change.after) +
-           TypedNote(change.typed) + ".";
-}
-
-std::string Counted(std::size_t count, const std::string& one, const std::string& many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
 }  // namespace
 
 std::vector<SaveChange> ChangesOfRestore(const SavegameState& state,
@@ -409,77 +295,6 @@ std::vector<SaveChange> ChangesOfSave(const SavegameState& state, const SaveEdit
         },
         edit);
     return changes;
-}
-
-std::string DescribeChange(const SavegameState& state, const SaveChange& change) {
-    return std::visit([&](const auto& c) { return Describe(state, c); }, change);
-}
-
-std::string SummarizeChanges(const std::vector<SaveChange>& changes) {
-    std::size_t moves = 0, removed = 0, added = 0, experience = 0, gold = 0, names = 0,
-                raceAndClass = 0;
-    bool party = false, other = false;
-    for (const SaveChange& change : changes) {
-        std::visit(
-            [&](const auto& c) {
-                using Change = std::decay_t<decltype(c)>;
-                if constexpr (std::is_same_v<Change, QuestMove>) {
-                    ++moves;
-                } else if constexpr (std::is_same_v<Change, QuestKeyRemoved>) {
-                    ++removed;
-                } else if constexpr (std::is_same_v<Change, QuestKeyAdded>) {
-                    ++added;
-                } else if constexpr (std::is_same_v<Change, ExperienceChange>) {
-                    ++experience;
-                } else if constexpr (std::is_same_v<Change, GoldChange>) {
-                    ++gold;
-                } else if constexpr (std::is_same_v<Change, PartyDiffers>) {
-                    party = true;
-                } else if constexpr (std::is_same_v<Change, CharacterChange>) {
-                    ++(c.field == CharacterField::Name ? names : raceAndClass);
-                } else {
-                    static_assert(std::is_same_v<Change, OtherDataDiffers>);
-                    other = true;
-                }
-            },
-            change);
-    }
-    std::vector<std::string> parts;
-    if (party) {
-        parts.emplace_back("another party");
-    }
-    if (names > 0) {
-        parts.push_back(Counted(names, "name", "names"));
-    }
-    if (raceAndClass > 0) {
-        parts.push_back("race and class of " + Counted(raceAndClass, "character", "characters"));
-    }
-    if (moves > 0) {
-        parts.push_back(Counted(moves, "quest change", "quest changes"));
-    }
-    if (added > 0) {
-        parts.push_back(Counted(added, "quest key added", "quest keys added"));
-    }
-    if (removed > 0) {
-        parts.push_back(Counted(removed, "quest key removed", "quest keys removed"));
-    }
-    if (experience > 0) {
-        parts.push_back("experience of " + Counted(experience, "character", "characters"));
-    }
-    if (gold > 0) {
-        parts.emplace_back("gold");
-    }
-    if (other) {
-        parts.emplace_back("other data");
-    }
-    if (parts.empty()) {
-        return "nothing changed";
-    }
-    std::string summary = parts.front();
-    for (std::size_t i = 1; i < parts.size(); ++i) {
-        summary += ", " + parts[i];
-    }
-    return summary;
 }
 
 }  // namespace vdhpromo

@@ -1,5 +1,6 @@
 // What a save will change, worked out before it runs: the edit applied to a copy of the loaded
-// state, by the same functions the save calls, and the copy compared with the state.
+// state, by the same functions the save calls, and the copy compared with the state. The changes
+// are values; the application words them.
 #pragma once
 
 #include <array>
@@ -51,14 +52,23 @@ struct PartyDiffers {
     friend bool operator==(const PartyDiffers&, const PartyDiffers&) = default;
 };
 
-// A character's name, or race and class, differs in a restored version.
-enum class CharacterField { Name, RaceAndClass };
-struct CharacterChange {
+// A character's name differs in a restored version: the names as stored, bytes in the code page
+// of the system that saved them.
+struct NameChange {
     int character = 0;
-    CharacterField field = CharacterField::Name;
     std::string before;
     std::string after;
-    friend bool operator==(const CharacterChange&, const CharacterChange&) = default;
+    friend bool operator==(const NameChange&, const NameChange&) = default;
+};
+
+// A character's race or class differs in a restored version.
+struct RaceAndClassChange {
+    int character = 0;
+    RaceCode raceBefore = RaceCode::Human;
+    ClassCode classBefore = ClassCode::Fighter;
+    RaceCode raceAfter = RaceCode::Human;
+    ClassCode classAfter = ClassCode::Fighter;
+    friend bool operator==(const RaceAndClassChange&, const RaceAndClassChange&) = default;
 };
 
 // Bytes that no other change accounts for differ, or the file gets another length.
@@ -90,8 +100,9 @@ struct GoldChange {
     friend bool operator==(const GoldChange&, const GoldChange&) = default;
 };
 
-using SaveChange = std::variant<QuestMove, QuestKeyRemoved, ExperienceChange, GoldChange,
-                                QuestKeyAdded, PartyDiffers, CharacterChange, OtherDataDiffers>;
+using SaveChange =
+    std::variant<QuestMove, QuestKeyRemoved, ExperienceChange, GoldChange, QuestKeyAdded,
+                 PartyDiffers, NameChange, RaceAndClassChange, OtherDataDiffers>;
 
 // The changes that FinishSave(state, edit) will make, in the order characters, quest keys,
 // experience, gold; empty when the save writes the file back unchanged. state is the loaded state
@@ -106,13 +117,5 @@ std::vector<SaveChange> ChangesOfSave(const SavegameState& state, const SaveEdit
 std::vector<SaveChange> ChangesOfRestore(const SavegameState& state,
                                          std::span<const std::byte> current,
                                          const RestoredVersion& version);
-
-// One line per change in the player's words, in the code page of the names ("Aldric goes onto
-// the Fighter->Crusader quest."); names are those of state.
-std::string DescribeChange(const SavegameState& state, const SaveChange& change);
-
-// The changes in a few words for the line that reports a finished save ("2 quest changes, gold");
-// "nothing changed" for none.
-std::string SummarizeChanges(const std::vector<SaveChange>& changes);
 
 }  // namespace vdhpromo

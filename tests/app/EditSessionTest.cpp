@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <array>
 #include <cerrno>
 #include <filesystem>
 #include <memory>
@@ -18,6 +19,8 @@
 #include "HeaderBuilder.h"
 #include "HeaderFileView.h"
 #include "MessageText.h"
+#include "Promotion.h"
+#include "QuestText.h"
 #include "ReadOnlyFolder.h"
 #include "Rewritable.h"
 #include "SessionPrompts.h"
@@ -182,7 +185,9 @@ class EditSessionTest : public QObject {
     // A saved game loads with its state and quests; a file that is none is refused with the
     // load's message, told, and the session holds nothing loaded, not even what it held before.
     void loadAndRefusal() {
-        const QString path = Write(Party());
+        HeaderFields onAQuest = Party();
+        onAQuest.questKeys = {MembershipKey(1, 0)};  // the first character on Fighter->Mercenary
+        const QString path = Write(onAQuest);
         EditSession session;
         FakePrompts prompts;
         const SessionOutcome loaded = session.Load(path, prompts);
@@ -192,7 +197,8 @@ class EditSessionTest : public QObject {
         QVERIFY(session.IsLoaded());
         QCOMPARE(session.LoadedPath(), path);
         QCOMPARE(session.State().gold, 777u);
-        QCOMPARE(session.Membership().row[0], 0);
+        QCOMPARE(QuestLabelText(session.Membership().row[0]),
+                 QStringLiteral("On Fighter->Mercenary Promotion Quest"));
 
         const QString missing = QDir::toNativeSeparators(dir_->filePath("MISSING.HDR"));
         const SessionOutcome refused = session.Load(missing, prompts);
@@ -203,7 +209,7 @@ class EditSessionTest : public QObject {
         QVERIFY(!session.IsLoaded());
         QCOMPARE(session.LoadedPath(), QString());
         QCOMPARE(session.State().gold, 0u);
-        QCOMPARE(session.Membership().row[0], 0);
+        QCOMPARE(session.Membership().row, (std::array<int, 4>{}));
 
         HeaderBuilder::Write(FsPath(path), std::vector<std::uint8_t>(100, 0x11));  // cut short
         const SessionOutcome damaged = session.Load(path, prompts);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -163,18 +164,7 @@ TEST(ChangesOfSave, ListsTheRemovalsTheRulesMake) {
         QuestMove{0, Crusader, true},
         QuestMove{2, Crusader, false, LeaveReason::NotEligible},
     };
-    ASSERT_EQ(changes, expected);
-    std::vector<std::string> lines;
-    for (const SaveChange& change : changes) {
-        lines.push_back(DescribeChange(state, change));
-    }
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         "Aldric leaves the Fighter->Mercenary quest: a character is on one "
-                         "promotion quest at a time.",
-                         "Aldric goes onto the Fighter->Crusader quest.",
-                         "Corr comes off the Fighter->Crusader quest: not eligible for it.",
-                     }));
-    EXPECT_EQ(SummarizeChanges(changes), "3 quest changes");
+    EXPECT_EQ(changes, expected);
 }
 
 // Two characters put on a turned-in quest: the turned-in mark goes once. Initiate->Scholar also
@@ -189,13 +179,7 @@ TEST(ChangesOfSave, ListsTheQuestKeysThatGo) {
         QuestMove{0, 7, true}, QuestMove{2, 7, true}, QuestKeyRemoved{203},
         QuestKeyRemoved{204},  QuestKeyRemoved{205},
     };
-    ASSERT_EQ(changes, expected);
-    EXPECT_EQ(DescribeChange(state, changes[2]),
-              "Quest key 203 is removed: an earlier stage of the Initiate->Scholar quest.");
-    EXPECT_EQ(DescribeChange(state, changes[4]),
-              "Quest key 205 is removed: the Initiate->Scholar quest no longer counts as turned "
-              "in.");
-    EXPECT_EQ(SummarizeChanges(changes), "2 quest changes, 3 quest keys removed");
+    EXPECT_EQ(changes, expected);
 }
 
 TEST(ChangesOfSave, LeavesTheLoadedStateAsItWas) {
@@ -213,7 +197,6 @@ struct TypedCase {
     std::string experience;  // the first character's; the others keep theirs
     std::string gold;
     std::vector<SaveChange> changes;
-    std::string firstLine;  // empty: no change
 };
 
 class ChangesOfExperienceAndGoldSave : public ::testing::TestWithParam<TypedCase> {};
@@ -224,10 +207,6 @@ TEST_P(ChangesOfExperienceAndGoldSave, NamesEachValueAndHowItWasRead) {
     const ExperienceAndGoldTexts texts{{c.experience, "2000", "3000", "4000"}, c.gold};
     const std::vector<SaveChange> changes = ChangesOfSave(state, texts);
     EXPECT_EQ(changes, c.changes);
-    if (!c.firstLine.empty()) {
-        ASSERT_FALSE(changes.empty());
-        EXPECT_EQ(DescribeChange(state, changes.front()), c.firstLine);
-    }
 }
 
 constexpr std::int64_t MaxExperience = 9223372036854775807;
@@ -235,56 +214,41 @@ constexpr std::int64_t MaxExperience = 9223372036854775807;
 INSTANTIATE_TEST_SUITE_P(
     TypedValues, ChangesOfExperienceAndGoldSave,
     ::testing::Values(
-        TypedCase{"Unchanged", "1000", "777", {}, ""},
-        TypedCase{"LeadingZerosSameValue", "0001000", "0777", {}, ""},
-        TypedCase{"Experience",
-                  "12",
-                  "777",
-                  {ExperienceChange{0, 1000, 12}},
-                  "Aldric's experience: 1000 -> 12."},
+        TypedCase{"Unchanged", "1000", "777", {}},
+        TypedCase{"LeadingZerosSameValue", "0001000", "0777", {}},
+        TypedCase{"Experience", "12", "777", {ExperienceChange{0, 1000, 12}}},
         TypedCase{"ExperienceAboveLargest",
                   "99999999999999999999",
                   "777",
-                  {ExperienceChange{0, 1000, MaxExperience, TypedValue::ClampedToLargest}},
-                  "Aldric's experience: 1000 -> 9223372036854775807 (the largest it holds: the "
-                  "number typed is larger)."},
+                  {ExperienceChange{0, 1000, MaxExperience, TypedValue::ClampedToLargest}}},
         TypedCase{"ExperienceTheLargestItself",
                   "9223372036854775807",
                   "777",
-                  {ExperienceChange{0, 1000, MaxExperience}},
-                  ""},
+                  {ExperienceChange{0, 1000, MaxExperience}}},
         TypedCase{"ExperienceOneWithTwentyDigits",
                   "00000000000000000001",
                   "777",
-                  {ExperienceChange{0, 1000, MaxExperience, TypedValue::ClampedToLargest}},
-                  ""},
+                  {ExperienceChange{0, 1000, MaxExperience, TypedValue::ClampedToLargest}}},
         TypedCase{"ExperienceEmptied",
                   "",
                   "777",
-                  {ExperienceChange{0, 1000, 0, TypedValue::EmptyAsZero}},
-                  "Aldric's experience: 1000 -> 0 (the field is empty)."},
-        TypedCase{"Gold", "1000", "1000", {GoldChange{777, 1000}}, "Party gold: 777 -> 1000."},
+                  {ExperienceChange{0, 1000, 0, TypedValue::EmptyAsZero}}},
+        TypedCase{"Gold", "1000", "1000", {GoldChange{777, 1000}}},
         TypedCase{"GoldAboveLargest",
                   "1000",
                   "2147483648",
-                  {GoldChange{777, 2147483647, TypedValue::ClampedToLargest}},
-                  "Party gold: 777 -> 2147483647 (the largest it holds: the number typed is "
-                  "larger)."},
-        TypedCase{"GoldEmptied",
-                  "1000",
-                  "",
-                  {GoldChange{777, 0, TypedValue::EmptyAsZero}},
-                  "Party gold: 777 -> 0 (the field is empty)."},
-        TypedCase{"Both", "5", "6", {ExperienceChange{0, 1000, 5}, GoldChange{777, 6}}, ""}),
+                  {GoldChange{777, 2147483647, TypedValue::ClampedToLargest}}},
+        TypedCase{"GoldEmptied", "1000", "", {GoldChange{777, 0, TypedValue::EmptyAsZero}}},
+        TypedCase{"Both", "5", "6", {ExperienceChange{0, 1000, 5}, GoldChange{777, 6}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A restore compares everything: the fields the window shows, the quest keys either way, and
-// every other byte and the length. "{before}" and "{after}" stand for the two files' lengths.
+// every other byte and the length.
 struct RestoreCase {
     const char* name;
     std::function<void(HeaderFields&)> change;  // the restored version, from the loaded fields
-    std::vector<std::string> lines;
-    std::string summary;
+    std::vector<SaveChange> changes;            // before any other data
+    bool otherData;  // last, other data differs, with the two files' lengths
 };
 
 class ChangesOfRestoreTest : public ::testing::TestWithParam<RestoreCase> {};
@@ -303,132 +267,108 @@ TEST_P(ChangesOfRestoreTest, ListsEveryDifference) {
     const SavegameState state = Loaded(loadedFields);
     const std::vector<SaveChange> changes =
         ChangesOfRestore(state, std::as_bytes(std::span(loaded)), RestoredVersion{restored});
-    std::vector<std::string> lines;
-    for (const SaveChange& change : changes) {
-        lines.push_back(DescribeChange(state, change));
+    std::vector<SaveChange> expected = c.changes;
+    if (c.otherData) {
+        expected.emplace_back(OtherDataDiffers{static_cast<std::int64_t>(loaded.size()),
+                                               static_cast<std::int64_t>(restored->size())});
     }
-    std::vector<std::string> expected;
-    for (std::string line : c.lines) {
-        for (const auto& [mark, size] : {std::pair{std::string("{before}"), loaded.size()},
-                                         std::pair{std::string("{after}"), restored->size()}}) {
-            if (const auto at = line.find(mark); at != std::string::npos) {
-                line.replace(at, mark.size(), std::to_string(size));
-            }
-        }
-        expected.push_back(line);
-    }
-    EXPECT_EQ(lines, expected);
-    EXPECT_EQ(SummarizeChanges(changes), c.summary);
+    EXPECT_EQ(changes, expected);
 }
+
+const std::array<std::string, 4> PartyNames = {"Aldric", "Brenna", "Corr", "Dagny"};
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ChangesOfRestoreTest,
     ::testing::Values(
-        RestoreCase{"SameBytes", [](HeaderFields&) {}, {}, "nothing changed"},
+        RestoreCase{"SameBytes", [](HeaderFields&) {}, {}, false},
         RestoreCase{"AnotherName",
                     [](HeaderFields& f) { f.characters[0].name = "Zed"; },
-                    {"The restored version holds another party: Zed, Brenna, Corr, Dagny (the "
-                     "loaded one: Aldric, Brenna, Corr, Dagny).",
-                     "Character 1's name: Aldric -> Zed."},
-                    "another party, 1 name"},
+                    {PartyDiffers{PartyNames, {"Zed", "Brenna", "Corr", "Dagny"}},
+                     NameChange{0, "Aldric", "Zed"}},
+                    false},
         RestoreCase{"RaceAndClass",
                     [](HeaderFields& f) {
                         f.characters[1].raceCode = 1;
                         f.characters[1].classCode = 10;
                     },
-                    {"Character 2's race and class: Human Mercenary -> Elf Mage."},
-                    "race and class of 1 character"},
+                    {RaceAndClassChange{1, RaceCode::Human, ClassCode::Mercenary, RaceCode::Elf,
+                                        ClassCode::Mage}},
+                    false},
+        RestoreCase{"RaceOnly",
+                    [](HeaderFields& f) { f.characters[3].raceCode = 3; },
+                    {RaceAndClassChange{3, RaceCode::Human, ClassCode::Fighter, RaceCode::HalfOrc,
+                                        ClassCode::Fighter}},
+                    false},
+        RestoreCase{"ClassOnly",
+                    [](HeaderFields& f) { f.characters[2].classCode = 8; },
+                    {RaceAndClassChange{2, RaceCode::Human, ClassCode::Initiate, RaceCode::Human,
+                                        ClassCode::Scholar}},
+                    false},
         RestoreCase{"KeyAddedAndKeyRemoved",
                     [](HeaderFields& f) {
                         f.questKeys = {124, 300};
                     },
-                    {"Quest key 128 is removed.", "Quest key 124 is added."},
-                    "1 quest key added, 1 quest key removed"},
+                    {QuestKeyRemoved{128}, QuestKeyAdded{124}},
+                    false},
         RestoreCase{"TurnedInKeyAdded",
                     [](HeaderFields& f) {
                         f.questKeys = {128, 300, 137};
                     },
-                    {"Quest key 137 is added: the Fighter->Crusader quest counts as turned in."},
-                    "1 quest key added"},
+                    {QuestKeyAdded{137}},
+                    false},
         RestoreCase{"KeysInAnotherOrder",
                     [](HeaderFields& f) {
                         f.questKeys = {300, 128};
                     },
-                    {"Other data in the file differs."},
-                    "other data"},
+                    {},
+                    true},
         RestoreCase{"KeysInAnotherOrderWithExperience",
                     [](HeaderFields& f) {
                         f.questKeys = {300, 128};
                         f.characters[3].experience = 5;
                     },
-                    {"Dagny's experience: 4000 -> 5.", "Other data in the file differs."},
-                    "experience of 1 character, other data"},
+                    {ExperienceChange{3, 4000, 5}},
+                    true},
         RestoreCase{"KeysInAnotherOrderWithAKeyAdded",
                     [](HeaderFields& f) {
                         f.questKeys = {300, 124, 128};
                     },
-                    {"Quest key 124 is added.",
-                     "Other data in the file differs; the file becomes {after} bytes long "
-                     "instead of {before}."},
-                    "1 quest key added, other data"},
+                    {QuestKeyAdded{124}},
+                    true},
         RestoreCase{"BytesAfterANameWithExperience",
                     [](HeaderFields& f) {
                         f.characters[2].rawName = {'C', 'o', 'r', 'r', 0, 'x'};
                         f.characters[2].rawName.resize(64);
                         f.characters[3].experience = 5;
                     },
-                    {"Dagny's experience: 4000 -> 5.", "Other data in the file differs."},
-                    "experience of 1 character, other data"},
+                    {ExperienceChange{3, 4000, 5}},
+                    true},
         RestoreCase{"ALongerNameOverTheSameBytes",
                     [](HeaderFields& f) {
                         f.characters[2].rawName = {'C', 'o', 'r', 'r', 'y'};
                         f.characters[2].rawName.resize(64);
                     },
-                    {"The restored version holds another party: Aldric, Brenna, Corry, Dagny "
-                     "(the loaded one: Aldric, Brenna, Corr, Dagny).",
-                     "Character 3's name: Corr -> Corry."},
-                    "another party, 1 name"},
-        RestoreCase{"OtherByteAfterTheGold",
-                    [](HeaderFields& f) { f.tail[2] = 9; },
-                    {"Other data in the file differs."},
-                    "other data"},
+                    {PartyDiffers{PartyNames, {"Aldric", "Brenna", "Corry", "Dagny"}},
+                     NameChange{2, "Corr", "Corry"}},
+                    false},
+        RestoreCase{"OtherByteAfterTheGold", [](HeaderFields& f) { f.tail[2] = 9; }, {}, true},
         RestoreCase{"OtherByteWithExperience",
                     [](HeaderFields& f) {
                         f.tail[0] = 9;
                         f.characters[3].experience = 5;
                     },
-                    {"Dagny's experience: 4000 -> 5.", "Other data in the file differs."},
-                    "experience of 1 character, other data"},
-        RestoreCase{"Longer",
-                    [](HeaderFields& f) { f.tail.push_back(0); },
-                    {"Other data in the file differs; the file becomes {after} bytes long "
-                     "instead of {before}."},
-                    "other data"},
+                    {ExperienceChange{3, 4000, 5}},
+                    true},
+        RestoreCase{"Longer", [](HeaderFields& f) { f.tail.push_back(0); }, {}, true},
         RestoreCase{"AnotherLayoutBeforeTheKeys",
                     [](HeaderFields& f) { f.characters[2].secondListCount = 1; },
-                    {"Other data in the file differs; the file becomes {after} bytes long "
-                     "instead of {before}."},
-                    "other data"},
+                    {},
+                    true},
         RestoreCase{"KeyAddedChangesOnlyTheList",
                     [](HeaderFields& f) { f.questKeys.push_back(124); },
-                    {"Quest key 124 is added."},
-                    "1 quest key added"}),
+                    {QuestKeyAdded{124}},
+                    false}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(SummarizeChanges, CountsEachKind) {
-    EXPECT_EQ(SummarizeChanges({}), "nothing changed");
-    EXPECT_EQ(SummarizeChanges({ExperienceChange{0, 1, 2}}), "experience of 1 character");
-    EXPECT_EQ(SummarizeChanges({QuestMove{0, 1, true}, ExperienceChange{0, 1, 2},
-                                ExperienceChange{1, 1, 2}, GoldChange{1, 2}}),
-              "1 quest change, experience of 2 characters, gold");
-}
-
-TEST(DescribeChange, NamesACharacterWithoutANameByItsNumber) {
-    SavegameState state = Selected({}, Crusader);
-    state.characters[3].name.clear();
-    EXPECT_EQ(DescribeChange(state, QuestMove{3, Crusader, true}),
-              "Character 4 goes onto the Fighter->Crusader quest.");
-}
 
 }  // namespace
 }  // namespace vdhpromo
