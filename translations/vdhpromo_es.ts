@@ -34,6 +34,261 @@ Its command is vdhpromo; &quot;vdhpromo --help&quot; lists the command line&apos
     </message>
 </context>
 <context>
+    <name>ChangeText</name>
+    <message>
+        <source>%1 goes onto the %2 quest.</source>
+        <extracomment>%1 is a character&apos;s name, %2 a promotion in the game&apos;s words: &quot;Fighter-&gt;Crusader&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 comes off the %2 quest: not eligible for it.</source>
+        <extracomment>%1 is a character&apos;s name, %2 a promotion in the game&apos;s words.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 leaves the %2 quest: a character is on one promotion quest at a time.</source>
+        <extracomment>%1 is a character&apos;s name, %2 the promotion whose quest it leaves, in the game&apos;s words: the character goes onto another quest.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 comes off the %2 quest.</source>
+        <extracomment>%1 is a character&apos;s name, %2 a promotion in the game&apos;s words.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quest key %1 is removed: the %2 quest no longer counts as turned in.</source>
+        <extracomment>%1 is the quest key&apos;s number, %2 a promotion in the game&apos;s words.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quest key %1 is removed: an earlier stage of the %2 quest.</source>
+        <extracomment>%1 is the quest key&apos;s number, %2 a promotion in the game&apos;s words.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quest key %1 is removed.</source>
+        <extracomment>%1 is the quest key&apos;s number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quest key %1 is added: the %2 quest counts as turned in.</source>
+        <extracomment>%1 is the quest key&apos;s number, %2 a promotion in the game&apos;s words.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quest key %1 is added: an earlier stage of the %2 quest.</source>
+        <extracomment>%1 is the quest key&apos;s number, %2 a promotion in the game&apos;s words.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quest key %1 is added.</source>
+        <extracomment>%1 is the quest key&apos;s number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The restored version holds another party: %1 (the loaded one: %2).</source>
+        <extracomment>%1 is the names of the restored version&apos;s four characters, %2 those of the loaded saved game&apos;s, each list joined by commas.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s name: %2 -&gt; %3.</source>
+        <extracomment>%1 is the character&apos;s place (&quot;Character 2&quot;), %2 its name before, %3 after.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s race and class: %2 -&gt; %3.</source>
+        <extracomment>%1 is the character&apos;s place (&quot;Character 2&quot;), %2 its race and class before (&quot;Elf Ranger&quot;), %3 after.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other data in the file differs; the file becomes %1 bytes long instead of %2.</source>
+        <extracomment>%1 is the file&apos;s length in bytes after the restore, %2 its length before.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other data in the file differs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s experience: %2 -&gt; %3 (the largest it holds: the number typed is larger).</source>
+        <extracomment>%1 is a character&apos;s name, %2 its experience before, %3 the field&apos;s largest value, which is saved.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s experience: %2 -&gt; %3 (the field is empty).</source>
+        <extracomment>%1 is a character&apos;s name, %2 its experience before, %3 is 0.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s experience: %2 -&gt; %3.</source>
+        <extracomment>%1 is a character&apos;s name, %2 its experience before, %3 after.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Party gold: %1 -&gt; %2 (the largest it holds: the number typed is larger).</source>
+        <extracomment>%1 is the gold before, %2 the field&apos;s largest value, which is saved.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Party gold: %1 -&gt; %2 (the field is empty).</source>
+        <extracomment>%1 is the gold before, %2 is 0.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Party gold: %1 -&gt; %2.</source>
+        <extracomment>%1 is the gold before, %2 after.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another party</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>race and class of 1 character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>race and class of %n characters</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 quest change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quest changes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 quest key added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quest keys added</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 quest key removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quest keys removed</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>experience of 1 character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>experience of %n characters</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>other data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the parts of the summary of a save&apos;s changes: &quot;2 quest changes, gold&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CharacterDisplay</name>
+    <message>
+        <source>Character %1</source>
+        <extracomment>%1 is the character&apos;s place in the party, 1 to 4.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>%1 is the character&apos;s race, %2 its class, in the game&apos;s own words: &quot;Elf&quot; and &quot;Ranger&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Codepage</name>
+    <message>
+        <source>Thai</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Central European</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Western</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baltic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is the code page&apos;s number, %2 the scripts it writes: &quot;1251 (Cyrillic)&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>--restore needs the number of a version, as --versions lists them.</source>
@@ -105,6 +360,350 @@ Options:
 
 Exit status: 0 done, 1 the command failed, 2 the command line is wrong.</source>
         <extracomment>The text of --help, for an 80-column console: %1 is the program&apos;s title; option names, &lt;file&gt;, &lt;N&gt; and &lt;code&gt; stay as they are; keep the descriptions at column 20.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EarlierVersions</name>
+    <message>
+        <source>%1: %2 experience, %3</source>
+        <extracomment>%1 is a character&apos;s name, %2 its experience points, %3 the quest it is on.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the version in &quot;%1&quot;</source>
+        <extracomment>%1 is the backup&apos;s file name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder&apos;s last backup, &quot;%1&quot;</source>
+        <extracomment>%1 is the backup&apos;s file name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the version replaced at %1</source>
+        <extracomment>%1 is the date and time the version was replaced.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 earlier version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n earlier versions</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The previous version is in &quot;%1&quot; beside it.</source>
+        <extracomment>%1 is the backup&apos;s file name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored %1 to %2 (%3).</source>
+        <extracomment>%1 is the saved game&apos;s file name, %2 the version restored, %3 what changed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditSession</name>
+    <message>
+        <source>Click OK to create a backup called &apos;vdhpromo.bak&apos; of the HDR file ONLY (overwriting any existing file with that name) and proceed with save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing will change: the saved game is written back as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This save will change:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved %1 (%2).</source>
+        <extracomment>%1 is the saved game&apos;s file name, %2 what changed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click OK to restore %1 of %2. Which saved game it came from is not known. Its party: %3. The loaded party: %4. The current version goes to &apos;%5&apos; and into the earlier versions, so that the restore can be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click OK to restore %1 of %2. The current version goes to &apos;%3&apos; and into the earlier versions, so that the restore can be undone.</source>
+        <extracomment>%1 is the version, %2 the saved game&apos;s file name, %3 the backup&apos;s file name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HeaderFileView</name>
+    <message>
+        <source>Loaded %1 from VirtualStore: the copy the game reads.</source>
+        <extracomment>%1 is the saved game&apos;s file name, filled in later.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded %1. A save goes to the game&apos;s copy in VirtualStore.</source>
+        <extracomment>%1 is the saved game&apos;s file name, filled in later.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded %1</source>
+        <extracomment>%1 is the saved game&apos;s file name, filled in later.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessageText</name>
+    <message>
+        <source>Invalid savegame: %1</source>
+        <extracomment>%1 is the path of the saved game&apos;s header file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate quest keys found in %1</source>
+        <extracomment>%1 is the path of the saved game&apos;s header file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is on multiple advancement quests in %2</source>
+        <extracomment>%1 is a character&apos;s name, %2 the path of the saved game&apos;s header file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File is too short: %1</source>
+        <extracomment>%1 is the path of the saved game&apos;s header file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open %1</source>
+        <extracomment>%1 is the path of a file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error during load of %1</source>
+        <extracomment>%1 is the path of the saved game&apos;s header file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error during opening of %1</source>
+        <extracomment>%1 is the path of a file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error during file backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The saved game has changed since it was loaded: %1</source>
+        <extracomment>%1 is the path of the saved game&apos;s header file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error trying to write to new savegame
+The saved game is kept in &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the backup&apos;s file name, %2 the backup&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last save of %1 was interrupted
+Its previous version is only in &quot;%2&quot;: load it again to put that back first.</source>
+        <extracomment>%1 is the path of the saved game&apos;s header file, %2 the backup&apos;s file name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error trying to write to new savegame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create a file in the folder %1.</source>
+        <extracomment>%1 is the path of a folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create a file in the folder %1: %2</source>
+        <extracomment>%1 is the path of a folder, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder.</source>
+        <extracomment>%1 is the backup&apos;s file name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read-only.</source>
+        <extracomment>%1 is the backup&apos;s file name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup could not be made durable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup could not be made durable: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is in use by another program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is &quot;%1&quot; or another name of it: a save would make it its own backup.</source>
+        <extracomment>%1 is the backup&apos;s file name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The note that the file is being written in place could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The note that the file is being written in place could not be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The saved game is unchanged. &quot;%1&quot; is as it was before this save: do not copy it over the saved game.</source>
+        <extracomment>%1 is the backup&apos;s file name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The saved game is unchanged. &quot;%1&quot; is as it was before this save: do not copy it over the saved game. (%2)</source>
+        <extracomment>%1 is the backup&apos;s file name, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The saved game is unchanged. &quot;%1&quot; holds the same bytes.</source>
+        <extracomment>%1 is the backup&apos;s file name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The saved game is unchanged. &quot;%1&quot; holds the same bytes. (%2)</source>
+        <extracomment>%1 is the backup&apos;s file name, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the game before saving: other programs cannot be seen for this file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last save of %1 was interrupted while it wrote the file: it may be torn, neither its previous version nor the saved one.
+&quot;%2&quot; beside it holds the previous version, whole.</source>
+        <extracomment>%1 is the path of the saved game&apos;s header file, %2 the backup&apos;s file name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last save of %1 was interrupted while it wrote the file: it may be torn, neither its previous version nor the saved one.
+&quot;%2&quot; no longer holds the previous version, so it cannot be put back. Nothing was changed.</source>
+        <extracomment>%1 is the path of the saved game&apos;s header file, %2 the backup&apos;s file name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put it back in place of the file?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load the file in the editor&apos;s window to put it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The previous version was not kept among the earlier versions: it is larger than their limit of %1 MiB.</source>
+        <extracomment>%1 is the history&apos;s size limit in mebibytes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The previous version was not kept among the earlier versions: the disk is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The previous version could not be kept among the earlier versions: %1 is a symbolic link to something that does not exist.</source>
+        <extracomment>%1 is the path of a symbolic link.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The previous version could not be kept among the earlier versions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The previous version could not be kept among the earlier versions: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The oldest earlier version made room on the full disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n oldest earlier versions made room on the full disk.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QuestText</name>
+    <message>
+        <source>None (Modify XP and/or Gold)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not On Any Advancement Quest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On %1 Promotion Quest</source>
+        <extracomment>%1 is the promotion, in the game&apos;s own words: &quot;Fighter-&gt;Mercenary&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: You do not have this quest yet. Having characters on this quest may cause problems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have this quest but have not completed it. You can add or remove characters freely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have completed this quest, but have not turned it in yet. You can add or remove characters freely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must pull the final lever in the %1 again to promote additional characters</source>
+        <extracomment>%1 is a place in the game, in its own words: &quot;Dunmarrow Lich Lab&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must go talk to %1 in %2 again to promote additional characters</source>
+        <extracomment>%1 is a person in the game and %2 a place, in its own words: &quot;Haskel&quot;, &quot;Harrowmere City&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This character will be on this quest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This character is not eligible to be on this quest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This character will be left on this quest anyways</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This character will not be on this quest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quest keys are inconsistant for this quest</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Rewritable</name>
+    <message>
+        <source>%1
+This file is set to read-only.
+Try again with a different file name.</source>
+        <extracomment>%1 is the path of the file.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
