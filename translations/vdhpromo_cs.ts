@@ -5,32 +5,34 @@
     <name>About</name>
     <message>
         <source>About Vardenholm Promotion Quest Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>O Editoru úkolů povýšení pro Vardenholm</translation>
     </message>
     <message>
         <source>%1
 Version %2, built with Qt %3, running on Qt %4.
 Its command is vdhpromo; &quot;vdhpromo --help&quot; lists the command line&apos;s options.</source>
         <extracomment>%1: the program&apos;s title; %2: its version; %3: the Qt it was built with; %4: the Qt it runs on. &quot;vdhpromo --help&quot; is a command and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Verze %2, sestaveno s Qt %3, běží na Qt %4.
+Příkaz programu je vdhpromo; &quot;vdhpromo --help&quot; vypíše volby příkazové řádky.</translation>
     </message>
     <message>
         <source>Qt (Core, Gui, Widgets) is linked into this program statically, under the GNU Lesser General Public License version 3; the licence texts of Qt, of the code inside it and of the MinGW-w64 and GCC runtimes are in the &quot;licenses&quot; folder beside the program. Qt&apos;s source is Debian&apos;s qt6-base source package of the version above; this program&apos;s source holds the script that built that Qt (scripts/build-qt-mingw) and the build files to link the program against a Qt of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt (Core, Gui, Widgets) je do tohoto programu staticky přilinkováno podle licence GNU Lesser General Public License verze 3; licenční texty Qt, kódu v něm obsaženého a běhových knihoven MinGW-w64 a GCC jsou ve složce &quot;licenses&quot; vedle programu. Zdrojovým kódem Qt je zdrojový balíček qt6-base z Debianu ve výše uvedené verzi; zdrojový kód tohoto programu obsahuje skript, kterým bylo toto Qt sestaveno (scripts/build-qt-mingw), a soubory sestavení, s nimiž lze program slinkovat s vlastním Qt.</translation>
     </message>
     <message>
         <source>Qt (Core, Gui, Widgets) is used as the system&apos;s shared libraries, under the GNU Lesser General Public License version 3; its source is the qt6-base source package of your distribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt (Core, Gui, Widgets) se používá jako sdílené knihovny systému podle licence GNU Lesser General Public License verze 3; jeho zdrojovým kódem je zdrojový balíček qt6-base vaší distribuce.</translation>
     </message>
     <message>
         <source>Backups: every save keeps the previous version of the saved game as &quot;%1&quot; in the saved game&apos;s own folder.</source>
         <extracomment>%1: the backup&apos;s file name, which stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zálohy: každé uložení ponechá předchozí verzi uložené hry jako &quot;%1&quot; ve složce této uložené hry.</translation>
     </message>
     <message>
         <source>For the loaded saved game: %1</source>
         <extracomment>%1: the loaded saved game&apos;s folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pro načtenou uloženou hru: %1</translation>
     </message>
 </context>
 <context>
@@ -298,40 +300,40 @@ Its command is vdhpromo; &quot;vdhpromo --help&quot; lists the command line&apos
     <name>CommandLine</name>
     <message>
         <source>--restore needs the number of a version, as --versions lists them.</source>
-        <translation type="unfinished"></translation>
+        <translation>--restore vyžaduje číslo verze, jak je vypisuje --versions.</translation>
     </message>
     <message>
         <source>--codepage needs one of the code pages 874, 1250 to 1258 or 65001 (UTF-8).</source>
-        <translation type="unfinished"></translation>
+        <translation>--codepage vyžaduje jednu z kódových stránek 874, 1250 až 1258 nebo 65001 (UTF-8).</translation>
     </message>
     <message>
         <source>--language needs one of the languages %1.</source>
         <extracomment>%1: the language codes, separated by commas (&quot;en, de, fr&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--language vyžaduje jeden z jazyků %1.</translation>
     </message>
     <message>
         <source>Unknown option &quot;%1&quot;. vdhpromo --help lists the options.</source>
         <extracomment>%1: the option as typed (&quot;--bogus&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Neznámá volba &quot;%1&quot;. Volby vypíše vdhpromo --help.</translation>
     </message>
     <message>
         <source>--%1 and --%2 cannot be given together: vdhpromo runs one command at a time.</source>
         <extracomment>%1 and %2: two command options without their dashes (&quot;show&quot;, &quot;versions&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 a --%2 nelze zadat současně: vdhpromo provádí vždy jen jeden příkaz.</translation>
     </message>
     <message>
         <source>--%1 can be given only once.</source>
         <extracomment>%1: an option without its dashes (&quot;codepage&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 lze zadat jen jednou.</translation>
     </message>
     <message>
         <source>--show, --versions and --restore need one saved game&apos;s file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--show, --versions a --restore vyžadují soubor jedné uložené hry.</translation>
     </message>
     <message>
         <source>The window loads one saved game&apos;s file, not both &quot;%1&quot; and &quot;%2&quot;.</source>
         <extracomment>%1 and %2: the first two files named on the command line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Okno načte soubor jen jedné uložené hry, ne &quot;%1&quot; i &quot;%2&quot; zároveň.</translation>
     </message>
     <message>
         <source>%1
@@ -366,7 +368,35 @@ Options:
 
 Exit status: 0 done, 1 the command failed, 2 the command line is wrong.</source>
         <extracomment>The text of --help, for an 80-column console: %1 is the program&apos;s title; option names, &lt;file&gt;, &lt;N&gt; and &lt;code&gt; stay as they are; keep the descriptions at column 20.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Použití: vdhpromo [--codepage &lt;N&gt;] [--language &lt;code&gt;] [&lt;file&gt;]
+         vdhpromo [--codepage &lt;N&gt;] --show | --versions | --restore &lt;N&gt;  &lt;file&gt;
+         vdhpromo --help | --version
+
+Přiřadí postavy z uložené hry Vardenholm k úkolům povýšení povolání, nebo
+nastaví jejich zkušenosti a zlato družiny. Bez příkazu otevře okno editoru
+a načte &lt;file&gt;, soubor hlavičky uložené hry (.HDR), je-li zadán.
+
+Příkazy (vždy jen jeden; každý vypíše odpověď a skončí):
+  --show           Vypíše, co okno ukáže po načtení &lt;file&gt; (jména, rasu
+                   a povolání, úkoly, zkušenosti, zlato).
+  --versions       Vypíše uchované starší verze &lt;file&gt;, číslované od 1
+                   (nejnovější).
+  --restore &lt;N&gt;    Obnoví verzi &lt;N&gt; souboru &lt;file&gt; (podle číslování
+                   --versions) uložením, stejně jako okno.
+  -h, --help       Zobrazí tuto nápovědu.
+  -v, --version    Vypíše verzi.
+
+Volby:
+  --codepage &lt;N&gt;   Zobrazí jména v kódové stránce Windows &lt;N&gt; (874, 1250 až
+                   1258, 65001 pro UTF-8) místo stránky zvolené pro složku hry
+                   nebo systémové.
+  --language &lt;code&gt;
+                   Používá jazyk &lt;code&gt; (en, de, fr, es, it, pt_BR, pl, cs, hu,
+                   ru, uk) místo jazyka zvoleného v okně nebo systémového.
+
+Návratový kód: 0 hotovo, 1 příkaz selhal, 2 chybná příkazová řádka.</translation>
     </message>
 </context>
 <context>
@@ -466,184 +496,188 @@ Exit status: 0 done, 1 the command failed, 2 the command line is wrong.</source>
     <message>
         <source>Invalid savegame: %1</source>
         <extracomment>%1 is the path of the saved game&apos;s header file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Neplatná uložená hra: %1</translation>
     </message>
     <message>
         <source>Duplicate quest keys found in %1</source>
         <extracomment>%1 is the path of the saved game&apos;s header file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>V %1 byly nalezeny duplicitní klíče úkolů</translation>
     </message>
     <message>
         <source>%1 is on multiple advancement quests in %2</source>
         <extracomment>%1 is a character&apos;s name, %2 the path of the saved game&apos;s header file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 je v %2 na více úkolech povýšení</translation>
     </message>
     <message>
         <source>File is too short: %1</source>
         <extracomment>%1 is the path of the saved game&apos;s header file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Soubor je příliš krátký: %1</translation>
     </message>
     <message>
         <source>Unable to open %1</source>
         <extracomment>%1 is the path of a file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nelze otevřít %1</translation>
     </message>
     <message>
         <source>Unknown error during load of %1</source>
         <extracomment>%1 is the path of the saved game&apos;s header file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Neznámá chyba při načítání %1</translation>
     </message>
     <message>
         <source>Unknown error during opening of %1</source>
         <extracomment>%1 is the path of a file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Neznámá chyba při otevírání %1</translation>
     </message>
     <message>
         <source>Unknown error during file backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámá chyba při zálohování souboru</translation>
     </message>
     <message>
         <source>The saved game has changed since it was loaded: %1</source>
         <extracomment>%1 is the path of the saved game&apos;s header file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uložená hra se od načtení změnila: %1</translation>
     </message>
     <message>
         <source>Error trying to write to new savegame
 The saved game is kept in &quot;%1&quot;: %2</source>
         <extracomment>%1 is the backup&apos;s file name, %2 the backup&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při zápisu nové uložené hry
+Uložená hra je zachována v &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>The last save of %1 was interrupted
 Its previous version is only in &quot;%2&quot;: load it again to put that back first.</source>
         <extracomment>%1 is the path of the saved game&apos;s header file, %2 the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Poslední ukládání %1 bylo přerušeno
+Předchozí verze je už jen v &quot;%2&quot;: načtěte soubor znovu, abyste ji nejprve vrátili.</translation>
     </message>
     <message>
         <source>Error trying to write to new savegame</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při zápisu nové uložené hry</translation>
     </message>
     <message>
         <source>Cannot create a file in the folder %1.</source>
         <extracomment>%1 is the path of a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ve složce %1 nelze vytvořit soubor.</translation>
     </message>
     <message>
         <source>Cannot create a file in the folder %1: %2</source>
         <extracomment>%1 is the path of a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ve složce %1 nelze vytvořit soubor: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a folder.</source>
         <extracomment>%1 is the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; je složka.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is read-only.</source>
         <extracomment>%1 is the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; je jen pro čtení.</translation>
     </message>
     <message>
         <source>The backup could not be made durable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zálohu se nepodařilo trvale zapsat na disk.</translation>
     </message>
     <message>
         <source>The backup could not be made durable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zálohu se nepodařilo trvale zapsat na disk: %1</translation>
     </message>
     <message>
         <source>The file is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor používá jiný program.</translation>
     </message>
     <message>
         <source>The file is &quot;%1&quot; or another name of it: a save would make it its own backup.</source>
         <extracomment>%1 is the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tento soubor je &quot;%1&quot; nebo jiný název téhož souboru: uložením by se stal svou vlastní zálohou.</translation>
     </message>
     <message>
         <source>The note that the file is being written in place could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodařilo se zapsat poznámku, že se soubor přepisuje na místě.</translation>
     </message>
     <message>
         <source>The note that the file is being written in place could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodařilo se zapsat poznámku, že se soubor přepisuje na místě: %1</translation>
     </message>
     <message>
         <source>The saved game is unchanged. &quot;%1&quot; is as it was before this save: do not copy it over the saved game.</source>
         <extracomment>%1 is the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uložená hra se nezměnila. &quot;%1&quot; je ve stavu před tímto uložením: nekopírujte jej přes uloženou hru.</translation>
     </message>
     <message>
         <source>The saved game is unchanged. &quot;%1&quot; is as it was before this save: do not copy it over the saved game. (%2)</source>
         <extracomment>%1 is the backup&apos;s file name, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uložená hra se nezměnila. &quot;%1&quot; je ve stavu před tímto uložením: nekopírujte jej přes uloženou hru. (%2)</translation>
     </message>
     <message>
         <source>The saved game is unchanged. &quot;%1&quot; holds the same bytes.</source>
         <extracomment>%1 is the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uložená hra se nezměnila. &quot;%1&quot; obsahuje stejné bajty.</translation>
     </message>
     <message>
         <source>The saved game is unchanged. &quot;%1&quot; holds the same bytes. (%2)</source>
         <extracomment>%1 is the backup&apos;s file name, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uložená hra se nezměnila. &quot;%1&quot; obsahuje stejné bajty. (%2)</translation>
     </message>
     <message>
         <source>Close the game before saving: other programs cannot be seen for this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Před uložením hru zavřete: nelze zjistit, zda tento soubor používají jiné programy</translation>
     </message>
     <message>
         <source>The last save of %1 was interrupted while it wrote the file: it may be torn, neither its previous version nor the saved one.
 &quot;%2&quot; beside it holds the previous version, whole.</source>
         <extracomment>%1 is the path of the saved game&apos;s header file, %2 the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Poslední ukládání %1 bylo přerušeno během zápisu souboru: soubor může být poškozený – není to ani předchozí, ani uložená verze.
+&quot;%2&quot; vedle něj obsahuje celou předchozí verzi.</translation>
     </message>
     <message>
         <source>The last save of %1 was interrupted while it wrote the file: it may be torn, neither its previous version nor the saved one.
 &quot;%2&quot; no longer holds the previous version, so it cannot be put back. Nothing was changed.</source>
         <extracomment>%1 is the path of the saved game&apos;s header file, %2 the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Poslední ukládání %1 bylo přerušeno během zápisu souboru: soubor může být poškozený – není to ani předchozí, ani uložená verze.
+&quot;%2&quot; už předchozí verzi neobsahuje, takže ji nelze vrátit. Nic nebylo změněno.</translation>
     </message>
     <message>
         <source>Put it back in place of the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrátit ji na místo souboru?</translation>
     </message>
     <message>
         <source>Load the file in the editor&apos;s window to put it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete-li ji vrátit, načtěte soubor v okně editoru.</translation>
     </message>
     <message>
         <source>The previous version was not kept among the earlier versions: it is larger than their limit of %1 MiB.</source>
         <extracomment>%1 is the history&apos;s size limit in mebibytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Předchozí verze nebyla zachována mezi staršími verzemi: je větší než jejich limit %1 MiB.</translation>
     </message>
     <message>
         <source>The previous version was not kept among the earlier versions: the disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Předchozí verze nebyla zachována mezi staršími verzemi: disk je plný.</translation>
     </message>
     <message>
         <source>The previous version could not be kept among the earlier versions: %1 is a symbolic link to something that does not exist.</source>
         <extracomment>%1 is the path of a symbolic link.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Předchozí verzi se nepodařilo zachovat mezi staršími verzemi: %1 je symbolický odkaz na něco, co neexistuje.</translation>
     </message>
     <message>
         <source>The previous version could not be kept among the earlier versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Předchozí verzi se nepodařilo zachovat mezi staršími verzemi.</translation>
     </message>
     <message>
         <source>The previous version could not be kept among the earlier versions: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Předchozí verzi se nepodařilo zachovat mezi staršími verzemi: %1.</translation>
     </message>
     <message>
         <source>The oldest earlier version made room on the full disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvůli místu na plném disku byla odstraněna nejstarší uchovaná verze.</translation>
     </message>
     <message numerus="yes">
         <source>The %n oldest earlier versions made room on the full disk.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kvůli místu na plném disku byla odstraněna %n nejstarší uchovaná verze.</numerusform>
+            <numerusform>Kvůli místu na plném disku byly odstraněny %n nejstarší uchované verze.</numerusform>
+            <numerusform>Kvůli místu na plném disku bylo odstraněno %n nejstarších uchovaných verzí.</numerusform>
         </translation>
     </message>
 </context>
@@ -651,58 +685,58 @@ Its previous version is only in &quot;%2&quot;: load it again to put that back f
     <name>QuestText</name>
     <message>
         <source>None (Modify XP and/or Gold)</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné (upravit zkušenosti a/nebo zlato)</translation>
     </message>
     <message>
         <source>Not On Any Advancement Quest</source>
-        <translation type="unfinished"></translation>
+        <translation>Na žádném úkolu povýšení</translation>
     </message>
     <message>
         <source>On %1 Promotion Quest</source>
         <extracomment>%1 is the promotion, in the game&apos;s own words: &quot;Fighter-&gt;Mercenary&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Na úkolu povýšení %1</translation>
     </message>
     <message>
         <source>Warning: You do not have this quest yet. Having characters on this quest may cause problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornění: Tento úkol ještě nemáte. Postavy na tomto úkolu mohou způsobit problémy</translation>
     </message>
     <message>
         <source>You have this quest but have not completed it. You can add or remove characters freely</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento úkol máte, ale nesplnili jste ho. Postavy můžete volně přidávat i odebírat</translation>
     </message>
     <message>
         <source>You have completed this quest, but have not turned it in yet. You can add or remove characters freely</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento úkol jste splnili, ale ještě jste ho neodevzdali. Postavy můžete volně přidávat i odebírat</translation>
     </message>
     <message>
         <source>You must pull the final lever in the %1 again to promote additional characters</source>
         <extracomment>%1 is a place in the game, in its own words: &quot;Dunmarrow Lich Lab&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chcete-li povýšit další postavy, musíte znovu zatáhnout za poslední páku v %1</translation>
     </message>
     <message>
         <source>You must go talk to %1 in %2 again to promote additional characters</source>
         <extracomment>%1 is a person in the game and %2 a place, in its own words: &quot;Haskel&quot;, &quot;Harrowmere City&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chcete-li povýšit další postavy, musíte znovu promluvit s %1 v %2</translation>
     </message>
     <message>
         <source>This character will be on this quest</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato postava bude na tomto úkolu</translation>
     </message>
     <message>
         <source>This character is not eligible to be on this quest</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato postava se tohoto úkolu nemůže účastnit</translation>
     </message>
     <message>
         <source>This character will be left on this quest anyways</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato postava přesto na tomto úkolu zůstane</translation>
     </message>
     <message>
         <source>This character will not be on this quest</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato postava nebude na tomto úkolu</translation>
     </message>
     <message>
         <source>Quest keys are inconsistant for this quest</source>
-        <translation type="unfinished"></translation>
+        <translation>Klíče tohoto úkolu nejsou konzistentní</translation>
     </message>
 </context>
 <context>
@@ -720,94 +754,94 @@ Try again with a different file name.</source>
     <message>
         <source>%1 Experience Points</source>
         <extracomment>%1: the character&apos;s experience points, in digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zkušenosti: %1</translation>
     </message>
     <message>
         <source>Party gold: %1</source>
         <extracomment>%1: the party&apos;s gold, in digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zlato družiny: %1</translation>
     </message>
 </context>
 <context>
     <name>SystemMenu</name>
     <message>
         <source>Code page for names...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kódová stránka jmen...</translation>
     </message>
     <message>
         <source>About vdhpromo...</source>
-        <translation type="unfinished"></translation>
+        <translation>O programu vdhpromo...</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>STEP 1</source>
-        <translation type="unfinished"></translation>
+        <translation>KROK 1</translation>
     </message>
     <message>
         <source>Load your saved game:</source>
-        <translation type="unfinished"></translation>
+        <translation>Načtěte uloženou hru:</translation>
     </message>
     <message>
         <source>Load HDR File</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst soubor HDR</translation>
     </message>
     <message>
         <source>STEP 2</source>
-        <translation type="unfinished"></translation>
+        <translation>KROK 2</translation>
     </message>
     <message>
         <source>Select ONE promotion to modify:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte JEDNO povýšení k úpravě:</translation>
     </message>
     <message>
         <source>None (Modify XP and/or Gold)</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné (upravit zkušenosti a/nebo zlato)</translation>
     </message>
     <message>
         <source>Select Promotion</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat povýšení</translation>
     </message>
     <message>
         <source>STEP 3</source>
-        <translation type="unfinished"></translation>
+        <translation>KROK 3</translation>
     </message>
     <message>
         <source>Adjust character properties:</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravte vlastnosti postav:</translation>
     </message>
     <message>
         <source>Enter New Experience Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové zkušenostní body:</translation>
     </message>
     <message>
         <source>STEP 4</source>
-        <translation type="unfinished"></translation>
+        <translation>KROK 4</translation>
     </message>
     <message>
         <source>Adjust party gold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravte zlato družiny:</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Současné</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové</translation>
     </message>
     <message>
         <source>STEP 5</source>
-        <translation type="unfinished"></translation>
+        <translation>KROK 5</translation>
     </message>
     <message>
         <source>Save your saved game:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložte hru:</translation>
     </message>
     <message>
         <source>Save HDR File</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit soubor HDR</translation>
     </message>
 </context>
 <context>
@@ -815,56 +849,56 @@ Try again with a different file name.</source>
     <message>
         <source>Earlier versions are not kept: &quot;keep=false&quot; in the settings.</source>
         <extracomment>&quot;keep=false&quot; is the setting as written in the settings file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Starší verze se neuchovávají: v nastavení je &quot;keep=false&quot;.</translation>
     </message>
     <message>
         <source>Gold: %1</source>
         <extracomment>%1: the version&apos;s party gold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zlato: %1</translation>
     </message>
     <message>
         <source>Cannot be restored: %1</source>
         <extracomment>%1: why the version cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nelze obnovit: %1</translation>
     </message>
     <message>
         <source>No earlier versions of %1 are kept.</source>
         <extracomment>%1: the saved game&apos;s header file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Žádné starší verze %1 nejsou uchovány.</translation>
     </message>
     <message>
         <source>%1  %2  %3 bytes  %4</source>
         <extracomment>One kept version: %1 its number, %2 when it was replaced, %3 its size in bytes, %4 what it holds. The columns are two spaces apart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2  %3 B  %4</translation>
     </message>
     <message>
         <source>&quot;%1&quot; beside it is not listed: it is the folder&apos;s last backup, and which saved game it came from is not known.</source>
         <extracomment>%1: the backup&apos;s file name, which stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; vedle něj není uveden: je to poslední záloha ve složce a není známo, ze které uložené hry pochází.</translation>
     </message>
     <message>
         <source>There is no version %1 of %2: --versions lists them.</source>
         <extracomment>%1: the number asked for; %2: the saved game&apos;s header file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verze %1 souboru %2 neexistuje: verze vypíše --versions.</translation>
     </message>
 </context>
 <context>
     <name>WindowPrompts</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>Confirm Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdit uložení</translation>
     </message>
     <message>
         <source>Confirm Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdit obnovení</translation>
     </message>
     <message>
         <source>Load Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst znovu</translation>
     </message>
 </context>
 <context>
@@ -872,17 +906,17 @@ Try again with a different file name.</source>
     <message>
         <source>%1 Experience Points</source>
         <extracomment>%1: the character&apos;s experience points, in digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zkušenosti: %1</translation>
     </message>
     <message>
         <source>%1: quest</source>
         <extracomment>What a screen reader says for a character&apos;s quest list: %1 is the character&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: úkol</translation>
     </message>
     <message>
         <source>%1: new experience</source>
         <extracomment>What a screen reader says for a character&apos;s experience edit: %1 is the character&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: nové zkušenosti</translation>
     </message>
 </context>
 <context>
@@ -890,80 +924,80 @@ Try again with a different file name.</source>
     <message>
         <source>VDH Promotion Quest Editor v%1 by Quorveth</source>
         <extracomment>The window&apos;s title: %1 is the version (&quot;1.0&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Editor úkolů povýšení VDH v%1, autor Quorveth</translation>
     </message>
     <message>
         <source>Promotion to modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Povýšení k úpravě</translation>
     </message>
     <message>
         <source>New party gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové zlato družiny</translation>
     </message>
     <message>
         <source>About vdhpromo...</source>
-        <translation type="unfinished"></translation>
+        <translation>O programu vdhpromo...</translation>
     </message>
     <message>
         <source>Current party gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Současné zlato družiny</translation>
     </message>
     <message>
         <source>Current party gold: %1</source>
         <extracomment>%1: the party&apos;s gold, in digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Současné zlato družiny: %1</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámá chyba</translation>
     </message>
     <message>
         <source>Do you want to save the changes to %1 before loading another file?</source>
         <extracomment>%1: the loaded file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chcete před načtením jiného souboru uložit změny v %1?</translation>
     </message>
     <message>
         <source>Select a saved game to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte uloženou hru k načtení</translation>
     </message>
     <message>
         <source>Vardenholm Savegames (*.HDR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložené hry Vardenholm (*.HDR)</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny soubory (*.*)</translation>
     </message>
     <message>
         <source>Do you want to save the changes to %1 before closing?</source>
         <extracomment>%1: the loaded file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chcete před zavřením uložit změny v %1?</translation>
     </message>
     <message>
         <source>Code page for names</source>
-        <translation type="unfinished"></translation>
+        <translation>Kódová stránka jmen</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk</translation>
     </message>
     <message>
         <source>Automatic: %1</source>
         <extracomment>The code page picked for the game&apos;s folder or the system: %1 is its title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky: %1</translation>
     </message>
     <message>
         <source>Automatic (system)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky (systémová)</translation>
     </message>
     <message>
         <source>Do you want to save the changes to %1 before restoring an earlier version?</source>
         <extracomment>%1: the loaded file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chcete před obnovením starší verze uložit změny v %1?</translation>
     </message>
 </context>
 <context>
@@ -971,51 +1005,52 @@ Try again with a different file name.</source>
     <message>
         <source>Last written %1</source>
         <extracomment>%1: when the backup was last written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Naposledy zapsáno %1</translation>
     </message>
     <message>
         <source>The folder&apos;s last backup: which saved game it came from is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslední záloha ve složce: není známo, ze které uložené hry pochází.</translation>
     </message>
     <message>
         <source>Gold: %1</source>
         <extracomment>%1: the version&apos;s party gold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zlato: %1</translation>
     </message>
     <message>
         <source>Cannot be restored:
 %1</source>
         <extracomment>%1: why the version cannot be read, on the lines below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nelze obnovit:
+%1</translation>
     </message>
     <message>
         <source>Earlier versions of %1</source>
         <extracomment>%1: the saved game&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Starší verze %1</translation>
     </message>
     <message>
         <source>No earlier versions are kept of this saved game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z této uložené hry nejsou uchovány žádné starší verze.</translation>
     </message>
     <message>
         <source>Earlier versions, newest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Starší verze, od nejnovější:</translation>
     </message>
     <message>
         <source>Replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrazeno</translation>
     </message>
     <message>
         <source>What it holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsah</translation>
     </message>
     <message>
         <source>&amp;Restore...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Obnovit...</translation>
     </message>
     <message>
         <source>Show in &amp;folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit ve &amp;složce</translation>
     </message>
 </context>
 </TS>

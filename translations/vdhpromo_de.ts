@@ -5,32 +5,34 @@
     <name>About</name>
     <message>
         <source>About Vardenholm Promotion Quest Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Über den Vardenholm-Beförderungsquest-Editor</translation>
     </message>
     <message>
         <source>%1
 Version %2, built with Qt %3, running on Qt %4.
 Its command is vdhpromo; &quot;vdhpromo --help&quot; lists the command line&apos;s options.</source>
         <extracomment>%1: the program&apos;s title; %2: its version; %3: the Qt it was built with; %4: the Qt it runs on. &quot;vdhpromo --help&quot; is a command and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Version %2, erstellt mit Qt %3, läuft mit Qt %4.
+Der Befehl lautet vdhpromo; &quot;vdhpromo --help&quot; listet die Optionen der Befehlszeile auf.</translation>
     </message>
     <message>
         <source>Qt (Core, Gui, Widgets) is linked into this program statically, under the GNU Lesser General Public License version 3; the licence texts of Qt, of the code inside it and of the MinGW-w64 and GCC runtimes are in the &quot;licenses&quot; folder beside the program. Qt&apos;s source is Debian&apos;s qt6-base source package of the version above; this program&apos;s source holds the script that built that Qt (scripts/build-qt-mingw) and the build files to link the program against a Qt of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt (Core, Gui, Widgets) ist statisch in dieses Programm gelinkt, unter der GNU Lesser General Public License Version 3; die Lizenztexte von Qt, des darin enthaltenen Codes und der Laufzeitbibliotheken von MinGW-w64 und GCC liegen im Ordner &quot;licenses&quot; neben dem Programm. Der Quellcode von Qt ist Debians Quellpaket qt6-base in der oben genannten Version; der Quellcode dieses Programms enthält das Skript, mit dem dieses Qt erstellt wurde (scripts/build-qt-mingw), und die Build-Dateien, um das Programm gegen ein eigenes Qt zu linken.</translation>
     </message>
     <message>
         <source>Qt (Core, Gui, Widgets) is used as the system&apos;s shared libraries, under the GNU Lesser General Public License version 3; its source is the qt6-base source package of your distribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt (Core, Gui, Widgets) wird als gemeinsam genutzte Bibliotheken des Systems verwendet, unter der GNU Lesser General Public License Version 3; sein Quellcode ist das Quellpaket qt6-base Ihrer Distribution.</translation>
     </message>
     <message>
         <source>Backups: every save keeps the previous version of the saved game as &quot;%1&quot; in the saved game&apos;s own folder.</source>
         <extracomment>%1: the backup&apos;s file name, which stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungskopien: Jedes Speichern bewahrt die vorherige Version des Spielstands als &quot;%1&quot; im Ordner des Spielstands auf.</translation>
     </message>
     <message>
         <source>For the loaded saved game: %1</source>
         <extracomment>%1: the loaded saved game&apos;s folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Für den geladenen Spielstand: %1</translation>
     </message>
 </context>
 <context>
@@ -292,40 +294,40 @@ Its command is vdhpromo; &quot;vdhpromo --help&quot; lists the command line&apos
     <name>CommandLine</name>
     <message>
         <source>--restore needs the number of a version, as --versions lists them.</source>
-        <translation type="unfinished"></translation>
+        <translation>--restore braucht die Nummer einer Version, wie --versions sie auflistet.</translation>
     </message>
     <message>
         <source>--codepage needs one of the code pages 874, 1250 to 1258 or 65001 (UTF-8).</source>
-        <translation type="unfinished"></translation>
+        <translation>--codepage braucht eine der Codepages 874, 1250 bis 1258 oder 65001 (UTF-8).</translation>
     </message>
     <message>
         <source>--language needs one of the languages %1.</source>
         <extracomment>%1: the language codes, separated by commas (&quot;en, de, fr&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--language braucht eine der Sprachen %1.</translation>
     </message>
     <message>
         <source>Unknown option &quot;%1&quot;. vdhpromo --help lists the options.</source>
         <extracomment>%1: the option as typed (&quot;--bogus&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Option &quot;%1&quot;. vdhpromo --help listet die Optionen auf.</translation>
     </message>
     <message>
         <source>--%1 and --%2 cannot be given together: vdhpromo runs one command at a time.</source>
         <extracomment>%1 and %2: two command options without their dashes (&quot;show&quot;, &quot;versions&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 und --%2 können nicht zusammen angegeben werden: vdhpromo führt immer nur einen Befehl aus.</translation>
     </message>
     <message>
         <source>--%1 can be given only once.</source>
         <extracomment>%1: an option without its dashes (&quot;codepage&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 darf nur einmal angegeben werden.</translation>
     </message>
     <message>
         <source>--show, --versions and --restore need one saved game&apos;s file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--show, --versions und --restore brauchen die Datei eines Spielstands.</translation>
     </message>
     <message>
         <source>The window loads one saved game&apos;s file, not both &quot;%1&quot; and &quot;%2&quot;.</source>
         <extracomment>%1 and %2: the first two files named on the command line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster lädt die Datei eines einzigen Spielstands, nicht &quot;%1&quot; und &quot;%2&quot; zugleich.</translation>
     </message>
     <message>
         <source>%1
@@ -360,7 +362,38 @@ Options:
 
 Exit status: 0 done, 1 the command failed, 2 the command line is wrong.</source>
         <extracomment>The text of --help, for an 80-column console: %1 is the program&apos;s title; option names, &lt;file&gt;, &lt;N&gt; and &lt;code&gt; stay as they are; keep the descriptions at column 20.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Aufruf: vdhpromo [--codepage &lt;N&gt;] [--language &lt;code&gt;] [&lt;file&gt;]
+        vdhpromo [--codepage &lt;N&gt;] --show | --versions | --restore &lt;N&gt;  &lt;file&gt;
+        vdhpromo --help | --version
+
+Schickt die Charaktere eines Vardenholm-Spielstands auf Beförderungsquests
+ihrer Klasse oder setzt ihre Erfahrung und das Gold der Gruppe. Ohne Befehl
+öffnet es das Fenster des Editors und lädt &lt;file&gt;, die Header-Datei eines
+Spielstands (.HDR), wenn eine angegeben ist.
+
+Befehle (jeweils nur einer; jeder gibt seine Antwort aus und endet):
+  --show           Gibt aus, was das Fenster nach dem Laden von &lt;file&gt; zeigt
+                   (Namen, Rasse und Klasse, Quests, Erfahrung, Gold).
+  --versions       Listet die aufbewahrten früheren Versionen von &lt;file&gt; auf,
+                   ab 1 nummeriert, die neueste zuerst.
+  --restore &lt;N&gt;    Stellt Version &lt;N&gt; von &lt;file&gt; (nummeriert wie bei
+                   --versions) durch Speichern wieder her, wie das Fenster.
+  -h, --help       Zeigt diese Hilfe.
+  -v, --version    Gibt die Version aus.
+
+Optionen:
+  --codepage &lt;N&gt;   Zeigt Namen in der Windows-Codepage &lt;N&gt; (874, 1250 bis
+                   1258, 65001 für UTF-8) statt der für den Ordner des Spiels
+                   oder für das System gewählten.
+  --language &lt;code&gt;
+                   Verwendet die Sprache &lt;code&gt; (en, de, fr, es, it, pt_BR, pl,
+                   cs, hu, ru, uk) statt der im Fenster gewählten oder der
+                   des Systems.
+
+Exit-Status: 0 erledigt, 1 der Befehl ist fehlgeschlagen, 2 die Befehlszeile
+ist falsch.</translation>
     </message>
 </context>
 <context>
@@ -459,183 +492,187 @@ Exit status: 0 done, 1 the command failed, 2 the command line is wrong.</source>
     <message>
         <source>Invalid savegame: %1</source>
         <extracomment>%1 is the path of the saved game&apos;s header file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Spielstand: %1</translation>
     </message>
     <message>
         <source>Duplicate quest keys found in %1</source>
         <extracomment>%1 is the path of the saved game&apos;s header file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Doppelte Quest-Schlüssel in %1 gefunden</translation>
     </message>
     <message>
         <source>%1 is on multiple advancement quests in %2</source>
         <extracomment>%1 is a character&apos;s name, %2 the path of the saved game&apos;s header file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist in %2 auf mehreren Beförderungsquests</translation>
     </message>
     <message>
         <source>File is too short: %1</source>
         <extracomment>%1 is the path of the saved game&apos;s header file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Datei ist zu kurz: %1</translation>
     </message>
     <message>
         <source>Unable to open %1</source>
         <extracomment>%1 is the path of a file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Unknown error during load of %1</source>
         <extracomment>%1 is the path of the saved game&apos;s header file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler beim Laden von %1</translation>
     </message>
     <message>
         <source>Unknown error during opening of %1</source>
         <extracomment>%1 is the path of a file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler beim Öffnen von %1</translation>
     </message>
     <message>
         <source>Unknown error during file backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler beim Sichern der Datei</translation>
     </message>
     <message>
         <source>The saved game has changed since it was loaded: %1</source>
         <extracomment>%1 is the path of the saved game&apos;s header file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Spielstand wurde seit dem Laden geändert: %1</translation>
     </message>
     <message>
         <source>Error trying to write to new savegame
 The saved game is kept in &quot;%1&quot;: %2</source>
         <extracomment>%1 is the backup&apos;s file name, %2 the backup&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben des neuen Spielstands
+Der Spielstand ist in &quot;%1&quot; aufbewahrt: %2</translation>
     </message>
     <message>
         <source>The last save of %1 was interrupted
 Its previous version is only in &quot;%2&quot;: load it again to put that back first.</source>
         <extracomment>%1 is the path of the saved game&apos;s header file, %2 the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das letzte Speichern von %1 wurde unterbrochen
+Die vorherige Version ist nur noch in &quot;%2&quot;: Laden Sie die Datei erneut, um sie zuerst wiederherzustellen.</translation>
     </message>
     <message>
         <source>Error trying to write to new savegame</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben des neuen Spielstands</translation>
     </message>
     <message>
         <source>Cannot create a file in the folder %1.</source>
         <extracomment>%1 is the path of a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Im Ordner %1 kann keine Datei angelegt werden.</translation>
     </message>
     <message>
         <source>Cannot create a file in the folder %1: %2</source>
         <extracomment>%1 is the path of a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Im Ordner %1 kann keine Datei angelegt werden: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a folder.</source>
         <extracomment>%1 is the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist ein Ordner.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is read-only.</source>
         <extracomment>%1 is the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>The backup could not be made durable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherungskopie konnte nicht dauerhaft auf den Datenträger geschrieben werden.</translation>
     </message>
     <message>
         <source>The backup could not be made durable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherungskopie konnte nicht dauerhaft auf den Datenträger geschrieben werden: %1</translation>
     </message>
     <message>
         <source>The file is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wird von einem anderen Programm verwendet.</translation>
     </message>
     <message>
         <source>The file is &quot;%1&quot; or another name of it: a save would make it its own backup.</source>
         <extracomment>%1 is the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist &quot;%1&quot; oder ein anderer Name für sie: Beim Speichern würde sie zu ihrer eigenen Sicherungskopie.</translation>
     </message>
     <message>
         <source>The note that the file is being written in place could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vermerk, dass die Datei direkt überschrieben wird, konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>The note that the file is being written in place could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vermerk, dass die Datei direkt überschrieben wird, konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>The saved game is unchanged. &quot;%1&quot; is as it was before this save: do not copy it over the saved game.</source>
         <extracomment>%1 is the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Spielstand ist unverändert. &quot;%1&quot; ist wie vor diesem Speichern: Kopieren Sie diese Datei nicht über den Spielstand.</translation>
     </message>
     <message>
         <source>The saved game is unchanged. &quot;%1&quot; is as it was before this save: do not copy it over the saved game. (%2)</source>
         <extracomment>%1 is the backup&apos;s file name, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Spielstand ist unverändert. &quot;%1&quot; ist wie vor diesem Speichern: Kopieren Sie diese Datei nicht über den Spielstand. (%2)</translation>
     </message>
     <message>
         <source>The saved game is unchanged. &quot;%1&quot; holds the same bytes.</source>
         <extracomment>%1 is the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Spielstand ist unverändert. &quot;%1&quot; enthält dieselben Bytes.</translation>
     </message>
     <message>
         <source>The saved game is unchanged. &quot;%1&quot; holds the same bytes. (%2)</source>
         <extracomment>%1 is the backup&apos;s file name, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Spielstand ist unverändert. &quot;%1&quot; enthält dieselben Bytes. (%2)</translation>
     </message>
     <message>
         <source>Close the game before saving: other programs cannot be seen for this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen Sie das Spiel vor dem Speichern: Andere Programme, die diese Datei verwenden, können nicht erkannt werden</translation>
     </message>
     <message>
         <source>The last save of %1 was interrupted while it wrote the file: it may be torn, neither its previous version nor the saved one.
 &quot;%2&quot; beside it holds the previous version, whole.</source>
         <extracomment>%1 is the path of the saved game&apos;s header file, %2 the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das letzte Speichern von %1 wurde beim Schreiben der Datei unterbrochen: Die Datei ist möglicherweise nur teilweise geschrieben – weder die vorherige noch die gespeicherte Version.
+&quot;%2&quot; daneben enthält die vorherige Version vollständig.</translation>
     </message>
     <message>
         <source>The last save of %1 was interrupted while it wrote the file: it may be torn, neither its previous version nor the saved one.
 &quot;%2&quot; no longer holds the previous version, so it cannot be put back. Nothing was changed.</source>
         <extracomment>%1 is the path of the saved game&apos;s header file, %2 the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das letzte Speichern von %1 wurde beim Schreiben der Datei unterbrochen: Die Datei ist möglicherweise nur teilweise geschrieben – weder die vorherige noch die gespeicherte Version.
+&quot;%2&quot; enthält die vorherige Version nicht mehr, sie kann also nicht wiederhergestellt werden. Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>Put it back in place of the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vorherige Version anstelle der Datei wiederherstellen?</translation>
     </message>
     <message>
         <source>Load the file in the editor&apos;s window to put it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden Sie die Datei im Fenster des Editors, um die vorherige Version wiederherzustellen.</translation>
     </message>
     <message>
         <source>The previous version was not kept among the earlier versions: it is larger than their limit of %1 MiB.</source>
         <extracomment>%1 is the history&apos;s size limit in mebibytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die vorherige Version wurde nicht unter den früheren Versionen aufbewahrt: Sie ist größer als deren Grenze von %1 MiB.</translation>
     </message>
     <message>
         <source>The previous version was not kept among the earlier versions: the disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vorherige Version wurde nicht unter den früheren Versionen aufbewahrt: Der Datenträger ist voll.</translation>
     </message>
     <message>
         <source>The previous version could not be kept among the earlier versions: %1 is a symbolic link to something that does not exist.</source>
         <extracomment>%1 is the path of a symbolic link.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die vorherige Version konnte nicht unter den früheren Versionen aufbewahrt werden: %1 ist eine symbolische Verknüpfung auf etwas, das nicht existiert.</translation>
     </message>
     <message>
         <source>The previous version could not be kept among the earlier versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vorherige Version konnte nicht unter den früheren Versionen aufbewahrt werden.</translation>
     </message>
     <message>
         <source>The previous version could not be kept among the earlier versions: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vorherige Version konnte nicht unter den früheren Versionen aufbewahrt werden: %1.</translation>
     </message>
     <message>
         <source>The oldest earlier version made room on the full disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die älteste frühere Version wurde gelöscht, um auf dem vollen Datenträger Platz zu schaffen.</translation>
     </message>
     <message numerus="yes">
         <source>The %n oldest earlier versions made room on the full disk.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n frühere Version, die älteste, wurde gelöscht, um auf dem vollen Datenträger Platz zu schaffen.</numerusform>
+            <numerusform>Die %n ältesten früheren Versionen wurden gelöscht, um auf dem vollen Datenträger Platz zu schaffen.</numerusform>
         </translation>
     </message>
 </context>
@@ -643,58 +680,58 @@ Its previous version is only in &quot;%2&quot;: load it again to put that back f
     <name>QuestText</name>
     <message>
         <source>None (Modify XP and/or Gold)</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine (EP und/oder Gold ändern)</translation>
     </message>
     <message>
         <source>Not On Any Advancement Quest</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf keiner Beförderungsquest</translation>
     </message>
     <message>
         <source>On %1 Promotion Quest</source>
         <extracomment>%1 is the promotion, in the game&apos;s own words: &quot;Fighter-&gt;Mercenary&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auf der Beförderungsquest %1</translation>
     </message>
     <message>
         <source>Warning: You do not have this quest yet. Having characters on this quest may cause problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: Sie haben diese Quest noch nicht. Charaktere auf dieser Quest können Probleme verursachen</translation>
     </message>
     <message>
         <source>You have this quest but have not completed it. You can add or remove characters freely</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben diese Quest, aber noch nicht abgeschlossen. Sie können Charaktere beliebig hinzufügen oder entfernen</translation>
     </message>
     <message>
         <source>You have completed this quest, but have not turned it in yet. You can add or remove characters freely</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben diese Quest abgeschlossen, aber noch nicht abgegeben. Sie können Charaktere beliebig hinzufügen oder entfernen</translation>
     </message>
     <message>
         <source>You must pull the final lever in the %1 again to promote additional characters</source>
         <extracomment>%1 is a place in the game, in its own words: &quot;Dunmarrow Lich Lab&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen den letzten Hebel in %1 erneut ziehen, um weitere Charaktere zu befördern</translation>
     </message>
     <message>
         <source>You must go talk to %1 in %2 again to promote additional characters</source>
         <extracomment>%1 is a person in the game and %2 a place, in its own words: &quot;Haskel&quot;, &quot;Harrowmere City&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen erneut mit %1 in %2 sprechen, um weitere Charaktere zu befördern</translation>
     </message>
     <message>
         <source>This character will be on this quest</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Charakter wird auf dieser Quest sein</translation>
     </message>
     <message>
         <source>This character is not eligible to be on this quest</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Charakter ist für diese Quest nicht zugelassen</translation>
     </message>
     <message>
         <source>This character will be left on this quest anyways</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Charakter bleibt trotzdem auf dieser Quest</translation>
     </message>
     <message>
         <source>This character will not be on this quest</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Charakter wird nicht auf dieser Quest sein</translation>
     </message>
     <message>
         <source>Quest keys are inconsistant for this quest</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Quest-Schlüssel dieser Quest sind widersprüchlich</translation>
     </message>
 </context>
 <context>
@@ -712,94 +749,94 @@ Try again with a different file name.</source>
     <message>
         <source>%1 Experience Points</source>
         <extracomment>%1: the character&apos;s experience points, in digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Erfahrungspunkte</translation>
     </message>
     <message>
         <source>Party gold: %1</source>
         <extracomment>%1: the party&apos;s gold, in digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gold der Gruppe: %1</translation>
     </message>
 </context>
 <context>
     <name>SystemMenu</name>
     <message>
         <source>Code page for names...</source>
-        <translation type="unfinished"></translation>
+        <translation>Codepage für Namen...</translation>
     </message>
     <message>
         <source>About vdhpromo...</source>
-        <translation type="unfinished"></translation>
+        <translation>Über vdhpromo...</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>STEP 1</source>
-        <translation type="unfinished"></translation>
+        <translation>SCHRITT 1</translation>
     </message>
     <message>
         <source>Load your saved game:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielstand laden:</translation>
     </message>
     <message>
         <source>Load HDR File</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Datei laden</translation>
     </message>
     <message>
         <source>STEP 2</source>
-        <translation type="unfinished"></translation>
+        <translation>SCHRITT 2</translation>
     </message>
     <message>
         <source>Select ONE promotion to modify:</source>
-        <translation type="unfinished"></translation>
+        <translation>EINE Beförderung zum Ändern wählen:</translation>
     </message>
     <message>
         <source>None (Modify XP and/or Gold)</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine (EP und/oder Gold ändern)</translation>
     </message>
     <message>
         <source>Select Promotion</source>
-        <translation type="unfinished"></translation>
+        <translation>Beförderung wählen</translation>
     </message>
     <message>
         <source>STEP 3</source>
-        <translation type="unfinished"></translation>
+        <translation>SCHRITT 3</translation>
     </message>
     <message>
         <source>Adjust character properties:</source>
-        <translation type="unfinished"></translation>
+        <translation>Charakterwerte anpassen:</translation>
     </message>
     <message>
         <source>Enter New Experience Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Erfahrungspunkte eingeben:</translation>
     </message>
     <message>
         <source>STEP 4</source>
-        <translation type="unfinished"></translation>
+        <translation>SCHRITT 4</translation>
     </message>
     <message>
         <source>Adjust party gold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gold der Gruppe anpassen:</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>STEP 5</source>
-        <translation type="unfinished"></translation>
+        <translation>SCHRITT 5</translation>
     </message>
     <message>
         <source>Save your saved game:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielstand speichern:</translation>
     </message>
     <message>
         <source>Save HDR File</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Datei speichern</translation>
     </message>
 </context>
 <context>
@@ -807,56 +844,56 @@ Try again with a different file name.</source>
     <message>
         <source>Earlier versions are not kept: &quot;keep=false&quot; in the settings.</source>
         <extracomment>&quot;keep=false&quot; is the setting as written in the settings file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Frühere Versionen werden nicht aufbewahrt: &quot;keep=false&quot; in den Einstellungen.</translation>
     </message>
     <message>
         <source>Gold: %1</source>
         <extracomment>%1: the version&apos;s party gold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gold: %1</translation>
     </message>
     <message>
         <source>Cannot be restored: %1</source>
         <extracomment>%1: why the version cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht wiederherstellbar: %1</translation>
     </message>
     <message>
         <source>No earlier versions of %1 are kept.</source>
         <extracomment>%1: the saved game&apos;s header file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Von %1 werden keine früheren Versionen aufbewahrt.</translation>
     </message>
     <message>
         <source>%1  %2  %3 bytes  %4</source>
         <extracomment>One kept version: %1 its number, %2 when it was replaced, %3 its size in bytes, %4 what it holds. The columns are two spaces apart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2  %3 Bytes  %4</translation>
     </message>
     <message>
         <source>&quot;%1&quot; beside it is not listed: it is the folder&apos;s last backup, and which saved game it came from is not known.</source>
         <extracomment>%1: the backup&apos;s file name, which stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; daneben wird nicht aufgeführt: Es ist die letzte Sicherungskopie des Ordners, und es ist nicht bekannt, von welchem Spielstand sie stammt.</translation>
     </message>
     <message>
         <source>There is no version %1 of %2: --versions lists them.</source>
         <extracomment>%1: the number asked for; %2: the saved game&apos;s header file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Version %1 von %2: --versions listet sie auf.</translation>
     </message>
 </context>
 <context>
     <name>WindowPrompts</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Confirm Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern bestätigen</translation>
     </message>
     <message>
         <source>Confirm Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen bestätigen</translation>
     </message>
     <message>
         <source>Load Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut laden</translation>
     </message>
 </context>
 <context>
@@ -864,17 +901,17 @@ Try again with a different file name.</source>
     <message>
         <source>%1 Experience Points</source>
         <extracomment>%1: the character&apos;s experience points, in digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Erfahrungspunkte</translation>
     </message>
     <message>
         <source>%1: quest</source>
         <extracomment>What a screen reader says for a character&apos;s quest list: %1 is the character&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Quest</translation>
     </message>
     <message>
         <source>%1: new experience</source>
         <extracomment>What a screen reader says for a character&apos;s experience edit: %1 is the character&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: neue Erfahrung</translation>
     </message>
 </context>
 <context>
@@ -882,80 +919,80 @@ Try again with a different file name.</source>
     <message>
         <source>VDH Promotion Quest Editor v%1 by Quorveth</source>
         <extracomment>The window&apos;s title: %1 is the version (&quot;1.0&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>VDH-Beförderungsquest-Editor v%1 von Quorveth</translation>
     </message>
     <message>
         <source>Promotion to modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu ändernde Beförderung</translation>
     </message>
     <message>
         <source>New party gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Gold der Gruppe</translation>
     </message>
     <message>
         <source>About vdhpromo...</source>
-        <translation type="unfinished"></translation>
+        <translation>Über vdhpromo...</translation>
     </message>
     <message>
         <source>Current party gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Gold der Gruppe</translation>
     </message>
     <message>
         <source>Current party gold: %1</source>
         <extracomment>%1: the party&apos;s gold, in digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Gold der Gruppe: %1</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler</translation>
     </message>
     <message>
         <source>Do you want to save the changes to %1 before loading another file?</source>
         <extracomment>%1: the loaded file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Änderungen an %1 speichern, bevor Sie eine andere Datei laden?</translation>
     </message>
     <message>
         <source>Select a saved game to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielstand zum Laden auswählen</translation>
     </message>
     <message>
         <source>Vardenholm Savegames (*.HDR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vardenholm-Spielstände (*.HDR)</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Do you want to save the changes to %1 before closing?</source>
         <extracomment>%1: the loaded file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Änderungen an %1 vor dem Schließen speichern?</translation>
     </message>
     <message>
         <source>Code page for names</source>
-        <translation type="unfinished"></translation>
+        <translation>Codepage für Namen</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Automatic: %1</source>
         <extracomment>The code page picked for the game&apos;s folder or the system: %1 is its title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch: %1</translation>
     </message>
     <message>
         <source>Automatic (system)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch (System)</translation>
     </message>
     <message>
         <source>Do you want to save the changes to %1 before restoring an earlier version?</source>
         <extracomment>%1: the loaded file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Änderungen an %1 speichern, bevor Sie eine frühere Version wiederherstellen?</translation>
     </message>
 </context>
 <context>
@@ -963,51 +1000,52 @@ Try again with a different file name.</source>
     <message>
         <source>Last written %1</source>
         <extracomment>%1: when the backup was last written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geschrieben: %1</translation>
     </message>
     <message>
         <source>The folder&apos;s last backup: which saved game it came from is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzte Sicherungskopie des Ordners: Es ist nicht bekannt, von welchem Spielstand sie stammt.</translation>
     </message>
     <message>
         <source>Gold: %1</source>
         <extracomment>%1: the version&apos;s party gold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gold: %1</translation>
     </message>
     <message>
         <source>Cannot be restored:
 %1</source>
         <extracomment>%1: why the version cannot be read, on the lines below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht wiederherstellbar:
+%1</translation>
     </message>
     <message>
         <source>Earlier versions of %1</source>
         <extracomment>%1: the saved game&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Frühere Versionen von %1</translation>
     </message>
     <message>
         <source>No earlier versions are kept of this saved game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von diesem Spielstand werden keine früheren Versionen aufbewahrt.</translation>
     </message>
     <message>
         <source>Earlier versions, newest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frühere Versionen, die neueste zuerst:</translation>
     </message>
     <message>
         <source>Replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzt</translation>
     </message>
     <message>
         <source>What it holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <source>&amp;Restore...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen...</translation>
     </message>
     <message>
         <source>Show in &amp;folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Im &amp;Ordner zeigen</translation>
     </message>
 </context>
 </TS>

@@ -5,32 +5,34 @@
     <name>About</name>
     <message>
         <source>About Vardenholm Promotion Quest Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sull&apos;editor delle missioni di promozione di Vardenholm</translation>
     </message>
     <message>
         <source>%1
 Version %2, built with Qt %3, running on Qt %4.
 Its command is vdhpromo; &quot;vdhpromo --help&quot; lists the command line&apos;s options.</source>
         <extracomment>%1: the program&apos;s title; %2: its version; %3: the Qt it was built with; %4: the Qt it runs on. &quot;vdhpromo --help&quot; is a command and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Versione %2, compilata con Qt %3, in esecuzione con Qt %4.
+Il suo comando è vdhpromo; &quot;vdhpromo --help&quot; elenca le opzioni della riga di comando.</translation>
     </message>
     <message>
         <source>Qt (Core, Gui, Widgets) is linked into this program statically, under the GNU Lesser General Public License version 3; the licence texts of Qt, of the code inside it and of the MinGW-w64 and GCC runtimes are in the &quot;licenses&quot; folder beside the program. Qt&apos;s source is Debian&apos;s qt6-base source package of the version above; this program&apos;s source holds the script that built that Qt (scripts/build-qt-mingw) and the build files to link the program against a Qt of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt (Core, Gui, Widgets) è collegato staticamente in questo programma, secondo la GNU Lesser General Public License versione 3; i testi delle licenze di Qt, del codice che contiene e delle librerie di runtime di MinGW-w64 e GCC si trovano nella cartella &quot;licenses&quot; accanto al programma. Il sorgente di Qt è il pacchetto sorgente qt6-base di Debian della versione indicata sopra; il sorgente di questo programma contiene lo script che ha compilato quel Qt (scripts/build-qt-mingw) e i file di compilazione per collegare il programma a un Qt proprio.</translation>
     </message>
     <message>
         <source>Qt (Core, Gui, Widgets) is used as the system&apos;s shared libraries, under the GNU Lesser General Public License version 3; its source is the qt6-base source package of your distribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt (Core, Gui, Widgets) è usato come librerie condivise del sistema, secondo la GNU Lesser General Public License versione 3; il suo sorgente è il pacchetto sorgente qt6-base della propria distribuzione.</translation>
     </message>
     <message>
         <source>Backups: every save keeps the previous version of the saved game as &quot;%1&quot; in the saved game&apos;s own folder.</source>
         <extracomment>%1: the backup&apos;s file name, which stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copie di backup: a ogni salvataggio la versione precedente viene conservata come &quot;%1&quot; nella cartella del salvataggio stesso.</translation>
     </message>
     <message>
         <source>For the loaded saved game: %1</source>
         <extracomment>%1: the loaded saved game&apos;s folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Per il salvataggio caricato: %1</translation>
     </message>
 </context>
 <context>
@@ -292,40 +294,40 @@ Its command is vdhpromo; &quot;vdhpromo --help&quot; lists the command line&apos
     <name>CommandLine</name>
     <message>
         <source>--restore needs the number of a version, as --versions lists them.</source>
-        <translation type="unfinished"></translation>
+        <translation>--restore richiede il numero di una versione, come le elenca --versions.</translation>
     </message>
     <message>
         <source>--codepage needs one of the code pages 874, 1250 to 1258 or 65001 (UTF-8).</source>
-        <translation type="unfinished"></translation>
+        <translation>--codepage richiede una delle tabelle codici 874, da 1250 a 1258 o 65001 (UTF-8).</translation>
     </message>
     <message>
         <source>--language needs one of the languages %1.</source>
         <extracomment>%1: the language codes, separated by commas (&quot;en, de, fr&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--language richiede una delle lingue %1.</translation>
     </message>
     <message>
         <source>Unknown option &quot;%1&quot;. vdhpromo --help lists the options.</source>
         <extracomment>%1: the option as typed (&quot;--bogus&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opzione sconosciuta &quot;%1&quot;. vdhpromo --help elenca le opzioni.</translation>
     </message>
     <message>
         <source>--%1 and --%2 cannot be given together: vdhpromo runs one command at a time.</source>
         <extracomment>%1 and %2: two command options without their dashes (&quot;show&quot;, &quot;versions&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 e --%2 non possono essere indicate insieme: vdhpromo esegue un comando alla volta.</translation>
     </message>
     <message>
         <source>--%1 can be given only once.</source>
         <extracomment>%1: an option without its dashes (&quot;codepage&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 può essere indicata una sola volta.</translation>
     </message>
     <message>
         <source>--show, --versions and --restore need one saved game&apos;s file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--show, --versions e --restore richiedono il file di un salvataggio.</translation>
     </message>
     <message>
         <source>The window loads one saved game&apos;s file, not both &quot;%1&quot; and &quot;%2&quot;.</source>
         <extracomment>%1 and %2: the first two files named on the command line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La finestra carica il file di un solo salvataggio, non sia &quot;%1&quot; sia &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>%1
@@ -360,7 +362,38 @@ Options:
 
 Exit status: 0 done, 1 the command failed, 2 the command line is wrong.</source>
         <extracomment>The text of --help, for an 80-column console: %1 is the program&apos;s title; option names, &lt;file&gt;, &lt;N&gt; and &lt;code&gt; stay as they are; keep the descriptions at column 20.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Uso: vdhpromo [--codepage &lt;N&gt;] [--language &lt;code&gt;] [&lt;file&gt;]
+     vdhpromo [--codepage &lt;N&gt;] --show | --versions | --restore &lt;N&gt;  &lt;file&gt;
+     vdhpromo --help | --version
+
+Mette i personaggi di un salvataggio di Vardenholm in missioni di promozione
+di classe, oppure imposta la loro esperienza e l&apos;oro del gruppo. Senza un
+comando apre la finestra dell&apos;editor e carica &lt;file&gt;, il file di intestazione
+di un salvataggio (.HDR), se indicato.
+
+Comandi (uno alla volta; ognuno stampa la sua risposta e termina):
+  --show           Stampa ciò che la finestra mostra dopo aver caricato &lt;file&gt;
+                   (nomi, razza e classe, missioni, esperienza, oro).
+  --versions       Elenca le versioni precedenti conservate di &lt;file&gt;,
+                   numerate da 1 (la più recente).
+  --restore &lt;N&gt;    Ripristina la versione &lt;N&gt; di &lt;file&gt; (con la numerazione
+                   di --versions) salvando, come fa la finestra.
+  -h, --help       Mostra questo aiuto.
+  -v, --version    Stampa la versione.
+
+Opzioni:
+  --codepage &lt;N&gt;   Mostra i nomi nella tabella codici Windows &lt;N&gt; (874, da
+                   1250 a 1258, 65001 per UTF-8) invece di quella scelta per
+                   la cartella del gioco o di quella del sistema.
+  --language &lt;code&gt;
+                   Usa la lingua &lt;code&gt; (en, de, fr, es, it, pt_BR, pl, cs,
+                   hu, ru, uk) invece di quella scelta nella finestra o di
+                   quella del sistema.
+
+Stato di uscita: 0 fatto, 1 il comando non è riuscito, 2 la riga di comando è
+errata.</translation>
     </message>
 </context>
 <context>
@@ -459,183 +492,187 @@ Exit status: 0 done, 1 the command failed, 2 the command line is wrong.</source>
     <message>
         <source>Invalid savegame: %1</source>
         <extracomment>%1 is the path of the saved game&apos;s header file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio non valido: %1</translation>
     </message>
     <message>
         <source>Duplicate quest keys found in %1</source>
         <extracomment>%1 is the path of the saved game&apos;s header file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chiavi di missione duplicate in %1</translation>
     </message>
     <message>
         <source>%1 is on multiple advancement quests in %2</source>
         <extracomment>%1 is a character&apos;s name, %2 the path of the saved game&apos;s header file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 è in più missioni di promozione in %2</translation>
     </message>
     <message>
         <source>File is too short: %1</source>
         <extracomment>%1 is the path of the saved game&apos;s header file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>File troppo corto: %1</translation>
     </message>
     <message>
         <source>Unable to open %1</source>
         <extracomment>%1 is the path of a file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire %1</translation>
     </message>
     <message>
         <source>Unknown error during load of %1</source>
         <extracomment>%1 is the path of the saved game&apos;s header file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto durante il caricamento di %1</translation>
     </message>
     <message>
         <source>Unknown error during opening of %1</source>
         <extracomment>%1 is the path of a file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto durante l&apos;apertura di %1</translation>
     </message>
     <message>
         <source>Unknown error during file backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto durante la copia di backup del file</translation>
     </message>
     <message>
         <source>The saved game has changed since it was loaded: %1</source>
         <extracomment>%1 is the path of the saved game&apos;s header file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il salvataggio è cambiato dopo il caricamento: %1</translation>
     </message>
     <message>
         <source>Error trying to write to new savegame
 The saved game is kept in &quot;%1&quot;: %2</source>
         <extracomment>%1 is the backup&apos;s file name, %2 the backup&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante la scrittura del nuovo salvataggio
+Il salvataggio è conservato in &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>The last save of %1 was interrupted
 Its previous version is only in &quot;%2&quot;: load it again to put that back first.</source>
         <extracomment>%1 is the path of the saved game&apos;s header file, %2 the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ultimo salvataggio di %1 è stato interrotto
+La sua versione precedente si trova solo in &quot;%2&quot;: caricare di nuovo il file per ripristinarla prima.</translation>
     </message>
     <message>
         <source>Error trying to write to new savegame</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante la scrittura del nuovo salvataggio</translation>
     </message>
     <message>
         <source>Cannot create a file in the folder %1.</source>
         <extracomment>%1 is the path of a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare un file nella cartella %1.</translation>
     </message>
     <message>
         <source>Cannot create a file in the folder %1: %2</source>
         <extracomment>%1 is the path of a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare un file nella cartella %1: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a folder.</source>
         <extracomment>%1 is the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; è una cartella.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is read-only.</source>
         <extracomment>%1 is the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; è di sola lettura.</translation>
     </message>
     <message>
         <source>The backup could not be made durable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile scrivere la copia di backup in modo permanente sul disco.</translation>
     </message>
     <message>
         <source>The backup could not be made durable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile scrivere la copia di backup in modo permanente sul disco: %1</translation>
     </message>
     <message>
         <source>The file is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file è in uso da parte di un altro programma.</translation>
     </message>
     <message>
         <source>The file is &quot;%1&quot; or another name of it: a save would make it its own backup.</source>
         <extracomment>%1 is the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il file è &quot;%1&quot; o un altro nome dello stesso file: salvandolo diventerebbe la propria copia di backup.</translation>
     </message>
     <message>
         <source>The note that the file is being written in place could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile scrivere la nota che indica che il file viene riscritto sul posto.</translation>
     </message>
     <message>
         <source>The note that the file is being written in place could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile scrivere la nota che indica che il file viene riscritto sul posto: %1</translation>
     </message>
     <message>
         <source>The saved game is unchanged. &quot;%1&quot; is as it was before this save: do not copy it over the saved game.</source>
         <extracomment>%1 is the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il salvataggio non è cambiato. &quot;%1&quot; è com&apos;era prima di salvare: non deve essere copiato sopra il salvataggio.</translation>
     </message>
     <message>
         <source>The saved game is unchanged. &quot;%1&quot; is as it was before this save: do not copy it over the saved game. (%2)</source>
         <extracomment>%1 is the backup&apos;s file name, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il salvataggio non è cambiato. &quot;%1&quot; è com&apos;era prima di salvare: non deve essere copiato sopra il salvataggio. (%2)</translation>
     </message>
     <message>
         <source>The saved game is unchanged. &quot;%1&quot; holds the same bytes.</source>
         <extracomment>%1 is the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il salvataggio non è cambiato. &quot;%1&quot; contiene gli stessi byte.</translation>
     </message>
     <message>
         <source>The saved game is unchanged. &quot;%1&quot; holds the same bytes. (%2)</source>
         <extracomment>%1 is the backup&apos;s file name, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il salvataggio non è cambiato. &quot;%1&quot; contiene gli stessi byte. (%2)</translation>
     </message>
     <message>
         <source>Close the game before saving: other programs cannot be seen for this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudere il gioco prima di salvare: non è possibile rilevare altri programmi che usano questo file</translation>
     </message>
     <message>
         <source>The last save of %1 was interrupted while it wrote the file: it may be torn, neither its previous version nor the saved one.
 &quot;%2&quot; beside it holds the previous version, whole.</source>
         <extracomment>%1 is the path of the saved game&apos;s header file, %2 the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ultimo salvataggio di %1 è stato interrotto durante la scrittura del file: potrebbe essere scritto solo in parte, né la versione precedente né quella salvata.
+&quot;%2&quot;, accanto, contiene la versione precedente completa.</translation>
     </message>
     <message>
         <source>The last save of %1 was interrupted while it wrote the file: it may be torn, neither its previous version nor the saved one.
 &quot;%2&quot; no longer holds the previous version, so it cannot be put back. Nothing was changed.</source>
         <extracomment>%1 is the path of the saved game&apos;s header file, %2 the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ultimo salvataggio di %1 è stato interrotto durante la scrittura del file: potrebbe essere scritto solo in parte, né la versione precedente né quella salvata.
+&quot;%2&quot; non contiene più la versione precedente, quindi non è possibile ripristinarla. Non è stato modificato nulla.</translation>
     </message>
     <message>
         <source>Put it back in place of the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristinare la versione precedente al posto del file?</translation>
     </message>
     <message>
         <source>Load the file in the editor&apos;s window to put it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricare il file nella finestra dell&apos;editor per ripristinare la versione precedente.</translation>
     </message>
     <message>
         <source>The previous version was not kept among the earlier versions: it is larger than their limit of %1 MiB.</source>
         <extracomment>%1 is the history&apos;s size limit in mebibytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La versione precedente non è stata conservata tra le versioni precedenti: supera il loro limite di %1 MiB.</translation>
     </message>
     <message>
         <source>The previous version was not kept among the earlier versions: the disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versione precedente non è stata conservata tra le versioni precedenti: il disco è pieno.</translation>
     </message>
     <message>
         <source>The previous version could not be kept among the earlier versions: %1 is a symbolic link to something that does not exist.</source>
         <extracomment>%1 is the path of a symbolic link.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile conservare la versione precedente tra le versioni precedenti: %1 è un collegamento simbolico a qualcosa che non esiste.</translation>
     </message>
     <message>
         <source>The previous version could not be kept among the earlier versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile conservare la versione precedente tra le versioni precedenti.</translation>
     </message>
     <message>
         <source>The previous version could not be kept among the earlier versions: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile conservare la versione precedente tra le versioni precedenti: %1.</translation>
     </message>
     <message>
         <source>The oldest earlier version made room on the full disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versione precedente più vecchia è stata eliminata per liberare spazio sul disco pieno.</translation>
     </message>
     <message numerus="yes">
         <source>The %n oldest earlier versions made room on the full disk.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n versione precedente, la più vecchia, è stata eliminata per liberare spazio sul disco pieno.</numerusform>
+            <numerusform>Le %n versioni precedenti più vecchie sono state eliminate per liberare spazio sul disco pieno.</numerusform>
         </translation>
     </message>
 </context>
@@ -643,58 +680,58 @@ Its previous version is only in &quot;%2&quot;: load it again to put that back f
     <name>QuestText</name>
     <message>
         <source>None (Modify XP and/or Gold)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna (modifica PE e/o oro)</translation>
     </message>
     <message>
         <source>Not On Any Advancement Quest</source>
-        <translation type="unfinished"></translation>
+        <translation>In nessuna missione di promozione</translation>
     </message>
     <message>
         <source>On %1 Promotion Quest</source>
         <extracomment>%1 is the promotion, in the game&apos;s own words: &quot;Fighter-&gt;Mercenary&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nella missione di promozione %1</translation>
     </message>
     <message>
         <source>Warning: You do not have this quest yet. Having characters on this quest may cause problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione: questa missione non è ancora stata ottenuta. Mettere personaggi in questa missione può causare problemi</translation>
     </message>
     <message>
         <source>You have this quest but have not completed it. You can add or remove characters freely</source>
-        <translation type="unfinished"></translation>
+        <translation>La missione è stata ottenuta ma non completata. È possibile aggiungere o rimuovere personaggi liberamente</translation>
     </message>
     <message>
         <source>You have completed this quest, but have not turned it in yet. You can add or remove characters freely</source>
-        <translation type="unfinished"></translation>
+        <translation>La missione è stata completata ma non ancora consegnata. È possibile aggiungere o rimuovere personaggi liberamente</translation>
     </message>
     <message>
         <source>You must pull the final lever in the %1 again to promote additional characters</source>
         <extracomment>%1 is a place in the game, in its own words: &quot;Dunmarrow Lich Lab&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Occorre tirare di nuovo l&apos;ultima leva in %1 per promuovere altri personaggi</translation>
     </message>
     <message>
         <source>You must go talk to %1 in %2 again to promote additional characters</source>
         <extracomment>%1 is a person in the game and %2 a place, in its own words: &quot;Haskel&quot;, &quot;Harrowmere City&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Occorre tornare a parlare con %1 a %2 per promuovere altri personaggi</translation>
     </message>
     <message>
         <source>This character will be on this quest</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo personaggio sarà in questa missione</translation>
     </message>
     <message>
         <source>This character is not eligible to be on this quest</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo personaggio non può essere in questa missione</translation>
     </message>
     <message>
         <source>This character will be left on this quest anyways</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo personaggio resterà comunque in questa missione</translation>
     </message>
     <message>
         <source>This character will not be on this quest</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo personaggio non sarà in questa missione</translation>
     </message>
     <message>
         <source>Quest keys are inconsistant for this quest</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chiavi di questa missione sono incoerenti</translation>
     </message>
 </context>
 <context>
@@ -712,94 +749,94 @@ Try again with a different file name.</source>
     <message>
         <source>%1 Experience Points</source>
         <extracomment>%1: the character&apos;s experience points, in digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 punti esperienza</translation>
     </message>
     <message>
         <source>Party gold: %1</source>
         <extracomment>%1: the party&apos;s gold, in digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oro del gruppo: %1</translation>
     </message>
 </context>
 <context>
     <name>SystemMenu</name>
     <message>
         <source>Code page for names...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabella codici dei nomi...</translation>
     </message>
     <message>
         <source>About vdhpromo...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su vdhpromo...</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>STEP 1</source>
-        <translation type="unfinished"></translation>
+        <translation>PASSO 1</translation>
     </message>
     <message>
         <source>Load your saved game:</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricare il salvataggio:</translation>
     </message>
     <message>
         <source>Load HDR File</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica file HDR</translation>
     </message>
     <message>
         <source>STEP 2</source>
-        <translation type="unfinished"></translation>
+        <translation>PASSO 2</translation>
     </message>
     <message>
         <source>Select ONE promotion to modify:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere UNA promozione da modificare:</translation>
     </message>
     <message>
         <source>None (Modify XP and/or Gold)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna (modifica PE e/o oro)</translation>
     </message>
     <message>
         <source>Select Promotion</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli promozione</translation>
     </message>
     <message>
         <source>STEP 3</source>
-        <translation type="unfinished"></translation>
+        <translation>PASSO 3</translation>
     </message>
     <message>
         <source>Adjust character properties:</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolare le proprietà dei personaggi:</translation>
     </message>
     <message>
         <source>Enter New Experience Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovi punti esperienza:</translation>
     </message>
     <message>
         <source>STEP 4</source>
-        <translation type="unfinished"></translation>
+        <translation>PASSO 4</translation>
     </message>
     <message>
         <source>Adjust party gold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolare l&apos;oro del gruppo:</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Attuale</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo</translation>
     </message>
     <message>
         <source>STEP 5</source>
-        <translation type="unfinished"></translation>
+        <translation>PASSO 5</translation>
     </message>
     <message>
         <source>Save your saved game:</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare la partita:</translation>
     </message>
     <message>
         <source>Save HDR File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva file HDR</translation>
     </message>
 </context>
 <context>
@@ -807,56 +844,56 @@ Try again with a different file name.</source>
     <message>
         <source>Earlier versions are not kept: &quot;keep=false&quot; in the settings.</source>
         <extracomment>&quot;keep=false&quot; is the setting as written in the settings file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le versioni precedenti non vengono conservate: &quot;keep=false&quot; nelle impostazioni.</translation>
     </message>
     <message>
         <source>Gold: %1</source>
         <extracomment>%1: the version&apos;s party gold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oro: %1</translation>
     </message>
     <message>
         <source>Cannot be restored: %1</source>
         <extracomment>%1: why the version cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ripristinare: %1</translation>
     </message>
     <message>
         <source>No earlier versions of %1 are kept.</source>
         <extracomment>%1: the saved game&apos;s header file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non viene conservata nessuna versione precedente di %1.</translation>
     </message>
     <message>
         <source>%1  %2  %3 bytes  %4</source>
         <extracomment>One kept version: %1 its number, %2 when it was replaced, %3 its size in bytes, %4 what it holds. The columns are two spaces apart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2  %3 byte  %4</translation>
     </message>
     <message>
         <source>&quot;%1&quot; beside it is not listed: it is the folder&apos;s last backup, and which saved game it came from is not known.</source>
         <extracomment>%1: the backup&apos;s file name, which stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;, accanto, non è elencato: è l&apos;ultima copia di backup della cartella e non si sa da quale salvataggio provenga.</translation>
     </message>
     <message>
         <source>There is no version %1 of %2: --versions lists them.</source>
         <extracomment>%1: the number asked for; %2: the saved game&apos;s header file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non esiste la versione %1 di %2: --versions le elenca.</translation>
     </message>
 </context>
 <context>
     <name>WindowPrompts</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Confirm Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma salvataggio</translation>
     </message>
     <message>
         <source>Confirm Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma ripristino</translation>
     </message>
     <message>
         <source>Load Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricarica</translation>
     </message>
 </context>
 <context>
@@ -864,17 +901,17 @@ Try again with a different file name.</source>
     <message>
         <source>%1 Experience Points</source>
         <extracomment>%1: the character&apos;s experience points, in digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 punti esperienza</translation>
     </message>
     <message>
         <source>%1: quest</source>
         <extracomment>What a screen reader says for a character&apos;s quest list: %1 is the character&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: missione</translation>
     </message>
     <message>
         <source>%1: new experience</source>
         <extracomment>What a screen reader says for a character&apos;s experience edit: %1 is the character&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: nuova esperienza</translation>
     </message>
 </context>
 <context>
@@ -882,80 +919,80 @@ Try again with a different file name.</source>
     <message>
         <source>VDH Promotion Quest Editor v%1 by Quorveth</source>
         <extracomment>The window&apos;s title: %1 is the version (&quot;1.0&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Editor delle missioni di promozione VDH v%1 di Quorveth</translation>
     </message>
     <message>
         <source>Promotion to modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Promozione da modificare</translation>
     </message>
     <message>
         <source>New party gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo oro del gruppo</translation>
     </message>
     <message>
         <source>About vdhpromo...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su vdhpromo...</translation>
     </message>
     <message>
         <source>Current party gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Oro attuale del gruppo</translation>
     </message>
     <message>
         <source>Current party gold: %1</source>
         <extracomment>%1: the party&apos;s gold, in digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oro attuale del gruppo: %1</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto</translation>
     </message>
     <message>
         <source>Do you want to save the changes to %1 before loading another file?</source>
         <extracomment>%1: the loaded file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salvare le modifiche a %1 prima di caricare un altro file?</translation>
     </message>
     <message>
         <source>Select a saved game to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere un salvataggio da caricare</translation>
     </message>
     <message>
         <source>Vardenholm Savegames (*.HDR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggi di Vardenholm (*.HDR)</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*.*)</translation>
     </message>
     <message>
         <source>Do you want to save the changes to %1 before closing?</source>
         <extracomment>%1: the loaded file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salvare le modifiche a %1 prima di chiudere?</translation>
     </message>
     <message>
         <source>Code page for names</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabella codici dei nomi</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>Automatic: %1</source>
         <extracomment>The code page picked for the game&apos;s folder or the system: %1 is its title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Automatica: %1</translation>
     </message>
     <message>
         <source>Automatic (system)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatica (sistema)</translation>
     </message>
     <message>
         <source>Do you want to save the changes to %1 before restoring an earlier version?</source>
         <extracomment>%1: the loaded file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salvare le modifiche a %1 prima di ripristinare una versione precedente?</translation>
     </message>
 </context>
 <context>
@@ -963,51 +1000,52 @@ Try again with a different file name.</source>
     <message>
         <source>Last written %1</source>
         <extracomment>%1: when the backup was last written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ultima scrittura: %1</translation>
     </message>
     <message>
         <source>The folder&apos;s last backup: which saved game it came from is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ultima copia di backup della cartella: non si sa da quale salvataggio provenga.</translation>
     </message>
     <message>
         <source>Gold: %1</source>
         <extracomment>%1: the version&apos;s party gold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oro: %1</translation>
     </message>
     <message>
         <source>Cannot be restored:
 %1</source>
         <extracomment>%1: why the version cannot be read, on the lines below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ripristinare:
+%1</translation>
     </message>
     <message>
         <source>Earlier versions of %1</source>
         <extracomment>%1: the saved game&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Versioni precedenti di %1</translation>
     </message>
     <message>
         <source>No earlier versions are kept of this saved game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non viene conservata nessuna versione precedente di questo salvataggio.</translation>
     </message>
     <message>
         <source>Earlier versions, newest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versioni precedenti, dalla più recente:</translation>
     </message>
     <message>
         <source>Replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituita</translation>
     </message>
     <message>
         <source>What it holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenuto</translation>
     </message>
     <message>
         <source>&amp;Restore...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripristina...</translation>
     </message>
     <message>
         <source>Show in &amp;folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra nella &amp;cartella</translation>
     </message>
 </context>
 </TS>

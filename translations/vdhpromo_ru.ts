@@ -5,32 +5,34 @@
     <name>About</name>
     <message>
         <source>About Vardenholm Promotion Quest Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>О редакторе квестов повышения Vardenholm</translation>
     </message>
     <message>
         <source>%1
 Version %2, built with Qt %3, running on Qt %4.
 Its command is vdhpromo; &quot;vdhpromo --help&quot; lists the command line&apos;s options.</source>
         <extracomment>%1: the program&apos;s title; %2: its version; %3: the Qt it was built with; %4: the Qt it runs on. &quot;vdhpromo --help&quot; is a command and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Версия %2, собрана с Qt %3, работает на Qt %4.
+Команда программы — vdhpromo; «vdhpromo --help» выводит параметры командной строки.</translation>
     </message>
     <message>
         <source>Qt (Core, Gui, Widgets) is linked into this program statically, under the GNU Lesser General Public License version 3; the licence texts of Qt, of the code inside it and of the MinGW-w64 and GCC runtimes are in the &quot;licenses&quot; folder beside the program. Qt&apos;s source is Debian&apos;s qt6-base source package of the version above; this program&apos;s source holds the script that built that Qt (scripts/build-qt-mingw) and the build files to link the program against a Qt of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt (Core, Gui, Widgets) статически скомпонована с этой программой на условиях GNU Lesser General Public License версии 3; тексты лицензий Qt, входящего в неё кода и сред выполнения MinGW-w64 и GCC находятся в папке «licenses» рядом с программой. Исходный код Qt — исходный пакет qt6-base из Debian указанной выше версии; исходный код этой программы содержит сценарий, которым собрана эта Qt (scripts/build-qt-mingw), и файлы сборки, позволяющие скомпоновать программу с вашей собственной Qt.</translation>
     </message>
     <message>
         <source>Qt (Core, Gui, Widgets) is used as the system&apos;s shared libraries, under the GNU Lesser General Public License version 3; its source is the qt6-base source package of your distribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt (Core, Gui, Widgets) используется как общие библиотеки системы на условиях GNU Lesser General Public License версии 3; её исходный код — исходный пакет qt6-base вашего дистрибутива.</translation>
     </message>
     <message>
         <source>Backups: every save keeps the previous version of the saved game as &quot;%1&quot; in the saved game&apos;s own folder.</source>
         <extracomment>%1: the backup&apos;s file name, which stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Резервные копии: при каждом сохранении предыдущая версия сохранённой игры остаётся в файле «%1» в папке этой сохранённой игры.</translation>
     </message>
     <message>
         <source>For the loaded saved game: %1</source>
         <extracomment>%1: the loaded saved game&apos;s folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Для загруженной сохранённой игры: %1</translation>
     </message>
 </context>
 <context>
@@ -298,40 +300,40 @@ Its command is vdhpromo; &quot;vdhpromo --help&quot; lists the command line&apos
     <name>CommandLine</name>
     <message>
         <source>--restore needs the number of a version, as --versions lists them.</source>
-        <translation type="unfinished"></translation>
+        <translation>--restore требует номер версии в том виде, как их перечисляет --versions.</translation>
     </message>
     <message>
         <source>--codepage needs one of the code pages 874, 1250 to 1258 or 65001 (UTF-8).</source>
-        <translation type="unfinished"></translation>
+        <translation>--codepage требует одну из кодовых страниц: 874, 1250–1258 или 65001 (UTF-8).</translation>
     </message>
     <message>
         <source>--language needs one of the languages %1.</source>
         <extracomment>%1: the language codes, separated by commas (&quot;en, de, fr&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--language требует один из языков: %1.</translation>
     </message>
     <message>
         <source>Unknown option &quot;%1&quot;. vdhpromo --help lists the options.</source>
         <extracomment>%1: the option as typed (&quot;--bogus&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестный параметр «%1». Список параметров выводит vdhpromo --help.</translation>
     </message>
     <message>
         <source>--%1 and --%2 cannot be given together: vdhpromo runs one command at a time.</source>
         <extracomment>%1 and %2: two command options without their dashes (&quot;show&quot;, &quot;versions&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 и --%2 нельзя указывать вместе: vdhpromo выполняет одну команду за раз.</translation>
     </message>
     <message>
         <source>--%1 can be given only once.</source>
         <extracomment>%1: an option without its dashes (&quot;codepage&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 можно указать только один раз.</translation>
     </message>
     <message>
         <source>--show, --versions and --restore need one saved game&apos;s file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--show, --versions и --restore требуют один файл сохранённой игры.</translation>
     </message>
     <message>
         <source>The window loads one saved game&apos;s file, not both &quot;%1&quot; and &quot;%2&quot;.</source>
         <extracomment>%1 and %2: the first two files named on the command line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Окно загружает один файл сохранённой игры, а не сразу «%1» и «%2».</translation>
     </message>
     <message>
         <source>%1
@@ -366,7 +368,36 @@ Options:
 
 Exit status: 0 done, 1 the command failed, 2 the command line is wrong.</source>
         <extracomment>The text of --help, for an 80-column console: %1 is the program&apos;s title; option names, &lt;file&gt;, &lt;N&gt; and &lt;code&gt; stay as they are; keep the descriptions at column 20.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Вызов: vdhpromo [--codepage &lt;N&gt;] [--language &lt;code&gt;] [&lt;file&gt;]
+       vdhpromo [--codepage &lt;N&gt;] --show | --versions | --restore &lt;N&gt;  &lt;file&gt;
+       vdhpromo --help | --version
+
+Ставит персонажей сохранённой игры Vardenholm на квесты повышения класса или
+задаёт их опыт и золото отряда. Без команды открывает окно редактора, а если
+указан &lt;file&gt; (файл заголовка сохранённой игры, .HDR), загружает его.
+
+Команды (по одной; каждая выводит ответ и завершается):
+  --show           Выводит то, что показывает окно после загрузки &lt;file&gt;
+                   (имена, раса и класс, квесты, опыт, золото).
+  --versions       Перечисляет хранимые прежние версии &lt;file&gt;, нумеруя их
+                   с 1 (самая новая).
+  --restore &lt;N&gt;    Восстанавливает версию &lt;N&gt; файла &lt;file&gt; (номер из списка
+                   --versions) с сохранением, как это делает окно.
+  -h, --help       Показывает эту справку.
+  -v, --version    Выводит версию.
+
+Параметры:
+  --codepage &lt;N&gt;   Показывает имена в кодовой странице Windows &lt;N&gt; (874,
+                   1250–1258, 65001 для UTF-8) вместо выбранной для папки
+                   игры или системной.
+  --language &lt;code&gt;
+                   Использует язык &lt;code&gt; (en, de, fr, es, it, pt_BR, pl, cs,
+                   hu, ru, uk) вместо выбранного в окне или системного.
+
+Код завершения: 0 — выполнено, 1 — команда не удалась, 2 — неверная командная
+строка.</translation>
     </message>
 </context>
 <context>
@@ -466,184 +497,188 @@ Exit status: 0 done, 1 the command failed, 2 the command line is wrong.</source>
     <message>
         <source>Invalid savegame: %1</source>
         <extracomment>%1 is the path of the saved game&apos;s header file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Неверный файл сохранённой игры: %1</translation>
     </message>
     <message>
         <source>Duplicate quest keys found in %1</source>
         <extracomment>%1 is the path of the saved game&apos;s header file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Найдены повторяющиеся ключи квестов в %1</translation>
     </message>
     <message>
         <source>%1 is on multiple advancement quests in %2</source>
         <extracomment>%1 is a character&apos;s name, %2 the path of the saved game&apos;s header file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 находится сразу на нескольких квестах повышения в %2</translation>
     </message>
     <message>
         <source>File is too short: %1</source>
         <extracomment>%1 is the path of the saved game&apos;s header file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файл слишком короткий: %1</translation>
     </message>
     <message>
         <source>Unable to open %1</source>
         <extracomment>%1 is the path of a file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть %1</translation>
     </message>
     <message>
         <source>Unknown error during load of %1</source>
         <extracomment>%1 is the path of the saved game&apos;s header file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная ошибка при загрузке %1</translation>
     </message>
     <message>
         <source>Unknown error during opening of %1</source>
         <extracomment>%1 is the path of a file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная ошибка при открытии %1</translation>
     </message>
     <message>
         <source>Unknown error during file backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная ошибка при создании резервной копии файла</translation>
     </message>
     <message>
         <source>The saved game has changed since it was loaded: %1</source>
         <extracomment>%1 is the path of the saved game&apos;s header file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сохранённая игра изменилась после загрузки: %1</translation>
     </message>
     <message>
         <source>Error trying to write to new savegame
 The saved game is kept in &quot;%1&quot;: %2</source>
         <extracomment>%1 is the backup&apos;s file name, %2 the backup&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка записи новой сохранённой игры
+Сохранённая игра осталась в «%1»: %2</translation>
     </message>
     <message>
         <source>The last save of %1 was interrupted
 Its previous version is only in &quot;%2&quot;: load it again to put that back first.</source>
         <extracomment>%1 is the path of the saved game&apos;s header file, %2 the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Последнее сохранение %1 было прервано
+Его предыдущая версия есть только в «%2»: загрузите файл снова, чтобы сначала вернуть её на место.</translation>
     </message>
     <message>
         <source>Error trying to write to new savegame</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка записи новой сохранённой игры</translation>
     </message>
     <message>
         <source>Cannot create a file in the folder %1.</source>
         <extracomment>%1 is the path of a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать файл в папке %1.</translation>
     </message>
     <message>
         <source>Cannot create a file in the folder %1: %2</source>
         <extracomment>%1 is the path of a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать файл в папке %1: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a folder.</source>
         <extracomment>%1 is the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — это папка.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is read-only.</source>
         <extracomment>%1 is the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» доступен только для чтения.</translation>
     </message>
     <message>
         <source>The backup could not be made durable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось надёжно записать резервную копию на диск.</translation>
     </message>
     <message>
         <source>The backup could not be made durable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось надёжно записать резервную копию на диск: %1</translation>
     </message>
     <message>
         <source>The file is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл используется другой программой.</translation>
     </message>
     <message>
         <source>The file is &quot;%1&quot; or another name of it: a save would make it its own backup.</source>
         <extracomment>%1 is the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Это файл «%1» или другое имя того же файла: при сохранении он стал бы собственной резервной копией.</translation>
     </message>
     <message>
         <source>The note that the file is being written in place could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать отметку о том, что файл перезаписывается на месте.</translation>
     </message>
     <message>
         <source>The note that the file is being written in place could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать отметку о том, что файл перезаписывается на месте: %1</translation>
     </message>
     <message>
         <source>The saved game is unchanged. &quot;%1&quot; is as it was before this save: do not copy it over the saved game.</source>
         <extracomment>%1 is the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сохранённая игра не изменена. «%1» остался таким, каким был до этого сохранения: не копируйте его поверх сохранённой игры.</translation>
     </message>
     <message>
         <source>The saved game is unchanged. &quot;%1&quot; is as it was before this save: do not copy it over the saved game. (%2)</source>
         <extracomment>%1 is the backup&apos;s file name, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сохранённая игра не изменена. «%1» остался таким, каким был до этого сохранения: не копируйте его поверх сохранённой игры. (%2)</translation>
     </message>
     <message>
         <source>The saved game is unchanged. &quot;%1&quot; holds the same bytes.</source>
         <extracomment>%1 is the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сохранённая игра не изменена. «%1» содержит те же байты.</translation>
     </message>
     <message>
         <source>The saved game is unchanged. &quot;%1&quot; holds the same bytes. (%2)</source>
         <extracomment>%1 is the backup&apos;s file name, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сохранённая игра не изменена. «%1» содержит те же байты. (%2)</translation>
     </message>
     <message>
         <source>Close the game before saving: other programs cannot be seen for this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Закройте игру перед сохранением: невозможно определить, какие ещё программы используют этот файл</translation>
     </message>
     <message>
         <source>The last save of %1 was interrupted while it wrote the file: it may be torn, neither its previous version nor the saved one.
 &quot;%2&quot; beside it holds the previous version, whole.</source>
         <extracomment>%1 is the path of the saved game&apos;s header file, %2 the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Последнее сохранение %1 было прервано во время записи файла: файл может быть испорчен и не совпадать ни с предыдущей версией, ни с сохраняемой.
+«%2» рядом с ним содержит предыдущую версию целиком.</translation>
     </message>
     <message>
         <source>The last save of %1 was interrupted while it wrote the file: it may be torn, neither its previous version nor the saved one.
 &quot;%2&quot; no longer holds the previous version, so it cannot be put back. Nothing was changed.</source>
         <extracomment>%1 is the path of the saved game&apos;s header file, %2 the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Последнее сохранение %1 было прервано во время записи файла: файл может быть испорчен и не совпадать ни с предыдущей версией, ни с сохраняемой.
+«%2» больше не содержит предыдущую версию, поэтому вернуть её нельзя. Ничего не изменено.</translation>
     </message>
     <message>
         <source>Put it back in place of the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить её вместо этого файла?</translation>
     </message>
     <message>
         <source>Load the file in the editor&apos;s window to put it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы восстановить её, загрузите файл в окне редактора.</translation>
     </message>
     <message>
         <source>The previous version was not kept among the earlier versions: it is larger than their limit of %1 MiB.</source>
         <extracomment>%1 is the history&apos;s size limit in mebibytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущая версия не сохранена среди прежних версий: она превышает их ограничение в %1 МиБ.</translation>
     </message>
     <message>
         <source>The previous version was not kept among the earlier versions: the disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущая версия не сохранена среди прежних версий: диск заполнен.</translation>
     </message>
     <message>
         <source>The previous version could not be kept among the earlier versions: %1 is a symbolic link to something that does not exist.</source>
         <extracomment>%1 is the path of a symbolic link.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить предыдущую версию среди прежних версий: %1 — символическая ссылка на несуществующий объект.</translation>
     </message>
     <message>
         <source>The previous version could not be kept among the earlier versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить предыдущую версию среди прежних версий.</translation>
     </message>
     <message>
         <source>The previous version could not be kept among the earlier versions: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить предыдущую версию среди прежних версий: %1.</translation>
     </message>
     <message>
         <source>The oldest earlier version made room on the full disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Самая старая из прежних версий удалена, чтобы освободить место на заполненном диске.</translation>
     </message>
     <message numerus="yes">
         <source>The %n oldest earlier versions made room on the full disk.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n самая старая из прежних версий удалена, чтобы освободить место на заполненном диске.</numerusform>
+            <numerusform>%n самые старые из прежних версий удалены, чтобы освободить место на заполненном диске.</numerusform>
+            <numerusform>%n самых старых из прежних версий удалены, чтобы освободить место на заполненном диске.</numerusform>
         </translation>
     </message>
 </context>
@@ -651,58 +686,58 @@ Its previous version is only in &quot;%2&quot;: load it again to put that back f
     <name>QuestText</name>
     <message>
         <source>None (Modify XP and/or Gold)</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет (изменить опыт и/или золото)</translation>
     </message>
     <message>
         <source>Not On Any Advancement Quest</source>
-        <translation type="unfinished"></translation>
+        <translation>Вне квестов повышения</translation>
     </message>
     <message>
         <source>On %1 Promotion Quest</source>
         <extracomment>%1 is the promotion, in the game&apos;s own words: &quot;Fighter-&gt;Mercenary&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>На квесте повышения %1</translation>
     </message>
     <message>
         <source>Warning: You do not have this quest yet. Having characters on this quest may cause problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание: у вас ещё нет этого квеста. Персонажи на этом квесте могут вызвать проблемы</translation>
     </message>
     <message>
         <source>You have this quest but have not completed it. You can add or remove characters freely</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот квест у вас есть, но не выполнен. Персонажей можно свободно добавлять и убирать</translation>
     </message>
     <message>
         <source>You have completed this quest, but have not turned it in yet. You can add or remove characters freely</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы выполнили этот квест, но ещё не сдали его. Персонажей можно свободно добавлять и убирать</translation>
     </message>
     <message>
         <source>You must pull the final lever in the %1 again to promote additional characters</source>
         <extracomment>%1 is a place in the game, in its own words: &quot;Dunmarrow Lich Lab&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы повысить других персонажей, нужно снова потянуть последний рычаг в %1</translation>
     </message>
     <message>
         <source>You must go talk to %1 in %2 again to promote additional characters</source>
         <extracomment>%1 is a person in the game and %2 a place, in its own words: &quot;Haskel&quot;, &quot;Harrowmere City&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы повысить других персонажей, нужно снова поговорить с %1 в %2</translation>
     </message>
     <message>
         <source>This character will be on this quest</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот персонаж будет на этом квесте</translation>
     </message>
     <message>
         <source>This character is not eligible to be on this quest</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот персонаж не может быть на этом квесте</translation>
     </message>
     <message>
         <source>This character will be left on this quest anyways</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот персонаж всё равно останется на этом квесте</translation>
     </message>
     <message>
         <source>This character will not be on this quest</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот персонаж не будет на этом квесте</translation>
     </message>
     <message>
         <source>Quest keys are inconsistant for this quest</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключи этого квеста противоречат друг другу</translation>
     </message>
 </context>
 <context>
@@ -720,94 +755,94 @@ Try again with a different file name.</source>
     <message>
         <source>%1 Experience Points</source>
         <extracomment>%1: the character&apos;s experience points, in digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Очки опыта: %1</translation>
     </message>
     <message>
         <source>Party gold: %1</source>
         <extracomment>%1: the party&apos;s gold, in digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Золото отряда: %1</translation>
     </message>
 </context>
 <context>
     <name>SystemMenu</name>
     <message>
         <source>Code page for names...</source>
-        <translation type="unfinished"></translation>
+        <translation>Кодовая страница для имён...</translation>
     </message>
     <message>
         <source>About vdhpromo...</source>
-        <translation type="unfinished"></translation>
+        <translation>О vdhpromo...</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>STEP 1</source>
-        <translation type="unfinished"></translation>
+        <translation>ШАГ 1</translation>
     </message>
     <message>
         <source>Load your saved game:</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузите сохранённую игру:</translation>
     </message>
     <message>
         <source>Load HDR File</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить файл HDR</translation>
     </message>
     <message>
         <source>STEP 2</source>
-        <translation type="unfinished"></translation>
+        <translation>ШАГ 2</translation>
     </message>
     <message>
         <source>Select ONE promotion to modify:</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите ОДНО повышение для изменения:</translation>
     </message>
     <message>
         <source>None (Modify XP and/or Gold)</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет (изменить опыт и/или золото)</translation>
     </message>
     <message>
         <source>Select Promotion</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор повышения</translation>
     </message>
     <message>
         <source>STEP 3</source>
-        <translation type="unfinished"></translation>
+        <translation>ШАГ 3</translation>
     </message>
     <message>
         <source>Adjust character properties:</source>
-        <translation type="unfinished"></translation>
+        <translation>Измените свойства персонажей:</translation>
     </message>
     <message>
         <source>Enter New Experience Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Новые очки опыта:</translation>
     </message>
     <message>
         <source>STEP 4</source>
-        <translation type="unfinished"></translation>
+        <translation>ШАГ 4</translation>
     </message>
     <message>
         <source>Adjust party gold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Измените золото отряда:</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущее</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Новое</translation>
     </message>
     <message>
         <source>STEP 5</source>
-        <translation type="unfinished"></translation>
+        <translation>ШАГ 5</translation>
     </message>
     <message>
         <source>Save your saved game:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохраните игру:</translation>
     </message>
     <message>
         <source>Save HDR File</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить файл HDR</translation>
     </message>
 </context>
 <context>
@@ -815,56 +850,56 @@ Try again with a different file name.</source>
     <message>
         <source>Earlier versions are not kept: &quot;keep=false&quot; in the settings.</source>
         <extracomment>&quot;keep=false&quot; is the setting as written in the settings file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Прежние версии не хранятся: в настройках указано «keep=false».</translation>
     </message>
     <message>
         <source>Gold: %1</source>
         <extracomment>%1: the version&apos;s party gold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Золото: %1</translation>
     </message>
     <message>
         <source>Cannot be restored: %1</source>
         <extracomment>%1: why the version cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя восстановить: %1</translation>
     </message>
     <message>
         <source>No earlier versions of %1 are kept.</source>
         <extracomment>%1: the saved game&apos;s header file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Прежние версии %1 не хранятся.</translation>
     </message>
     <message>
         <source>%1  %2  %3 bytes  %4</source>
         <extracomment>One kept version: %1 its number, %2 when it was replaced, %3 its size in bytes, %4 what it holds. The columns are two spaces apart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2  %3 байт  %4</translation>
     </message>
     <message>
         <source>&quot;%1&quot; beside it is not listed: it is the folder&apos;s last backup, and which saved game it came from is not known.</source>
         <extracomment>%1: the backup&apos;s file name, which stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» рядом с ним не показан: это последняя резервная копия папки, и неизвестно, из какой сохранённой игры она сделана.</translation>
     </message>
     <message>
         <source>There is no version %1 of %2: --versions lists them.</source>
         <extracomment>%1: the number asked for; %2: the saved game&apos;s header file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Версии %1 файла %2 нет: их список выводит --versions.</translation>
     </message>
 </context>
 <context>
     <name>WindowPrompts</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Confirm Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение сохранения</translation>
     </message>
     <message>
         <source>Confirm Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение восстановления</translation>
     </message>
     <message>
         <source>Load Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить снова</translation>
     </message>
 </context>
 <context>
@@ -872,17 +907,17 @@ Try again with a different file name.</source>
     <message>
         <source>%1 Experience Points</source>
         <extracomment>%1: the character&apos;s experience points, in digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Очки опыта: %1</translation>
     </message>
     <message>
         <source>%1: quest</source>
         <extracomment>What a screen reader says for a character&apos;s quest list: %1 is the character&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: квест</translation>
     </message>
     <message>
         <source>%1: new experience</source>
         <extracomment>What a screen reader says for a character&apos;s experience edit: %1 is the character&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: новый опыт</translation>
     </message>
 </context>
 <context>
@@ -890,80 +925,80 @@ Try again with a different file name.</source>
     <message>
         <source>VDH Promotion Quest Editor v%1 by Quorveth</source>
         <extracomment>The window&apos;s title: %1 is the version (&quot;1.0&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Редактор квестов повышения VDH v%1, автор Quorveth</translation>
     </message>
     <message>
         <source>Promotion to modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменяемое повышение</translation>
     </message>
     <message>
         <source>New party gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Новое золото отряда</translation>
     </message>
     <message>
         <source>About vdhpromo...</source>
-        <translation type="unfinished"></translation>
+        <translation>О vdhpromo...</translation>
     </message>
     <message>
         <source>Current party gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущее золото отряда</translation>
     </message>
     <message>
         <source>Current party gold: %1</source>
         <extracomment>%1: the party&apos;s gold, in digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Текущее золото отряда: %1</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная ошибка</translation>
     </message>
     <message>
         <source>Do you want to save the changes to %1 before loading another file?</source>
         <extracomment>%1: the loaded file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изменения в %1 перед загрузкой другого файла?</translation>
     </message>
     <message>
         <source>Select a saved game to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите сохранённую игру для загрузки</translation>
     </message>
     <message>
         <source>Vardenholm Savegames (*.HDR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранённые игры Vardenholm (*.HDR)</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы (*.*)</translation>
     </message>
     <message>
         <source>Do you want to save the changes to %1 before closing?</source>
         <extracomment>%1: the loaded file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изменения в %1 перед закрытием?</translation>
     </message>
     <message>
         <source>Code page for names</source>
-        <translation type="unfinished"></translation>
+        <translation>Кодовая страница для имён</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Automatic: %1</source>
         <extracomment>The code page picked for the game&apos;s folder or the system: %1 is its title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически: %1</translation>
     </message>
     <message>
         <source>Automatic (system)</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически (как в системе)</translation>
     </message>
     <message>
         <source>Do you want to save the changes to %1 before restoring an earlier version?</source>
         <extracomment>%1: the loaded file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изменения в %1 перед восстановлением прежней версии?</translation>
     </message>
 </context>
 <context>
@@ -971,51 +1006,52 @@ Try again with a different file name.</source>
     <message>
         <source>Last written %1</source>
         <extracomment>%1: when the backup was last written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Последняя запись: %1</translation>
     </message>
     <message>
         <source>The folder&apos;s last backup: which saved game it came from is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Последняя резервная копия папки: неизвестно, из какой сохранённой игры она сделана.</translation>
     </message>
     <message>
         <source>Gold: %1</source>
         <extracomment>%1: the version&apos;s party gold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Золото: %1</translation>
     </message>
     <message>
         <source>Cannot be restored:
 %1</source>
         <extracomment>%1: why the version cannot be read, on the lines below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя восстановить:
+%1</translation>
     </message>
     <message>
         <source>Earlier versions of %1</source>
         <extracomment>%1: the saved game&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Прежние версии %1</translation>
     </message>
     <message>
         <source>No earlier versions are kept of this saved game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прежние версии этой сохранённой игры не хранятся.</translation>
     </message>
     <message>
         <source>Earlier versions, newest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Прежние версии, сначала новые:</translation>
     </message>
     <message>
         <source>Replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Заменена</translation>
     </message>
     <message>
         <source>What it holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Содержимое</translation>
     </message>
     <message>
         <source>&amp;Restore...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Восстановить...</translation>
     </message>
     <message>
         <source>Show in &amp;folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать в &amp;папке</translation>
     </message>
 </context>
 </TS>

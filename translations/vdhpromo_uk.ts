@@ -5,32 +5,34 @@
     <name>About</name>
     <message>
         <source>About Vardenholm Promotion Quest Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Про редактор квестів підвищення Vardenholm</translation>
     </message>
     <message>
         <source>%1
 Version %2, built with Qt %3, running on Qt %4.
 Its command is vdhpromo; &quot;vdhpromo --help&quot; lists the command line&apos;s options.</source>
         <extracomment>%1: the program&apos;s title; %2: its version; %3: the Qt it was built with; %4: the Qt it runs on. &quot;vdhpromo --help&quot; is a command and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Версія %2, зібрана з Qt %3, працює на Qt %4.
+Команда програми — vdhpromo; «vdhpromo --help» виводить параметри командного рядка.</translation>
     </message>
     <message>
         <source>Qt (Core, Gui, Widgets) is linked into this program statically, under the GNU Lesser General Public License version 3; the licence texts of Qt, of the code inside it and of the MinGW-w64 and GCC runtimes are in the &quot;licenses&quot; folder beside the program. Qt&apos;s source is Debian&apos;s qt6-base source package of the version above; this program&apos;s source holds the script that built that Qt (scripts/build-qt-mingw) and the build files to link the program against a Qt of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt (Core, Gui, Widgets) статично скомпоновано з цією програмою на умовах GNU Lesser General Public License версії 3; тексти ліцензій Qt, коду, що входить до неї, і середовищ виконання MinGW-w64 та GCC містяться в теці «licenses» поруч із програмою. Вихідний код Qt — пакунок вихідного коду qt6-base з Debian зазначеної вище версії; вихідний код цієї програми містить сценарій, яким зібрано цю Qt (scripts/build-qt-mingw), і файли збирання, щоб скомпонувати програму з вашою власною Qt.</translation>
     </message>
     <message>
         <source>Qt (Core, Gui, Widgets) is used as the system&apos;s shared libraries, under the GNU Lesser General Public License version 3; its source is the qt6-base source package of your distribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt (Core, Gui, Widgets) використовується як спільні бібліотеки системи на умовах GNU Lesser General Public License версії 3; її вихідний код — пакунок вихідного коду qt6-base вашого дистрибутива.</translation>
     </message>
     <message>
         <source>Backups: every save keeps the previous version of the saved game as &quot;%1&quot; in the saved game&apos;s own folder.</source>
         <extracomment>%1: the backup&apos;s file name, which stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Резервні копії: під час кожного збереження попередня версія збереженої гри лишається у файлі «%1» у теці цієї збереженої гри.</translation>
     </message>
     <message>
         <source>For the loaded saved game: %1</source>
         <extracomment>%1: the loaded saved game&apos;s folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Для завантаженої збереженої гри: %1</translation>
     </message>
 </context>
 <context>
@@ -298,40 +300,40 @@ Its command is vdhpromo; &quot;vdhpromo --help&quot; lists the command line&apos
     <name>CommandLine</name>
     <message>
         <source>--restore needs the number of a version, as --versions lists them.</source>
-        <translation type="unfinished"></translation>
+        <translation>--restore потребує номера версії в тому вигляді, як їх перелічує --versions.</translation>
     </message>
     <message>
         <source>--codepage needs one of the code pages 874, 1250 to 1258 or 65001 (UTF-8).</source>
-        <translation type="unfinished"></translation>
+        <translation>--codepage потребує однієї з кодових сторінок: 874, 1250–1258 або 65001 (UTF-8).</translation>
     </message>
     <message>
         <source>--language needs one of the languages %1.</source>
         <extracomment>%1: the language codes, separated by commas (&quot;en, de, fr&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--language потребує однієї з мов: %1.</translation>
     </message>
     <message>
         <source>Unknown option &quot;%1&quot;. vdhpromo --help lists the options.</source>
         <extracomment>%1: the option as typed (&quot;--bogus&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Невідомий параметр «%1». Перелік параметрів виводить vdhpromo --help.</translation>
     </message>
     <message>
         <source>--%1 and --%2 cannot be given together: vdhpromo runs one command at a time.</source>
         <extracomment>%1 and %2: two command options without their dashes (&quot;show&quot;, &quot;versions&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 і --%2 не можна вказувати разом: vdhpromo виконує одну команду за раз.</translation>
     </message>
     <message>
         <source>--%1 can be given only once.</source>
         <extracomment>%1: an option without its dashes (&quot;codepage&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 можна вказати лише один раз.</translation>
     </message>
     <message>
         <source>--show, --versions and --restore need one saved game&apos;s file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--show, --versions і --restore потребують одного файлу збереженої гри.</translation>
     </message>
     <message>
         <source>The window loads one saved game&apos;s file, not both &quot;%1&quot; and &quot;%2&quot;.</source>
         <extracomment>%1 and %2: the first two files named on the command line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вікно завантажує один файл збереженої гри, а не одразу «%1» і «%2».</translation>
     </message>
     <message>
         <source>%1
@@ -366,7 +368,36 @@ Options:
 
 Exit status: 0 done, 1 the command failed, 2 the command line is wrong.</source>
         <extracomment>The text of --help, for an 80-column console: %1 is the program&apos;s title; option names, &lt;file&gt;, &lt;N&gt; and &lt;code&gt; stay as they are; keep the descriptions at column 20.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Запуск: vdhpromo [--codepage &lt;N&gt;] [--language &lt;code&gt;] [&lt;file&gt;]
+        vdhpromo [--codepage &lt;N&gt;] --show | --versions | --restore &lt;N&gt;  &lt;file&gt;
+        vdhpromo --help | --version
+
+Ставить персонажів збереженої гри Vardenholm на квести підвищення класу або
+задає їхній досвід і золото загону. Без команди відкриває вікно редактора, а
+якщо вказано &lt;file&gt; (файл заголовка збереженої гри, .HDR), завантажує його.
+
+Команди (по одній; кожна виводить відповідь і завершується):
+  --show           Виводить те, що показує вікно після завантаження &lt;file&gt;
+                   (імена, раса й клас, квести, досвід, золото).
+  --versions       Перелічує збережені давніші версії &lt;file&gt;, нумеруючи їх
+                   від 1 (найновіша).
+  --restore &lt;N&gt;    Відновлює версію &lt;N&gt; файлу &lt;file&gt; (номер із переліку
+                   --versions) зі збереженням, як це робить вікно.
+  -h, --help       Показує цю довідку.
+  -v, --version    Виводить версію.
+
+Параметри:
+  --codepage &lt;N&gt;   Показує імена в кодовій сторінці Windows &lt;N&gt; (874,
+                   1250–1258, 65001 для UTF-8) замість вибраної для теки гри
+                   або системної.
+  --language &lt;code&gt;
+                   Використовує мову &lt;code&gt; (en, de, fr, es, it, pt_BR, pl,
+                   cs, hu, ru, uk) замість вибраної у вікні або системної.
+
+Код завершення: 0 — виконано, 1 — команда не вдалася, 2 — неправильний
+командний рядок.</translation>
     </message>
 </context>
 <context>
@@ -466,184 +497,188 @@ Exit status: 0 done, 1 the command failed, 2 the command line is wrong.</source>
     <message>
         <source>Invalid savegame: %1</source>
         <extracomment>%1 is the path of the saved game&apos;s header file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Недійсний файл збереженої гри: %1</translation>
     </message>
     <message>
         <source>Duplicate quest keys found in %1</source>
         <extracomment>%1 is the path of the saved game&apos;s header file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Знайдено повторювані ключі квестів у %1</translation>
     </message>
     <message>
         <source>%1 is on multiple advancement quests in %2</source>
         <extracomment>%1 is a character&apos;s name, %2 the path of the saved game&apos;s header file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 перебуває одразу на кількох квестах підвищення в %2</translation>
     </message>
     <message>
         <source>File is too short: %1</source>
         <extracomment>%1 is the path of the saved game&apos;s header file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файл закороткий: %1</translation>
     </message>
     <message>
         <source>Unable to open %1</source>
         <extracomment>%1 is the path of a file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається відкрити %1</translation>
     </message>
     <message>
         <source>Unknown error during load of %1</source>
         <extracomment>%1 is the path of the saved game&apos;s header file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Невідома помилка під час завантаження %1</translation>
     </message>
     <message>
         <source>Unknown error during opening of %1</source>
         <extracomment>%1 is the path of a file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Невідома помилка під час відкриття %1</translation>
     </message>
     <message>
         <source>Unknown error during file backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Невідома помилка під час створення резервної копії файлу</translation>
     </message>
     <message>
         <source>The saved game has changed since it was loaded: %1</source>
         <extracomment>%1 is the path of the saved game&apos;s header file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Збережена гра змінилася після завантаження: %1</translation>
     </message>
     <message>
         <source>Error trying to write to new savegame
 The saved game is kept in &quot;%1&quot;: %2</source>
         <extracomment>%1 is the backup&apos;s file name, %2 the backup&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Помилка запису нової збереженої гри
+Збережена гра лишилася в «%1»: %2</translation>
     </message>
     <message>
         <source>The last save of %1 was interrupted
 Its previous version is only in &quot;%2&quot;: load it again to put that back first.</source>
         <extracomment>%1 is the path of the saved game&apos;s header file, %2 the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Останнє збереження %1 було перервано
+Його попередня версія є лише в «%2»: завантажте файл знову, щоб спершу повернути її на місце.</translation>
     </message>
     <message>
         <source>Error trying to write to new savegame</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка запису нової збереженої гри</translation>
     </message>
     <message>
         <source>Cannot create a file in the folder %1.</source>
         <extracomment>%1 is the path of a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається створити файл у теці %1.</translation>
     </message>
     <message>
         <source>Cannot create a file in the folder %1: %2</source>
         <extracomment>%1 is the path of a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається створити файл у теці %1: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a folder.</source>
         <extracomment>%1 is the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — це тека.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is read-only.</source>
         <extracomment>%1 is the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» доступний лише для читання.</translation>
     </message>
     <message>
         <source>The backup could not be made durable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося надійно записати резервну копію на диск.</translation>
     </message>
     <message>
         <source>The backup could not be made durable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося надійно записати резервну копію на диск: %1</translation>
     </message>
     <message>
         <source>The file is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл використовується іншою програмою.</translation>
     </message>
     <message>
         <source>The file is &quot;%1&quot; or another name of it: a save would make it its own backup.</source>
         <extracomment>%1 is the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Це файл «%1» або інша назва того самого файлу: під час збереження він став би власною резервною копією.</translation>
     </message>
     <message>
         <source>The note that the file is being written in place could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати позначку про те, що файл перезаписується на місці.</translation>
     </message>
     <message>
         <source>The note that the file is being written in place could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати позначку про те, що файл перезаписується на місці: %1</translation>
     </message>
     <message>
         <source>The saved game is unchanged. &quot;%1&quot; is as it was before this save: do not copy it over the saved game.</source>
         <extracomment>%1 is the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Збережену гру не змінено. «%1» лишився таким, яким був до цього збереження: не копіюйте його поверх збереженої гри.</translation>
     </message>
     <message>
         <source>The saved game is unchanged. &quot;%1&quot; is as it was before this save: do not copy it over the saved game. (%2)</source>
         <extracomment>%1 is the backup&apos;s file name, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Збережену гру не змінено. «%1» лишився таким, яким був до цього збереження: не копіюйте його поверх збереженої гри. (%2)</translation>
     </message>
     <message>
         <source>The saved game is unchanged. &quot;%1&quot; holds the same bytes.</source>
         <extracomment>%1 is the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Збережену гру не змінено. «%1» містить ті самі байти.</translation>
     </message>
     <message>
         <source>The saved game is unchanged. &quot;%1&quot; holds the same bytes. (%2)</source>
         <extracomment>%1 is the backup&apos;s file name, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Збережену гру не змінено. «%1» містить ті самі байти. (%2)</translation>
     </message>
     <message>
         <source>Close the game before saving: other programs cannot be seen for this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрийте гру перед збереженням: неможливо визначити, які ще програми використовують цей файл</translation>
     </message>
     <message>
         <source>The last save of %1 was interrupted while it wrote the file: it may be torn, neither its previous version nor the saved one.
 &quot;%2&quot; beside it holds the previous version, whole.</source>
         <extracomment>%1 is the path of the saved game&apos;s header file, %2 the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Останнє збереження %1 було перервано під час запису файлу: файл може бути зіпсовано, і він може не збігатися ні з попередньою версією, ні зі збережуваною.
+«%2» поруч із ним містить попередню версію повністю.</translation>
     </message>
     <message>
         <source>The last save of %1 was interrupted while it wrote the file: it may be torn, neither its previous version nor the saved one.
 &quot;%2&quot; no longer holds the previous version, so it cannot be put back. Nothing was changed.</source>
         <extracomment>%1 is the path of the saved game&apos;s header file, %2 the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Останнє збереження %1 було перервано під час запису файлу: файл може бути зіпсовано, і він може не збігатися ні з попередньою версією, ні зі збережуваною.
+«%2» більше не містить попередньої версії, тож повернути її не можна. Нічого не змінено.</translation>
     </message>
     <message>
         <source>Put it back in place of the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновити її замість цього файлу?</translation>
     </message>
     <message>
         <source>Load the file in the editor&apos;s window to put it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб відновити її, завантажте файл у вікні редактора.</translation>
     </message>
     <message>
         <source>The previous version was not kept among the earlier versions: it is larger than their limit of %1 MiB.</source>
         <extracomment>%1 is the history&apos;s size limit in mebibytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Попередню версію не збережено серед давніших версій: вона перевищує їхню межу в %1 МіБ.</translation>
     </message>
     <message>
         <source>The previous version was not kept among the earlier versions: the disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередню версію не збережено серед давніших версій: диск заповнено.</translation>
     </message>
     <message>
         <source>The previous version could not be kept among the earlier versions: %1 is a symbolic link to something that does not exist.</source>
         <extracomment>%1 is the path of a symbolic link.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти попередню версію серед давніших версій: %1 — символьне посилання на неіснуючий об’єкт.</translation>
     </message>
     <message>
         <source>The previous version could not be kept among the earlier versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти попередню версію серед давніших версій.</translation>
     </message>
     <message>
         <source>The previous version could not be kept among the earlier versions: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти попередню версію серед давніших версій: %1.</translation>
     </message>
     <message>
         <source>The oldest earlier version made room on the full disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Найстарішу з давніших версій видалено, щоб звільнити місце на заповненому диску.</translation>
     </message>
     <message numerus="yes">
         <source>The %n oldest earlier versions made room on the full disk.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n найстарішу з давніших версій видалено, щоб звільнити місце на заповненому диску.</numerusform>
+            <numerusform>%n найстаріші з давніших версій видалено, щоб звільнити місце на заповненому диску.</numerusform>
+            <numerusform>%n найстаріших із давніших версій видалено, щоб звільнити місце на заповненому диску.</numerusform>
         </translation>
     </message>
 </context>
@@ -651,58 +686,58 @@ Its previous version is only in &quot;%2&quot;: load it again to put that back f
     <name>QuestText</name>
     <message>
         <source>None (Modify XP and/or Gold)</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає (змінити досвід і/або золото)</translation>
     </message>
     <message>
         <source>Not On Any Advancement Quest</source>
-        <translation type="unfinished"></translation>
+        <translation>Поза квестами підвищення</translation>
     </message>
     <message>
         <source>On %1 Promotion Quest</source>
         <extracomment>%1 is the promotion, in the game&apos;s own words: &quot;Fighter-&gt;Mercenary&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>На квесті підвищення %1</translation>
     </message>
     <message>
         <source>Warning: You do not have this quest yet. Having characters on this quest may cause problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Увага: у вас ще немає цього квесту. Персонажі на цьому квесті можуть спричинити проблеми</translation>
     </message>
     <message>
         <source>You have this quest but have not completed it. You can add or remove characters freely</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей квест у вас є, але не виконаний. Персонажів можна вільно додавати й прибирати</translation>
     </message>
     <message>
         <source>You have completed this quest, but have not turned it in yet. You can add or remove characters freely</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви виконали цей квест, але ще не здали його. Персонажів можна вільно додавати й прибирати</translation>
     </message>
     <message>
         <source>You must pull the final lever in the %1 again to promote additional characters</source>
         <extracomment>%1 is a place in the game, in its own words: &quot;Dunmarrow Lich Lab&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Щоб підвищити інших персонажів, треба знову потягнути останній важіль у %1</translation>
     </message>
     <message>
         <source>You must go talk to %1 in %2 again to promote additional characters</source>
         <extracomment>%1 is a person in the game and %2 a place, in its own words: &quot;Haskel&quot;, &quot;Harrowmere City&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Щоб підвищити інших персонажів, треба знову поговорити з %1 у %2</translation>
     </message>
     <message>
         <source>This character will be on this quest</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей персонаж буде на цьому квесті</translation>
     </message>
     <message>
         <source>This character is not eligible to be on this quest</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей персонаж не може бути на цьому квесті</translation>
     </message>
     <message>
         <source>This character will be left on this quest anyways</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей персонаж однаково лишиться на цьому квесті</translation>
     </message>
     <message>
         <source>This character will not be on this quest</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей персонаж не буде на цьому квесті</translation>
     </message>
     <message>
         <source>Quest keys are inconsistant for this quest</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключі цього квесту суперечать один одному</translation>
     </message>
 </context>
 <context>
@@ -720,94 +755,94 @@ Try again with a different file name.</source>
     <message>
         <source>%1 Experience Points</source>
         <extracomment>%1: the character&apos;s experience points, in digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Очки досвіду: %1</translation>
     </message>
     <message>
         <source>Party gold: %1</source>
         <extracomment>%1: the party&apos;s gold, in digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Золото загону: %1</translation>
     </message>
 </context>
 <context>
     <name>SystemMenu</name>
     <message>
         <source>Code page for names...</source>
-        <translation type="unfinished"></translation>
+        <translation>Кодова сторінка для імен...</translation>
     </message>
     <message>
         <source>About vdhpromo...</source>
-        <translation type="unfinished"></translation>
+        <translation>Про vdhpromo...</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>STEP 1</source>
-        <translation type="unfinished"></translation>
+        <translation>КРОК 1</translation>
     </message>
     <message>
         <source>Load your saved game:</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажте збережену гру:</translation>
     </message>
     <message>
         <source>Load HDR File</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити файл HDR</translation>
     </message>
     <message>
         <source>STEP 2</source>
-        <translation type="unfinished"></translation>
+        <translation>КРОК 2</translation>
     </message>
     <message>
         <source>Select ONE promotion to modify:</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть ОДНЕ підвищення для зміни:</translation>
     </message>
     <message>
         <source>None (Modify XP and/or Gold)</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає (змінити досвід і/або золото)</translation>
     </message>
     <message>
         <source>Select Promotion</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибір підвищення</translation>
     </message>
     <message>
         <source>STEP 3</source>
-        <translation type="unfinished"></translation>
+        <translation>КРОК 3</translation>
     </message>
     <message>
         <source>Adjust character properties:</source>
-        <translation type="unfinished"></translation>
+        <translation>Змініть властивості персонажів:</translation>
     </message>
     <message>
         <source>Enter New Experience Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Нові очки досвіду:</translation>
     </message>
     <message>
         <source>STEP 4</source>
-        <translation type="unfinished"></translation>
+        <translation>КРОК 4</translation>
     </message>
     <message>
         <source>Adjust party gold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Змініть золото загону:</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Поточне</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Нове</translation>
     </message>
     <message>
         <source>STEP 5</source>
-        <translation type="unfinished"></translation>
+        <translation>КРОК 5</translation>
     </message>
     <message>
         <source>Save your saved game:</source>
-        <translation type="unfinished"></translation>
+        <translation>Збережіть гру:</translation>
     </message>
     <message>
         <source>Save HDR File</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти файл HDR</translation>
     </message>
 </context>
 <context>
@@ -815,56 +850,56 @@ Try again with a different file name.</source>
     <message>
         <source>Earlier versions are not kept: &quot;keep=false&quot; in the settings.</source>
         <extracomment>&quot;keep=false&quot; is the setting as written in the settings file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Давніші версії не зберігаються: у налаштуваннях вказано «keep=false».</translation>
     </message>
     <message>
         <source>Gold: %1</source>
         <extracomment>%1: the version&apos;s party gold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Золото: %1</translation>
     </message>
     <message>
         <source>Cannot be restored: %1</source>
         <extracomment>%1: why the version cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не можна відновити: %1</translation>
     </message>
     <message>
         <source>No earlier versions of %1 are kept.</source>
         <extracomment>%1: the saved game&apos;s header file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Давніші версії %1 не зберігаються.</translation>
     </message>
     <message>
         <source>%1  %2  %3 bytes  %4</source>
         <extracomment>One kept version: %1 its number, %2 when it was replaced, %3 its size in bytes, %4 what it holds. The columns are two spaces apart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2  %3 байтів  %4</translation>
     </message>
     <message>
         <source>&quot;%1&quot; beside it is not listed: it is the folder&apos;s last backup, and which saved game it came from is not known.</source>
         <extracomment>%1: the backup&apos;s file name, which stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» поруч із ним не показано: це остання резервна копія теки, і невідомо, з якої збереженої гри її зроблено.</translation>
     </message>
     <message>
         <source>There is no version %1 of %2: --versions lists them.</source>
         <extracomment>%1: the number asked for; %2: the saved game&apos;s header file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Версії %1 файлу %2 немає: їх перелік виводить --versions.</translation>
     </message>
 </context>
 <context>
     <name>WindowPrompts</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка</translation>
     </message>
     <message>
         <source>Confirm Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Підтвердження збереження</translation>
     </message>
     <message>
         <source>Confirm Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Підтвердження відновлення</translation>
     </message>
     <message>
         <source>Load Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити знову</translation>
     </message>
 </context>
 <context>
@@ -872,17 +907,17 @@ Try again with a different file name.</source>
     <message>
         <source>%1 Experience Points</source>
         <extracomment>%1: the character&apos;s experience points, in digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Очки досвіду: %1</translation>
     </message>
     <message>
         <source>%1: quest</source>
         <extracomment>What a screen reader says for a character&apos;s quest list: %1 is the character&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: квест</translation>
     </message>
     <message>
         <source>%1: new experience</source>
         <extracomment>What a screen reader says for a character&apos;s experience edit: %1 is the character&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: новий досвід</translation>
     </message>
 </context>
 <context>
@@ -890,80 +925,80 @@ Try again with a different file name.</source>
     <message>
         <source>VDH Promotion Quest Editor v%1 by Quorveth</source>
         <extracomment>The window&apos;s title: %1 is the version (&quot;1.0&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Редактор квестів підвищення VDH v%1, автор Quorveth</translation>
     </message>
     <message>
         <source>Promotion to modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Підвищення для зміни</translation>
     </message>
     <message>
         <source>New party gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Нове золото загону</translation>
     </message>
     <message>
         <source>About vdhpromo...</source>
-        <translation type="unfinished"></translation>
+        <translation>Про vdhpromo...</translation>
     </message>
     <message>
         <source>Current party gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Поточне золото загону</translation>
     </message>
     <message>
         <source>Current party gold: %1</source>
         <extracomment>%1: the party&apos;s gold, in digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Поточне золото загону: %1</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Невідома помилка</translation>
     </message>
     <message>
         <source>Do you want to save the changes to %1 before loading another file?</source>
         <extracomment>%1: the loaded file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти зміни в %1 перед завантаженням іншого файлу?</translation>
     </message>
     <message>
         <source>Select a saved game to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть збережену гру для завантаження</translation>
     </message>
     <message>
         <source>Vardenholm Savegames (*.HDR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Збережені ігри Vardenholm (*.HDR)</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі файли (*.*)</translation>
     </message>
     <message>
         <source>Do you want to save the changes to %1 before closing?</source>
         <extracomment>%1: the loaded file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти зміни в %1 перед закриттям?</translation>
     </message>
     <message>
         <source>Code page for names</source>
-        <translation type="unfinished"></translation>
+        <translation>Кодова сторінка для імен</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова</translation>
     </message>
     <message>
         <source>Automatic: %1</source>
         <extracomment>The code page picked for the game&apos;s folder or the system: %1 is its title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично: %1</translation>
     </message>
     <message>
         <source>Automatic (system)</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично (як у системі)</translation>
     </message>
     <message>
         <source>Do you want to save the changes to %1 before restoring an earlier version?</source>
         <extracomment>%1: the loaded file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти зміни в %1 перед відновленням давнішої версії?</translation>
     </message>
 </context>
 <context>
@@ -971,51 +1006,52 @@ Try again with a different file name.</source>
     <message>
         <source>Last written %1</source>
         <extracomment>%1: when the backup was last written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Останній запис: %1</translation>
     </message>
     <message>
         <source>The folder&apos;s last backup: which saved game it came from is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Остання резервна копія теки: невідомо, з якої збереженої гри її зроблено.</translation>
     </message>
     <message>
         <source>Gold: %1</source>
         <extracomment>%1: the version&apos;s party gold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Золото: %1</translation>
     </message>
     <message>
         <source>Cannot be restored:
 %1</source>
         <extracomment>%1: why the version cannot be read, on the lines below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не можна відновити:
+%1</translation>
     </message>
     <message>
         <source>Earlier versions of %1</source>
         <extracomment>%1: the saved game&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Давніші версії %1</translation>
     </message>
     <message>
         <source>No earlier versions are kept of this saved game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Давніші версії цієї збереженої гри не зберігаються.</translation>
     </message>
     <message>
         <source>Earlier versions, newest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Давніші версії, спершу новіші:</translation>
     </message>
     <message>
         <source>Replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінено</translation>
     </message>
     <message>
         <source>What it holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Вміст</translation>
     </message>
     <message>
         <source>&amp;Restore...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Відновити...</translation>
     </message>
     <message>
         <source>Show in &amp;folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати в &amp;теці</translation>
     </message>
 </context>
 </TS>
