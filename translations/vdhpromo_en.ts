@@ -5,44 +5,44 @@
     <name>ChangeText</name>
     <message numerus="yes">
         <source>%n names</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n name</numerusform>
+            <numerusform>%n names</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>race and class of %n characters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>race and class of %n character</numerusform>
+            <numerusform>race and class of %n characters</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n quest changes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n quest change</numerusform>
+            <numerusform>%n quest changes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n quest keys added</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n quest key added</numerusform>
+            <numerusform>%n quest keys added</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n quest keys removed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n quest key removed</numerusform>
+            <numerusform>%n quest keys removed</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>experience of %n characters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>experience of %n character</numerusform>
+            <numerusform>experience of %n characters</numerusform>
         </translation>
     </message>
 </context>
@@ -50,9 +50,9 @@
     <name>EarlierVersions</name>
     <message numerus="yes">
         <source>%n earlier versions</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n earlier version</numerusform>
+            <numerusform>%n earlier versions</numerusform>
         </translation>
     </message>
 </context>
@@ -60,9 +60,9 @@
     <name>MessageText</name>
     <message numerus="yes">
         <source>The %n oldest earlier versions made room on the full disk.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>The %n oldest earlier version made room on the full disk.</numerusform>
+            <numerusform>The %n oldest earlier versions made room on the full disk.</numerusform>
         </translation>
     </message>
 </context>
