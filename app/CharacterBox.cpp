@@ -12,6 +12,7 @@
 #include "Codepage.h"
 #include "DigitsValidator.h"
 #include "Style.h"
+#include "TextFit.h"
 
 namespace vdhpromo {
 namespace {
@@ -138,6 +139,7 @@ void CharacterBox::ShowQuestChoices(const ChoiceList& choices) {
     }
     choiceList_->setCurrentIndex(choices.selected);
     choiceList_->setVisible(true);
+    FitTexts(*window());  // the popup as wide as the entries
 }
 
 void CharacterBox::FocusInput() {

@@ -26,6 +26,7 @@
 #include "Services.h"
 #include "Style.h"
 #include "SystemMenu.h"
+#include "TextFit.h"
 #include "Version.h"
 #include "VersionsDialog.h"
 #include "WindowPlacement.h"
@@ -138,6 +139,7 @@ TMainForm::TMainForm(Services& services, std::optional<VersionHistory> history,
     connect(ui_->StatusLabel, &QLabel::linkActivated, this, &TMainForm::OnStatusLink);
     ui_->Step2ComboBox->setCurrentIndex(0);
     scale_.emplace(*this);
+    FitTexts(*this);
 }
 
 TMainForm::~TMainForm() = default;
