@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRect>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyleOption>
 #include <QWidget>
@@ -289,6 +290,19 @@ class BoxFit {
     QRect inside_;
 };
 
+// A window grown past the bottom of its screen's work area moves up into it, as far as it can.
+void KeepOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (!window.isVisible() || screen == nullptr) {
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    const int over = window.frameGeometry().bottom() - area.bottom();
+    if (over > 0) {
+        window.move(window.pos().x(), std::max(area.top(), window.pos().y() - over));
+    }
+}
+
 // A list's popup is as wide as its widest entry, where the list is narrower.
 void FitPopup(QComboBox* list) {
     QAbstractItemView* view = list->view();
@@ -339,6 +353,9 @@ void FitTexts(QWidget& window) {
         control->setProperty(FittedPlace, control->geometry());
     }
     window.setProperty(FittedPlace, QRect(QPoint(), window.size()));
+    if (window.size() != formSize) {
+        KeepOnScreen(window);
+    }
     for (QComboBox* list : window.findChildren<QComboBox*>()) {
         FitPopup(list);
     }

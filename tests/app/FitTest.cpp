@@ -8,10 +8,12 @@
 #include <QScreen>
 #include <QStyleOption>
 #include <QtTest>
+#include <map>
 #include <memory>
 #include <optional>
 
 #include "Promotion.h"
+#include "Style.h"
 #include "TestTranslations.h"
 #include "TextFit.h"
 #include "WindowFixture.h"
@@ -94,7 +96,9 @@ class FitTest : public WindowFixture {
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 
-        const bool english = language == "en";
+        // Drawn smaller for a small screen, the fonts do not shrink quite as the places do, and
+        // a caption may wrap even in English.
+        const bool english = language == "en" && FormGeometry(*form_).size() == QSize(785, 523);
         HeaderFields fields = Party();
         fields.characters[1].experience = 9223372036854775807ull;
         fields.gold = 2147483647;
@@ -122,11 +126,112 @@ class FitTest : public WindowFixture {
         }
     }
 
+    // Back in English after a translation (a change of language sets the form's texts again
+    // and fits them), every control is where the English window has it: nothing of the longer
+    // texts' layout stays behind.
+    void backToTheFormInEnglish() {
+        // The longest warning: the quest completed, not turned in.
+        HeaderFields fields = Party();
+        const PromotionEntry& entry = PromotionCatalogue[3];
+        fields.questKeys = {entry.haveKey, entry.completedKey};
+        const QString path = Write(fields);
+        const auto loadAndSelect = [&] {
+            Load(path);
+            Select(3);
+        };
+        loadAndSelect();
+        struct English {
+            QRect geometry;
+            QString text;
+            QStringList items;
+        };
+        std::map<QString, English> english;
+        for (QWidget* control : Controls(form_.get())) {
+            English& e = english[control->objectName()];
+            e.geometry = control->geometry();
+            if (auto* label = qobject_cast<QLabel*>(control)) {
+                e.text = label->text();
+            } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+                e.text = button->text();
+            } else if (auto* box = qobject_cast<QGroupBox*>(control)) {
+                e.text = box->title();
+            } else if (auto* list = qobject_cast<QComboBox*>(control)) {
+                e.items = Items(control->objectName());
+            }
+        }
+        const QSize englishSize = form_->size();
+
+        const std::unique_ptr<QTranslator> translator = PseudoTranslation("accented");
+        QCoreApplication::installTranslator(translator.get());
+        form_ = std::make_unique<TMainForm>(*services_);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        loadAndSelect();
+        QCoreApplication::removeTranslator(translator.get());
+        QVERIFY(form_->size() != englishSize);  // grown for the longer texts
+
+        for (QWidget* control : Controls(form_.get())) {
+            const English& e = english[control->objectName()];
+            if (auto* label = qobject_cast<QLabel*>(control)) {
+                label->setText(e.text);
+            } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+                button->setText(e.text);
+            } else if (auto* box = qobject_cast<QGroupBox*>(control)) {
+                box->setTitle(e.text);
+            } else if (auto* list = qobject_cast<QComboBox*>(control)) {
+                for (int i = 0; i < list->count(); ++i) {
+                    list->setItemText(i, e.items.value(i));
+                }
+            }
+        }
+        FitTexts(*form_);
+        QCOMPARE(form_->size(), englishSize);
+        for (QWidget* control : Controls(form_.get())) {
+            QVERIFY2(control->geometry() == english[control->objectName()].geometry,
+                     qPrintable(control->objectName() + Place(control)));
+        }
+    }
+
+    // A caption with no room left in its box wraps, and the box and the window grow below it,
+    // the window staying on the screen (CTest runs this on a short screen too,
+    // window_fit_short_screen); without the text, all is as the form has it again.
+    void boxGrowsForAWrappedCaption() {
+        Load(Write(Party()));
+        Select(1);
+        QLabel* warning = Get<QLabel>("Step3WarningLabel");
+        QWidget* firstBox = Get<QWidget>("Character1GroupBox");
+        QWidget* gold = Get<QWidget>("Step4GroupBox");
+        const QRect firstBoxAsForm = firstBox->geometry();
+        const QRect goldAsForm = gold->geometry();
+        const QSize windowAsForm = form_->size();
+        // Three lines where the line has room for one.
+        QString text;
+        while (warning->fontMetrics().horizontalAdvance(text) < form_->width() * 2) {
+            text += "Having characters on this quest may cause problems. ";
+        }
+        SetCaption(warning, text.trimmed());
+
+        QVERIFY(warning->wordWrap());
+        QVERIFY(LabelTextFits(*warning));
+        QVERIFY(firstBox->y() >= warning->geometry().bottom());
+        const int grown = form_->height() - windowAsForm.height();
+        QVERIFY(grown > 0);
+        QCOMPARE(firstBox->y() - firstBoxAsForm.y(), grown);
+        QCOMPARE(gold->y() - goldAsForm.y(), grown);
+        QCOMPARE(form_->width(), windowAsForm.width());
+        QVERIFY(form_->screen()->availableGeometry().contains(form_->frameGeometry()));
+
+        SetCaption(warning, QString());
+        QCOMPARE(form_->size(), windowAsForm);
+        QCOMPARE(firstBox->geometry(), firstBoxAsForm);
+        QCOMPARE(gold->geometry(), goldAsForm);
+    }
+
   private:
     // english: where every text fits as the form has it, nothing moves.
     void CheckFits(const char* state, bool english) {
         const QRect screen = form_->screen()->availableGeometry();
-        QVERIFY2(form_->width() <= screen.width() && form_->height() <= screen.height(), state);
+        QVERIFY2(screen.contains(form_->frameGeometry()), state);
         if (english) {
             QCOMPARE(form_->size(), FormGeometry(*form_).size());
         }
@@ -149,9 +254,15 @@ class FitTest : public WindowFixture {
                          qPrintable(where + " cuts \"" + button->text() + "\""));
             } else if (auto* box = qobject_cast<QGroupBox*>(control)) {
                 const QFontMetrics metrics(box->font());
-                QVERIFY2(
-                    metrics.size(Qt::TextShowMnemonic, box->title()).width() + 16 <= box->width(),
-                    qPrintable(where + " cuts its title"));
+                const int title = metrics.size(Qt::TextShowMnemonic, box->title()).width();
+                QVERIFY2(title + 16 <= box->width(), qPrintable(where + " cuts its title"));
+                // What is in the box stays below its title or, on the frame line, beside it.
+                const QRect titleRect(0, 0, title + 24, metrics.height());
+                for (QWidget* child : Controls(box, true)) {
+                    QVERIFY2(child->y() >= metrics.height() - 1 ||
+                                 !Footprint(child).intersects(titleRect),
+                             qPrintable(where + "'s title runs into " + child->objectName()));
+                }
             } else if (auto* list = qobject_cast<QComboBox*>(control)) {
                 if (list->isEnabled() && list->count() > 0) {
                     list->showPopup();
