@@ -92,7 +92,7 @@ void SetCaption(QLabel* label, const QString& text) {
         const QSize hint = label->sizeHint();
         label->resize(hint.width(), std::max(label->height(), hint.height()));
     }
-    FitTexts(*label->window());
+    FitText(*label);
 }
 
 }  // namespace vdhpromo

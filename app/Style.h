@@ -16,7 +16,7 @@ void InstallFontSubstitutes();
 void PrepareApplication();
 
 // Sets a label's text; labels size themselves to their text, growing to the right, and the
-// window's controls fit their texts again (FitTexts).
+// window's controls fit their texts again where it does not fit (FitText).
 void SetCaption(QLabel* label, const QString& text);
 
 }  // namespace vdhpromo

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QObject>
 #include <QPushButton>
 #include <QRect>
 #include <QScreen>
@@ -14,6 +15,7 @@
 #include <QStyleOption>
 #include <QWidget>
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "StatusLine.h"
@@ -21,11 +23,29 @@
 namespace vdhpromo {
 namespace {
 
-// Where the form put a control, and where the last fit left it. A control found elsewhere than
-// the fit left it has been placed anew (the form drawn at another scale): that place is the
-// form's now.
-const char* const FormPlace = "vdhpromoFormGeometry";
-const char* const FittedPlace = "vdhpromoFittedGeometry";
+// Where the form put each control of a window, and where the last fit left it; kept by the
+// window. A control found elsewhere than the fit left it has been placed anew (the form drawn at
+// another scale): that place is the form's now.
+class FitRecord final : public QObject {
+  public:
+    struct Places {
+        QRect form;
+        QRect fitted;
+    };
+    explicit FitRecord(QWidget& window) : QObject(&window) {}
+
+    static FitRecord* Of(const QWidget& window) {
+        for (QObject* child : window.children()) {
+            if (auto* record = dynamic_cast<FitRecord*>(child)) {
+                return record;
+            }
+        }
+        return nullptr;
+    }
+
+    std::unordered_map<const QWidget*, Places> places;
+    bool moved = false;  // whether the last fit left anything elsewhere than the form puts it
+};
 
 // The form's own controls, placed by hand: not the parts Qt makes inside them, not what a layout
 // places, and not the status line, which places itself on its box's frame.
@@ -47,20 +67,25 @@ std::vector<QWidget*> ControlsIn(const QWidget& window, const QWidget& box) {
     return controls;
 }
 
-bool LeftAsFitted(const QWidget& widget) {
-    const QVariant fitted = widget.property(FittedPlace);
-    if (!fitted.isValid()) {
-        return false;
-    }
-    const QRect place = fitted.toRect();
+bool LeftAsFitted(const QWidget& widget, const FitRecord::Places& places) {
     if (widget.isWindow()) {
-        return widget.size() == place.size();
+        return widget.size() == places.fitted.size();
     }
     // A label's size follows its text (SetCaption): only its place tells.
     if (qobject_cast<const QLabel*>(&widget) != nullptr) {
-        return widget.pos() == place.topLeft();
+        return widget.pos() == places.fitted.topLeft();
     }
-    return widget.geometry() == place;
+    return widget.geometry() == places.fitted;
+}
+
+QRect FormGeometryIn(const FitRecord* record, const QWidget& control) {
+    if (record != nullptr) {
+        const auto found = record->places.find(&control);
+        if (found != record->places.end() && LeftAsFitted(control, found->second)) {
+            return found->second.form;
+        }
+    }
+    return control.geometry();
 }
 
 // What a control takes of its box's room. A label without text yet keeps its place: only where
@@ -171,6 +196,12 @@ class BoxFit {
         }
     }
 
+    // Whether a label's text fits on its line where it is.
+    bool Fits(const QLabel* label) const {
+        const QRect line = label->geometry();
+        return label->text().isEmpty() || line.right() < Beside(label).second;
+    }
+
   private:
     // Widens a button whose text is wider than its room, keeping the edge nearer its box's side;
     // a list or an edit it then runs into gives way.
@@ -204,9 +235,10 @@ class BoxFit {
         }
     }
 
-    void FitLabel(QLabel* label) {
+    // The nearest control to a label's right on its line, and where it starts; without one, the
+    // box's edge.
+    std::pair<QWidget*, int> Beside(const QLabel* label) const {
         const QRect line = label->geometry();
-        // The nearest control to its right on its line; the box's edge without one.
         QWidget* beside = nullptr;
         int limit = box_.width();
         for (QWidget* other : controls_) {
@@ -217,6 +249,12 @@ class BoxFit {
                 beside = other;
             }
         }
+        return {beside, limit};
+    }
+
+    void FitLabel(QLabel* label) {
+        const QRect line = label->geometry();
+        const auto [beside, limit] = Beside(label);
         if (line.right() < limit) {
             return;  // as the form has it
         }
@@ -306,20 +344,27 @@ void KeepOnScreen(QWidget& window) {
 // A list's popup is as wide as its widest entry, where the list is narrower.
 void FitPopup(QComboBox* list) {
     QAbstractItemView* view = list->view();
-    int wanted = view->sizeHintForColumn(0) + 2 * view->frameWidth();
-    if (list->count() > list->maxVisibleItems()) {
-        wanted += view->verticalScrollBar()->sizeHint().width();
+    int wanted = 0;
+    if (list->count() > 0) {
+        wanted = view->sizeHintForColumn(0) + 2 * view->frameWidth();
+        if (list->count() > list->maxVisibleItems()) {
+            wanted += view->verticalScrollBar()->sizeHint().width();
+        }
     }
-    view->setMinimumWidth(list->count() > 0 && wanted > list->width() ? wanted : 0);
+    view->setMinimumWidth(wanted > list->width() ? wanted : 0);
 }
 
 }  // namespace
 
 QRect FormGeometry(const QWidget& control) {
-    return LeftAsFitted(control) ? control.property(FormPlace).toRect() : control.geometry();
+    return FormGeometryIn(FitRecord::Of(*control.window()), control);
 }
 
 void FitTexts(QWidget& window) {
+    FitRecord* record = FitRecord::Of(window);
+    if (record == nullptr) {
+        record = new FitRecord(window);
+    }
     std::vector<QWidget*> controls;
     std::vector<QWidget*> boxes = {&window};
     for (QWidget* widget : window.findChildren<QWidget*>()) {
@@ -334,30 +379,42 @@ void FitTexts(QWidget& window) {
     std::vector<QRect> form;
     form.reserve(controls.size());
     for (const QWidget* control : controls) {
-        form.push_back(FormGeometry(*control));
+        form.push_back(FormGeometryIn(record, *control));
     }
-    const QSize formSize = FormGeometry(window).size();
+    const QSize formSize = FormGeometryIn(record, window).size();
     if (window.size() != formSize) {
         window.setFixedSize(formSize);
     }
-    window.setProperty(FormPlace, QRect(QPoint(), formSize));
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        controls[i]->setProperty(FormPlace, form[i]);
         PlaceAsForm(controls[i], form[i]);
     }
     // Outside in: a box that grows moves what lies below it before its own contents are fitted.
     for (QWidget* box : boxes) {
         BoxFit(window, *box).Fit();
     }
-    for (QWidget* control : controls) {
-        control->setProperty(FittedPlace, control->geometry());
+    std::unordered_map<const QWidget*, FitRecord::Places> places;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        places[controls[i]] = {form[i], controls[i]->geometry()};
     }
-    window.setProperty(FittedPlace, QRect(QPoint(), window.size()));
+    places[&window] = {QRect(QPoint(), formSize), QRect(QPoint(), window.size())};
+    record->moved = std::any_of(places.begin(), places.end(), [](const auto& entry) {
+        return entry.second.fitted != entry.second.form;
+    });
+    record->places = std::move(places);
     if (window.size() != formSize) {
         KeepOnScreen(window);
     }
     for (QComboBox* list : window.findChildren<QComboBox*>()) {
         FitPopup(list);
+    }
+}
+
+void FitText(QLabel& label) {
+    QWidget& window = *label.window();
+    const FitRecord* record = FitRecord::Of(window);
+    if ((record != nullptr && record->moved) ||
+        (IsControl(window, &label) && !BoxFit(window, *label.parentWidget()).Fits(&label))) {
+        FitTexts(window);
     }
 }
 

@@ -155,7 +155,7 @@ class FitTest : public WindowFixture {
                 e.text = button->text();
             } else if (auto* box = qobject_cast<QGroupBox*>(control)) {
                 e.text = box->title();
-            } else if (auto* list = qobject_cast<QComboBox*>(control)) {
+            } else if (qobject_cast<QComboBox*>(control) != nullptr) {
                 e.items = Items(control->objectName());
             }
         }
