@@ -25,7 +25,7 @@ class PseudoTranslator final : public QTranslator {
     QString translate(const char*, const char* source, const char*, int) const override {
         const QString text = QString::fromUtf8(source);
         if (text.isEmpty()) {
-            return text;
+            return {};
         }
         QString shown;
         bool inTag = false;
@@ -49,7 +49,8 @@ class PseudoTranslator final : public QTranslator {
             shown += inTag || letter < 0 ? c : letters_[letter];
         }
         // Words of the filler, so that a label has places to wrap.
-        const auto extra = static_cast<qsizetype>(std::ceil(text.size() * 0.4));
+        const auto extra =
+            static_cast<qsizetype>(std::ceil(static_cast<double>(text.size()) * 0.4));
         for (qsizetype i = 0; i < extra; ++i) {
             shown += i % 5 == 0 ? QChar(' ') : filler_[i % filler_.size()];
         }
