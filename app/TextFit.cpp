@@ -393,14 +393,18 @@ void FitTexts(QWidget& window) {
         BoxFit(window, *box).Fit();
     }
     std::unordered_map<const QWidget*, FitRecord::Places> places;
+    bool moved = window.size() != formSize;
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        places[controls[i]] = {form[i], controls[i]->geometry()};
+        QWidget* control = controls[i];
+        places[control] = {form[i], control->geometry()};
+        // A label sized to its text on one line, where the form puts it, is as the form has it.
+        const auto* label = qobject_cast<const QLabel*>(control);
+        moved = moved || (label != nullptr ? label->pos() != form[i].topLeft() || label->wordWrap()
+                                           : control->geometry() != form[i]);
     }
     places[&window] = {QRect(QPoint(), formSize), QRect(QPoint(), window.size())};
-    record->moved = std::any_of(places.begin(), places.end(), [](const auto& entry) {
-        return entry.second.fitted != entry.second.form;
-    });
     record->places = std::move(places);
+    record->moved = moved;
     if (window.size() != formSize) {
         KeepOnScreen(window);
     }
