@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "Promotion.h"
+#include "StatusLine.h"
 #include "Style.h"
 #include "TestTranslations.h"
 #include "TextFit.h"
@@ -187,8 +188,12 @@ class FitTest : public WindowFixture {
         FitTexts(*form_);
         QCOMPARE(form_->size(), englishSize);
         for (QWidget* control : Controls(form_.get())) {
-            QVERIFY2(control->geometry() == english[control->objectName()].geometry,
-                     qPrintable(control->objectName() + Place(control)));
+            // The status line says what the last command did, in the words of its time; it places
+            // itself when it says something new.
+            if (qobject_cast<StatusLine*>(control) == nullptr) {
+                QVERIFY2(control->geometry() == english[control->objectName()].geometry,
+                         qPrintable(control->objectName() + Place(control)));
+            }
         }
     }
 
