@@ -13,6 +13,7 @@
 #include "DigitsValidator.h"
 #include "QuestText.h"
 #include "Style.h"
+#include "TextFit.h"
 
 namespace vdhpromo {
 namespace {
@@ -148,6 +149,7 @@ void CharacterBox::ShowQuestChoices(const ChoiceList& choices) {
     }
     choiceList_->setCurrentIndex(choices.selected);
     choiceList_->setVisible(true);
+    FitTexts(*window());  // the popup as wide as the entries
 }
 
 void CharacterBox::FocusInput() {

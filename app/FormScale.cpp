@@ -3,13 +3,15 @@
 #include <QWidget>
 #include <cmath>
 
+#include "TextFit.h"
+
 namespace vdhpromo {
 
-FormScale::FormScale(QWidget& form) : form_(form), size_(form.size()) {
+FormScale::FormScale(QWidget& form) : form_(form), size_(FormGeometry(form).size()) {
     for (QWidget* widget : form.findChildren<QWidget*>()) {
         // The form's own controls; the parts Qt makes inside them follow their control.
         if (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_")) {
-            controls_.push_back({widget, widget->geometry(), widget->font()});
+            controls_.push_back({widget, FormGeometry(*widget), widget->font()});
         }
     }
 }

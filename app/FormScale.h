@@ -14,7 +14,8 @@ namespace vdhpromo {
 
 class FormScale {
   public:
-    // Records the form as stored: call once, after the form is set up.
+    // Records the form as stored (its places before any text was fitted): call once, after the
+    // form is set up.
     explicit FormScale(QWidget& form);
 
     // Draws the form at factor (0 < factor <= 1) of its stored size; 1 restores it.

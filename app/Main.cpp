@@ -27,6 +27,7 @@
 #include "Services.h"
 #include "Style.h"
 #include "SystemMenu.h"
+#include "TextFit.h"
 #include "Version.h"
 #include "VersionsDialog.h"
 #include "WindowPlacement.h"
@@ -125,6 +126,7 @@ TMainForm::TMainForm(Services& services, std::optional<VersionHistory> history,
     ui_->Step2ComboBox->setCurrentIndex(0);
     RetranslateWindow();
     scale_.emplace(*this);
+    FitTexts(*this);
 }
 
 TMainForm::~TMainForm() = default;

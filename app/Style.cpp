@@ -6,6 +6,8 @@
 #include <QStyleFactory>
 #include <algorithm>
 
+#include "TextFit.h"
+
 namespace vdhpromo {
 namespace {
 
@@ -90,6 +92,7 @@ void SetCaption(QLabel* label, const QString& text) {
         const QSize hint = label->sizeHint();
         label->resize(hint.width(), std::max(label->height(), hint.height()));
     }
+    FitText(*label);
 }
 
 }  // namespace vdhpromo

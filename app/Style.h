@@ -15,7 +15,8 @@ void InstallFontSubstitutes();
 // Call after the application object is created, before the window.
 void PrepareApplication();
 
-// Sets a label's text; labels size themselves to their text, growing to the right.
+// Sets a label's text; labels size themselves to their text, growing to the right, and the
+// window's controls fit their texts again where it does not fit (FitText).
 void SetCaption(QLabel* label, const QString& text);
 
 }  // namespace vdhpromo

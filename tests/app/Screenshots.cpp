@@ -1,7 +1,9 @@
 // Writes PNG pictures of the window into the folder given as argument: empty, loaded (with the
 // status line naming the file), experience mode, quest mode, saved (with the status line naming
 // the saved file and its backup), and loaded with names in code page 1251. The scale comes from
-// QT_SCALE_FACTOR.
+// QT_SCALE_FACTOR, the language from VDH_PSEUDO_TRANSLATION (accented or cyrillic: every text
+// longer, see TestTranslations.h) or else the first of LANGUAGE ("de", "pt_BR:de"), which must be
+// one the program carries; English without either.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -9,11 +11,13 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "Application.h"
 #include "FakeServices.h"
 #include "HeaderBuilder.h"
 #include "Main.h"
+#include "TestTranslations.h"
 
 using namespace vdhpromo;
 
@@ -23,6 +27,22 @@ int main(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(stderr, "usage: window_screenshots FOLDER SUFFIX\n");
         return 2;
+    }
+    std::unique_ptr<QTranslator> translator;
+    const QString pseudo = qEnvironmentVariable("VDH_PSEUDO_TRANSLATION");
+    const QString language = qEnvironmentVariable("LANGUAGE").section(':', 0, 0);
+    if (!pseudo.isEmpty()) {
+        translator = testing::PseudoTranslation(pseudo);
+    } else if (!language.isEmpty() && language != "en") {
+        translator = testing::ProgramTranslation(language);
+    }
+    if (!translator && (!pseudo.isEmpty() || (!language.isEmpty() && language != "en"))) {
+        std::fprintf(stderr, "no translation %s\n",
+                     qPrintable(pseudo.isEmpty() ? language : pseudo));
+        return 2;
+    }
+    if (translator) {
+        QCoreApplication::installTranslator(translator.get());
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     const QString suffix = QString::fromLocal8Bit(argv[2]);

@@ -1,0 +1,26 @@
+// Controls that make room for a text longer than the place the form gives it, as a translation
+// may be: measured by the font, so that where the text fits (English) nothing moves.
+#pragma once
+
+class QLabel;
+class QRect;
+class QWidget;
+
+namespace vdhpromo {
+
+// Lays the window's controls out again from the form's places, then makes each text fit: a
+// button widens, keeping whichever edge is nearer the side of its box, and a list or an edit
+// beside it gives way; a label moves a label beside it over, or (the caption of the control
+// beside it) widens to the left, or wraps into the room above and below it; where a box has no
+// room left for a wrapped label, the box and the window grow below it. A list's popup is made
+// wide enough for its longest entry. Call after texts change.
+void FitTexts(QWidget& window);
+
+// After one label's text changed: the same, where that text does not fit its place or an earlier
+// fit moved anything; otherwise nothing moves. SetCaption calls it.
+void FitText(QLabel& label);
+
+// Where the form puts the control at the scale it is drawn at, before any text was fitted.
+QRect FormGeometry(const QWidget& control);
+
+}  // namespace vdhpromo
