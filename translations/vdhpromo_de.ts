@@ -461,7 +461,7 @@ ist falsch.</translation>
     </message>
     <message>
         <source>Click OK to restore %1 of %2. Which saved game it came from is not known. Its party: %3. The loaded party: %4. The current version goes to &apos;%5&apos; and into the earlier versions, so that the restore can be undone.</source>
-        <translation>Klicken Sie auf OK, um %1 von %2 wiederherzustellen. Es ist nicht bekannt, von welchem Spielstand sie stammt. Ihre Gruppe: %3. Die geladene Gruppe: %4. Die aktuelle Version kommt nach &apos;%5&apos; und zu den früheren Versionen, damit sich das Wiederherstellen rückgängig machen lässt.</translation>
+        <translation>Klicken Sie auf OK, um für %2 Folgendes wiederherzustellen: %1. Von welchem Spielstand sie stammt, ist nicht bekannt. Ihre Gruppe: %3. Die geladene Gruppe: %4. Die aktuelle Version kommt nach &apos;%5&apos; und zu den früheren Versionen, damit sich das Wiederherstellen rückgängig machen lässt.</translation>
     </message>
     <message>
         <source>Click OK to restore %1 of %2. The current version goes to &apos;%3&apos; and into the earlier versions, so that the restore can be undone.</source>
