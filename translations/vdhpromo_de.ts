@@ -40,193 +40,193 @@ Der Befehl lautet vdhpromo; &quot;vdhpromo --help&quot; listet die Optionen der 
     <message>
         <source>%1 goes onto the %2 quest.</source>
         <extracomment>%1 is a character&apos;s name, %2 a promotion in the game&apos;s words: &quot;Fighter-&gt;Crusader&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird auf die Quest %2 geschickt.</translation>
     </message>
     <message>
         <source>%1 comes off the %2 quest: not eligible for it.</source>
         <extracomment>%1 is a character&apos;s name, %2 a promotion in the game&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird von der Quest %2 genommen: nicht dafür zugelassen.</translation>
     </message>
     <message>
         <source>%1 leaves the %2 quest: a character is on one promotion quest at a time.</source>
         <extracomment>%1 is a character&apos;s name, %2 the promotion whose quest it leaves, in the game&apos;s words: the character goes onto another quest.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 verlässt die Quest %2: Ein Charakter kann immer nur auf einer Beförderungsquest sein.</translation>
     </message>
     <message>
         <source>%1 comes off the %2 quest.</source>
         <extracomment>%1 is a character&apos;s name, %2 a promotion in the game&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird von der Quest %2 genommen.</translation>
     </message>
     <message>
         <source>Quest key %1 is removed: the %2 quest no longer counts as turned in.</source>
         <extracomment>%1 is the quest key&apos;s number, %2 a promotion in the game&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quest-Schlüssel %1 wird entfernt: Die Quest %2 gilt nicht mehr als abgegeben.</translation>
     </message>
     <message>
         <source>Quest key %1 is removed: an earlier stage of the %2 quest.</source>
         <extracomment>%1 is the quest key&apos;s number, %2 a promotion in the game&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quest-Schlüssel %1 wird entfernt: eine frühere Stufe der Quest %2.</translation>
     </message>
     <message>
         <source>Quest key %1 is removed.</source>
         <extracomment>%1 is the quest key&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quest-Schlüssel %1 wird entfernt.</translation>
     </message>
     <message>
         <source>Quest key %1 is added: the %2 quest counts as turned in.</source>
         <extracomment>%1 is the quest key&apos;s number, %2 a promotion in the game&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quest-Schlüssel %1 wird hinzugefügt: Die Quest %2 gilt als abgegeben.</translation>
     </message>
     <message>
         <source>Quest key %1 is added: an earlier stage of the %2 quest.</source>
         <extracomment>%1 is the quest key&apos;s number, %2 a promotion in the game&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quest-Schlüssel %1 wird hinzugefügt: eine frühere Stufe der Quest %2.</translation>
     </message>
     <message>
         <source>Quest key %1 is added.</source>
         <extracomment>%1 is the quest key&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quest-Schlüssel %1 wird hinzugefügt.</translation>
     </message>
     <message>
         <source>The restored version holds another party: %1 (the loaded one: %2).</source>
         <extracomment>%1 is the names of the restored version&apos;s four characters, %2 those of the loaded saved game&apos;s, each list joined by commas.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die wiederhergestellte Version enthält eine andere Gruppe: %1 (die geladene: %2).</translation>
     </message>
     <message>
         <source>%1&apos;s name: %2 -&gt; %3.</source>
         <extracomment>%1 is the character&apos;s place (&quot;Character 2&quot;), %2 its name before, %3 after.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Name von %1: %2 -&gt; %3.</translation>
     </message>
     <message>
         <source>%1&apos;s race and class: %2 -&gt; %3.</source>
         <extracomment>%1 is the character&apos;s place (&quot;Character 2&quot;), %2 its race and class before (&quot;Elf Ranger&quot;), %3 after.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rasse und Klasse von %1: %2 -&gt; %3.</translation>
     </message>
     <message>
         <source>Other data in the file differs; the file becomes %1 bytes long instead of %2.</source>
         <extracomment>%1 is the file&apos;s length in bytes after the restore, %2 its length before.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Andere Daten in der Datei unterscheiden sich; die Datei wird %1 Bytes lang statt %2.</translation>
     </message>
     <message>
         <source>Other data in the file differs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Daten in der Datei unterscheiden sich.</translation>
     </message>
     <message>
         <source>%1&apos;s experience: %2 -&gt; %3 (the largest it holds: the number typed is larger).</source>
         <extracomment>%1 is a character&apos;s name, %2 its experience before, %3 the field&apos;s largest value, which is saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erfahrung von %1: %2 -&gt; %3 (der größte Wert, den das Feld fasst: Die eingegebene Zahl ist größer).</translation>
     </message>
     <message>
         <source>%1&apos;s experience: %2 -&gt; %3 (the field is empty).</source>
         <extracomment>%1 is a character&apos;s name, %2 its experience before, %3 is 0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erfahrung von %1: %2 -&gt; %3 (das Feld ist leer).</translation>
     </message>
     <message>
         <source>%1&apos;s experience: %2 -&gt; %3.</source>
         <extracomment>%1 is a character&apos;s name, %2 its experience before, %3 after.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erfahrung von %1: %2 -&gt; %3.</translation>
     </message>
     <message>
         <source>Party gold: %1 -&gt; %2 (the largest it holds: the number typed is larger).</source>
         <extracomment>%1 is the gold before, %2 the field&apos;s largest value, which is saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gold der Gruppe: %1 -&gt; %2 (der größte Wert, den das Feld fasst: Die eingegebene Zahl ist größer).</translation>
     </message>
     <message>
         <source>Party gold: %1 -&gt; %2 (the field is empty).</source>
         <extracomment>%1 is the gold before, %2 is 0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gold der Gruppe: %1 -&gt; %2 (das Feld ist leer).</translation>
     </message>
     <message>
         <source>Party gold: %1 -&gt; %2.</source>
         <extracomment>%1 is the gold before, %2 after.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gold der Gruppe: %1 -&gt; %2.</translation>
     </message>
     <message>
         <source>another party</source>
-        <translation type="unfinished"></translation>
+        <translation>eine andere Gruppe</translation>
     </message>
     <message>
         <source>1 name</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Name</translation>
     </message>
     <message numerus="yes">
         <source>%n names</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Name</numerusform>
+            <numerusform>%n Namen</numerusform>
         </translation>
     </message>
     <message>
         <source>race and class of 1 character</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasse und Klasse von 1 Charakter</translation>
     </message>
     <message numerus="yes">
         <source>race and class of %n characters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Rasse und Klasse von %n Charakter</numerusform>
+            <numerusform>Rasse und Klasse von %n Charakteren</numerusform>
         </translation>
     </message>
     <message>
         <source>1 quest change</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Quest-Änderung</translation>
     </message>
     <message numerus="yes">
         <source>%n quest changes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Quest-Änderung</numerusform>
+            <numerusform>%n Quest-Änderungen</numerusform>
         </translation>
     </message>
     <message>
         <source>1 quest key added</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Quest-Schlüssel hinzugefügt</translation>
     </message>
     <message numerus="yes">
         <source>%n quest keys added</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Quest-Schlüssel hinzugefügt</numerusform>
+            <numerusform>%n Quest-Schlüssel hinzugefügt</numerusform>
         </translation>
     </message>
     <message>
         <source>1 quest key removed</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Quest-Schlüssel entfernt</translation>
     </message>
     <message numerus="yes">
         <source>%n quest keys removed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Quest-Schlüssel entfernt</numerusform>
+            <numerusform>%n Quest-Schlüssel entfernt</numerusform>
         </translation>
     </message>
     <message>
         <source>experience of 1 character</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfahrung von 1 Charakter</translation>
     </message>
     <message numerus="yes">
         <source>experience of %n characters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Erfahrung von %n Charakter</numerusform>
+            <numerusform>Erfahrung von %n Charakteren</numerusform>
         </translation>
     </message>
     <message>
         <source>gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Gold</translation>
     </message>
     <message>
         <source>other data</source>
-        <translation type="unfinished"></translation>
+        <translation>andere Daten</translation>
     </message>
     <message>
         <source>nothing changed</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts geändert</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between the parts of the summary of a save&apos;s changes: &quot;2 quest changes, gold&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -234,60 +234,60 @@ Der Befehl lautet vdhpromo; &quot;vdhpromo --help&quot; listet die Optionen der 
     <message>
         <source>Character %1</source>
         <extracomment>%1 is the character&apos;s place in the party, 1 to 4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Charakter %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>%1 is the character&apos;s race, %2 its class, in the game&apos;s own words: &quot;Elf&quot; and &quot;Ranger&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>Codepage</name>
     <message>
         <source>Thai</source>
-        <translation type="unfinished"></translation>
+        <translation>Thailändisch</translation>
     </message>
     <message>
         <source>Central European</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitteleuropäisch</translation>
     </message>
     <message>
         <source>Cyrillic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kyrillisch</translation>
     </message>
     <message>
         <source>Western</source>
-        <translation type="unfinished"></translation>
+        <translation>Westeuropäisch</translation>
     </message>
     <message>
         <source>Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>Griechisch</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>Türkisch</translation>
     </message>
     <message>
         <source>Hebrew</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebräisch</translation>
     </message>
     <message>
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>Arabisch</translation>
     </message>
     <message>
         <source>Baltic</source>
-        <translation type="unfinished"></translation>
+        <translation>Baltisch</translation>
     </message>
     <message>
         <source>Vietnamese</source>
-        <translation type="unfinished"></translation>
+        <translation>Vietnamesisch</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>%1 is the code page&apos;s number, %2 the scripts it writes: &quot;1251 (Cyrillic)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -401,72 +401,72 @@ ist falsch.</translation>
     <message>
         <source>%1: %2 experience, %3</source>
         <extracomment>%1 is a character&apos;s name, %2 its experience points, %3 the quest it is on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Erfahrungspunkte, %3</translation>
     </message>
     <message>
         <source>the version in &quot;%1&quot;</source>
         <extracomment>%1 is the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Version in &quot;%1&quot;</translation>
     </message>
     <message>
         <source>the folder&apos;s last backup, &quot;%1&quot;</source>
         <extracomment>%1 is the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die letzte Sicherungskopie des Ordners, &quot;%1&quot;</translation>
     </message>
     <message>
         <source>the version replaced at %1</source>
         <extracomment>%1 is the date and time the version was replaced.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die am %1 ersetzte Version</translation>
     </message>
     <message>
         <source>1 earlier version</source>
-        <translation type="unfinished"></translation>
+        <translation>1 frühere Version</translation>
     </message>
     <message numerus="yes">
         <source>%n earlier versions</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n frühere Version</numerusform>
+            <numerusform>%n frühere Versionen</numerusform>
         </translation>
     </message>
     <message>
         <source>The previous version is in &quot;%1&quot; beside it.</source>
         <extracomment>%1 is the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die vorherige Version liegt daneben in &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Restored %1 to %2 (%3).</source>
         <extracomment>%1 is the saved game&apos;s file name, %2 the version restored, %3 what changed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wiederhergestellt: %2 (%3).</translation>
     </message>
 </context>
 <context>
     <name>EditSession</name>
     <message>
         <source>Click OK to create a backup called &apos;vdhpromo.bak&apos; of the HDR file ONLY (overwriting any existing file with that name) and proceed with save</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf OK, um NUR von der HDR-Datei eine Sicherungskopie namens &apos;vdhpromo.bak&apos; anzulegen (eine vorhandene Datei mit diesem Namen wird überschrieben) und mit dem Speichern fortzufahren</translation>
     </message>
     <message>
         <source>Nothing will change: the saved game is written back as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wird geändert: Der Spielstand wird unverändert zurückgeschrieben.</translation>
     </message>
     <message>
         <source>This save will change:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Speichern ändert sich:</translation>
     </message>
     <message>
         <source>Saved %1 (%2).</source>
         <extracomment>%1 is the saved game&apos;s file name, %2 what changed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gespeichert (%2).</translation>
     </message>
     <message>
         <source>Click OK to restore %1 of %2. Which saved game it came from is not known. Its party: %3. The loaded party: %4. The current version goes to &apos;%5&apos; and into the earlier versions, so that the restore can be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf OK, um für %2 Folgendes wiederherzustellen: %1. Von welchem Spielstand sie stammt, ist nicht bekannt. Ihre Gruppe: %3. Die geladene Gruppe: %4. Die aktuelle Version kommt nach &apos;%5&apos; und zu den früheren Versionen, damit sich das Wiederherstellen rückgängig machen lässt.</translation>
     </message>
     <message>
         <source>Click OK to restore %1 of %2. The current version goes to &apos;%3&apos; and into the earlier versions, so that the restore can be undone.</source>
         <extracomment>%1 is the version, %2 the saved game&apos;s file name, %3 the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf OK, um %1 von %2 wiederherzustellen. Die aktuelle Version kommt nach &apos;%3&apos; und zu den früheren Versionen, damit sich das Wiederherstellen rückgängig machen lässt.</translation>
     </message>
 </context>
 <context>
@@ -474,17 +474,17 @@ ist falsch.</translation>
     <message>
         <source>Loaded %1 from VirtualStore: the copy the game reads.</source>
         <extracomment>%1 is the saved game&apos;s file name, filled in later.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 aus dem VirtualStore geladen: die Kopie, die das Spiel liest.</translation>
     </message>
     <message>
         <source>Loaded %1. A save goes to the game&apos;s copy in VirtualStore.</source>
         <extracomment>%1 is the saved game&apos;s file name, filled in later.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 geladen. Gespeichert wird in die Kopie des Spiels im VirtualStore.</translation>
     </message>
     <message>
         <source>Loaded %1</source>
         <extracomment>%1 is the saved game&apos;s file name, filled in later.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 geladen</translation>
     </message>
 </context>
 <context>
@@ -741,7 +741,9 @@ Die vorherige Version ist nur noch in &quot;%2&quot;: Laden Sie die Datei erneut
 This file is set to read-only.
 Try again with a different file name.</source>
         <extracomment>%1 is the path of the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Diese Datei ist schreibgeschützt.
+Versuchen Sie es mit einem anderen Dateinamen erneut.</translation>
     </message>
 </context>
 <context>

@@ -40,193 +40,193 @@ Su comando es vdhpromo; &quot;vdhpromo --help&quot; enumera las opciones de la l
     <message>
         <source>%1 goes onto the %2 quest.</source>
         <extracomment>%1 is a character&apos;s name, %2 a promotion in the game&apos;s words: &quot;Fighter-&gt;Crusader&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 se une a la misión %2.</translation>
     </message>
     <message>
         <source>%1 comes off the %2 quest: not eligible for it.</source>
         <extracomment>%1 is a character&apos;s name, %2 a promotion in the game&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sale de la misión %2: no cumple los requisitos.</translation>
     </message>
     <message>
         <source>%1 leaves the %2 quest: a character is on one promotion quest at a time.</source>
         <extracomment>%1 is a character&apos;s name, %2 the promotion whose quest it leaves, in the game&apos;s words: the character goes onto another quest.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 deja la misión %2: un personaje solo puede estar en una misión de promoción a la vez.</translation>
     </message>
     <message>
         <source>%1 comes off the %2 quest.</source>
         <extracomment>%1 is a character&apos;s name, %2 a promotion in the game&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sale de la misión %2.</translation>
     </message>
     <message>
         <source>Quest key %1 is removed: the %2 quest no longer counts as turned in.</source>
         <extracomment>%1 is the quest key&apos;s number, %2 a promotion in the game&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se elimina la clave de misión %1: la misión %2 ya no cuenta como entregada.</translation>
     </message>
     <message>
         <source>Quest key %1 is removed: an earlier stage of the %2 quest.</source>
         <extracomment>%1 is the quest key&apos;s number, %2 a promotion in the game&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se elimina la clave de misión %1: una etapa anterior de la misión %2.</translation>
     </message>
     <message>
         <source>Quest key %1 is removed.</source>
         <extracomment>%1 is the quest key&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se elimina la clave de misión %1.</translation>
     </message>
     <message>
         <source>Quest key %1 is added: the %2 quest counts as turned in.</source>
         <extracomment>%1 is the quest key&apos;s number, %2 a promotion in the game&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se añade la clave de misión %1: la misión %2 cuenta como entregada.</translation>
     </message>
     <message>
         <source>Quest key %1 is added: an earlier stage of the %2 quest.</source>
         <extracomment>%1 is the quest key&apos;s number, %2 a promotion in the game&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se añade la clave de misión %1: una etapa anterior de la misión %2.</translation>
     </message>
     <message>
         <source>Quest key %1 is added.</source>
         <extracomment>%1 is the quest key&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se añade la clave de misión %1.</translation>
     </message>
     <message>
         <source>The restored version holds another party: %1 (the loaded one: %2).</source>
         <extracomment>%1 is the names of the restored version&apos;s four characters, %2 those of the loaded saved game&apos;s, each list joined by commas.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La versión restaurada tiene otro grupo: %1 (el cargado: %2).</translation>
     </message>
     <message>
         <source>%1&apos;s name: %2 -&gt; %3.</source>
         <extracomment>%1 is the character&apos;s place (&quot;Character 2&quot;), %2 its name before, %3 after.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de %1: %2 -&gt; %3.</translation>
     </message>
     <message>
         <source>%1&apos;s race and class: %2 -&gt; %3.</source>
         <extracomment>%1 is the character&apos;s place (&quot;Character 2&quot;), %2 its race and class before (&quot;Elf Ranger&quot;), %3 after.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Raza y clase de %1: %2 -&gt; %3.</translation>
     </message>
     <message>
         <source>Other data in the file differs; the file becomes %1 bytes long instead of %2.</source>
         <extracomment>%1 is the file&apos;s length in bytes after the restore, %2 its length before.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Otros datos del archivo son distintos; el archivo pasa a tener %1 bytes en lugar de %2.</translation>
     </message>
     <message>
         <source>Other data in the file differs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros datos del archivo son distintos.</translation>
     </message>
     <message>
         <source>%1&apos;s experience: %2 -&gt; %3 (the largest it holds: the number typed is larger).</source>
         <extracomment>%1 is a character&apos;s name, %2 its experience before, %3 the field&apos;s largest value, which is saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Experiencia de %1: %2 -&gt; %3 (el máximo que admite el campo: el número escrito es mayor).</translation>
     </message>
     <message>
         <source>%1&apos;s experience: %2 -&gt; %3 (the field is empty).</source>
         <extracomment>%1 is a character&apos;s name, %2 its experience before, %3 is 0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Experiencia de %1: %2 -&gt; %3 (el campo está vacío).</translation>
     </message>
     <message>
         <source>%1&apos;s experience: %2 -&gt; %3.</source>
         <extracomment>%1 is a character&apos;s name, %2 its experience before, %3 after.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Experiencia de %1: %2 -&gt; %3.</translation>
     </message>
     <message>
         <source>Party gold: %1 -&gt; %2 (the largest it holds: the number typed is larger).</source>
         <extracomment>%1 is the gold before, %2 the field&apos;s largest value, which is saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oro del grupo: %1 -&gt; %2 (el máximo que admite el campo: el número escrito es mayor).</translation>
     </message>
     <message>
         <source>Party gold: %1 -&gt; %2 (the field is empty).</source>
         <extracomment>%1 is the gold before, %2 is 0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oro del grupo: %1 -&gt; %2 (el campo está vacío).</translation>
     </message>
     <message>
         <source>Party gold: %1 -&gt; %2.</source>
         <extracomment>%1 is the gold before, %2 after.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oro del grupo: %1 -&gt; %2.</translation>
     </message>
     <message>
         <source>another party</source>
-        <translation type="unfinished"></translation>
+        <translation>otro grupo</translation>
     </message>
     <message>
         <source>1 name</source>
-        <translation type="unfinished"></translation>
+        <translation>1 nombre</translation>
     </message>
     <message numerus="yes">
         <source>%n names</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nombre</numerusform>
+            <numerusform>%n nombres</numerusform>
         </translation>
     </message>
     <message>
         <source>race and class of 1 character</source>
-        <translation type="unfinished"></translation>
+        <translation>raza y clase de 1 personaje</translation>
     </message>
     <message numerus="yes">
         <source>race and class of %n characters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>raza y clase de %n personaje</numerusform>
+            <numerusform>raza y clase de %n personajes</numerusform>
         </translation>
     </message>
     <message>
         <source>1 quest change</source>
-        <translation type="unfinished"></translation>
+        <translation>1 cambio de misión</translation>
     </message>
     <message numerus="yes">
         <source>%n quest changes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cambio de misión</numerusform>
+            <numerusform>%n cambios de misión</numerusform>
         </translation>
     </message>
     <message>
         <source>1 quest key added</source>
-        <translation type="unfinished"></translation>
+        <translation>1 clave de misión añadida</translation>
     </message>
     <message numerus="yes">
         <source>%n quest keys added</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n clave de misión añadida</numerusform>
+            <numerusform>%n claves de misión añadidas</numerusform>
         </translation>
     </message>
     <message>
         <source>1 quest key removed</source>
-        <translation type="unfinished"></translation>
+        <translation>1 clave de misión eliminada</translation>
     </message>
     <message numerus="yes">
         <source>%n quest keys removed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n clave de misión eliminada</numerusform>
+            <numerusform>%n claves de misión eliminadas</numerusform>
         </translation>
     </message>
     <message>
         <source>experience of 1 character</source>
-        <translation type="unfinished"></translation>
+        <translation>experiencia de 1 personaje</translation>
     </message>
     <message numerus="yes">
         <source>experience of %n characters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>experiencia de %n personaje</numerusform>
+            <numerusform>experiencia de %n personajes</numerusform>
         </translation>
     </message>
     <message>
         <source>gold</source>
-        <translation type="unfinished"></translation>
+        <translation>oro</translation>
     </message>
     <message>
         <source>other data</source>
-        <translation type="unfinished"></translation>
+        <translation>otros datos</translation>
     </message>
     <message>
         <source>nothing changed</source>
-        <translation type="unfinished"></translation>
+        <translation>ningún cambio</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between the parts of the summary of a save&apos;s changes: &quot;2 quest changes, gold&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -234,60 +234,60 @@ Su comando es vdhpromo; &quot;vdhpromo --help&quot; enumera las opciones de la l
     <message>
         <source>Character %1</source>
         <extracomment>%1 is the character&apos;s place in the party, 1 to 4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Personaje %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>%1 is the character&apos;s race, %2 its class, in the game&apos;s own words: &quot;Elf&quot; and &quot;Ranger&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>Codepage</name>
     <message>
         <source>Thai</source>
-        <translation type="unfinished"></translation>
+        <translation>Tailandés</translation>
     </message>
     <message>
         <source>Central European</source>
-        <translation type="unfinished"></translation>
+        <translation>Centroeuropeo</translation>
     </message>
     <message>
         <source>Cyrillic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cirílico</translation>
     </message>
     <message>
         <source>Western</source>
-        <translation type="unfinished"></translation>
+        <translation>Occidental</translation>
     </message>
     <message>
         <source>Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>Griego</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>Turco</translation>
     </message>
     <message>
         <source>Hebrew</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebreo</translation>
     </message>
     <message>
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>Árabe</translation>
     </message>
     <message>
         <source>Baltic</source>
-        <translation type="unfinished"></translation>
+        <translation>Báltico</translation>
     </message>
     <message>
         <source>Vietnamese</source>
-        <translation type="unfinished"></translation>
+        <translation>Vietnamita</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>%1 is the code page&apos;s number, %2 the scripts it writes: &quot;1251 (Cyrillic)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -401,72 +401,72 @@ incorrecta.</translation>
     <message>
         <source>%1: %2 experience, %3</source>
         <extracomment>%1 is a character&apos;s name, %2 its experience points, %3 the quest it is on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 puntos de experiencia, %3</translation>
     </message>
     <message>
         <source>the version in &quot;%1&quot;</source>
         <extracomment>%1 is the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la versión de &quot;%1&quot;</translation>
     </message>
     <message>
         <source>the folder&apos;s last backup, &quot;%1&quot;</source>
         <extracomment>%1 is the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la última copia de seguridad de la carpeta, &quot;%1&quot;</translation>
     </message>
     <message>
         <source>the version replaced at %1</source>
         <extracomment>%1 is the date and time the version was replaced.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la versión reemplazada el %1</translation>
     </message>
     <message>
         <source>1 earlier version</source>
-        <translation type="unfinished"></translation>
+        <translation>1 versión anterior</translation>
     </message>
     <message numerus="yes">
         <source>%n earlier versions</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n versión anterior</numerusform>
+            <numerusform>%n versiones anteriores</numerusform>
         </translation>
     </message>
     <message>
         <source>The previous version is in &quot;%1&quot; beside it.</source>
         <extracomment>%1 is the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La versión anterior está en &quot;%1&quot;, junto a él.</translation>
     </message>
     <message>
         <source>Restored %1 to %2 (%3).</source>
         <extracomment>%1 is the saved game&apos;s file name, %2 the version restored, %3 what changed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se ha restaurado %1 a partir de %2 (%3).</translation>
     </message>
 </context>
 <context>
     <name>EditSession</name>
     <message>
         <source>Click OK to create a backup called &apos;vdhpromo.bak&apos; of the HDR file ONLY (overwriting any existing file with that name) and proceed with save</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en Aceptar para crear una copia de seguridad llamada &apos;vdhpromo.bak&apos; SOLO del archivo HDR (sobrescribiendo cualquier archivo existente con ese nombre) y continuar con el guardado</translation>
     </message>
     <message>
         <source>Nothing will change: the saved game is written back as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>No cambiará nada: la partida guardada se vuelve a escribir tal como está.</translation>
     </message>
     <message>
         <source>This save will change:</source>
-        <translation type="unfinished"></translation>
+        <translation>Este guardado cambiará:</translation>
     </message>
     <message>
         <source>Saved %1 (%2).</source>
         <extracomment>%1 is the saved game&apos;s file name, %2 what changed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se ha guardado %1 (%2).</translation>
     </message>
     <message>
         <source>Click OK to restore %1 of %2. Which saved game it came from is not known. Its party: %3. The loaded party: %4. The current version goes to &apos;%5&apos; and into the earlier versions, so that the restore can be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en Aceptar para restaurar %2 a partir de %1. No se sabe de qué partida guardada procede. Su grupo: %3. El grupo cargado: %4. La versión actual pasa a &apos;%5&apos; y a las versiones anteriores, para que la restauración se pueda deshacer.</translation>
     </message>
     <message>
         <source>Click OK to restore %1 of %2. The current version goes to &apos;%3&apos; and into the earlier versions, so that the restore can be undone.</source>
         <extracomment>%1 is the version, %2 the saved game&apos;s file name, %3 the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en Aceptar para restaurar %2 a partir de %1. La versión actual pasa a &apos;%3&apos; y a las versiones anteriores, para que la restauración se pueda deshacer.</translation>
     </message>
 </context>
 <context>
@@ -474,17 +474,17 @@ incorrecta.</translation>
     <message>
         <source>Loaded %1 from VirtualStore: the copy the game reads.</source>
         <extracomment>%1 is the saved game&apos;s file name, filled in later.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se ha cargado %1 desde VirtualStore: la copia que lee el juego.</translation>
     </message>
     <message>
         <source>Loaded %1. A save goes to the game&apos;s copy in VirtualStore.</source>
         <extracomment>%1 is the saved game&apos;s file name, filled in later.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se ha cargado %1. Al guardar, se escribe en la copia del juego en VirtualStore.</translation>
     </message>
     <message>
         <source>Loaded %1</source>
         <extracomment>%1 is the saved game&apos;s file name, filled in later.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se ha cargado %1</translation>
     </message>
 </context>
 <context>
@@ -741,7 +741,9 @@ Su versión anterior solo está en &quot;%2&quot;: vuelva a cargar el archivo pa
 This file is set to read-only.
 Try again with a different file name.</source>
         <extracomment>%1 is the path of the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Este archivo es de solo lectura.
+Vuelva a intentarlo con otro nombre de archivo.</translation>
     </message>
 </context>
 <context>

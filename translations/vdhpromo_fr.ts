@@ -40,193 +40,193 @@ Sa commande est vdhpromo ; « vdhpromo --help » liste les options de la ligne d
     <message>
         <source>%1 goes onto the %2 quest.</source>
         <extracomment>%1 is a character&apos;s name, %2 a promotion in the game&apos;s words: &quot;Fighter-&gt;Crusader&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 rejoint la quête %2.</translation>
     </message>
     <message>
         <source>%1 comes off the %2 quest: not eligible for it.</source>
         <extracomment>%1 is a character&apos;s name, %2 a promotion in the game&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 quitte la quête %2 : personnage non admissible.</translation>
     </message>
     <message>
         <source>%1 leaves the %2 quest: a character is on one promotion quest at a time.</source>
         <extracomment>%1 is a character&apos;s name, %2 the promotion whose quest it leaves, in the game&apos;s words: the character goes onto another quest.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 quitte la quête %2 : un personnage ne suit qu&apos;une quête de promotion à la fois.</translation>
     </message>
     <message>
         <source>%1 comes off the %2 quest.</source>
         <extracomment>%1 is a character&apos;s name, %2 a promotion in the game&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 quitte la quête %2.</translation>
     </message>
     <message>
         <source>Quest key %1 is removed: the %2 quest no longer counts as turned in.</source>
         <extracomment>%1 is the quest key&apos;s number, %2 a promotion in the game&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La clé de quête %1 est supprimée : la quête %2 ne compte plus comme rendue.</translation>
     </message>
     <message>
         <source>Quest key %1 is removed: an earlier stage of the %2 quest.</source>
         <extracomment>%1 is the quest key&apos;s number, %2 a promotion in the game&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La clé de quête %1 est supprimée : une étape antérieure de la quête %2.</translation>
     </message>
     <message>
         <source>Quest key %1 is removed.</source>
         <extracomment>%1 is the quest key&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La clé de quête %1 est supprimée.</translation>
     </message>
     <message>
         <source>Quest key %1 is added: the %2 quest counts as turned in.</source>
         <extracomment>%1 is the quest key&apos;s number, %2 a promotion in the game&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La clé de quête %1 est ajoutée : la quête %2 compte comme rendue.</translation>
     </message>
     <message>
         <source>Quest key %1 is added: an earlier stage of the %2 quest.</source>
         <extracomment>%1 is the quest key&apos;s number, %2 a promotion in the game&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La clé de quête %1 est ajoutée : une étape antérieure de la quête %2.</translation>
     </message>
     <message>
         <source>Quest key %1 is added.</source>
         <extracomment>%1 is the quest key&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La clé de quête %1 est ajoutée.</translation>
     </message>
     <message>
         <source>The restored version holds another party: %1 (the loaded one: %2).</source>
         <extracomment>%1 is the names of the restored version&apos;s four characters, %2 those of the loaded saved game&apos;s, each list joined by commas.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La version restaurée contient un autre groupe : %1 (groupe chargé : %2).</translation>
     </message>
     <message>
         <source>%1&apos;s name: %2 -&gt; %3.</source>
         <extracomment>%1 is the character&apos;s place (&quot;Character 2&quot;), %2 its name before, %3 after.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nom de %1 : %2 -&gt; %3.</translation>
     </message>
     <message>
         <source>%1&apos;s race and class: %2 -&gt; %3.</source>
         <extracomment>%1 is the character&apos;s place (&quot;Character 2&quot;), %2 its race and class before (&quot;Elf Ranger&quot;), %3 after.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Race et classe de %1 : %2 -&gt; %3.</translation>
     </message>
     <message>
         <source>Other data in the file differs; the file becomes %1 bytes long instead of %2.</source>
         <extracomment>%1 is the file&apos;s length in bytes after the restore, %2 its length before.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;autres données du fichier diffèrent ; le fichier fera %1 octets au lieu de %2.</translation>
     </message>
     <message>
         <source>Other data in the file differs.</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;autres données du fichier diffèrent.</translation>
     </message>
     <message>
         <source>%1&apos;s experience: %2 -&gt; %3 (the largest it holds: the number typed is larger).</source>
         <extracomment>%1 is a character&apos;s name, %2 its experience before, %3 the field&apos;s largest value, which is saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Expérience de %1 : %2 -&gt; %3 (le maximum que le champ peut contenir : le nombre saisi est plus grand).</translation>
     </message>
     <message>
         <source>%1&apos;s experience: %2 -&gt; %3 (the field is empty).</source>
         <extracomment>%1 is a character&apos;s name, %2 its experience before, %3 is 0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Expérience de %1 : %2 -&gt; %3 (le champ est vide).</translation>
     </message>
     <message>
         <source>%1&apos;s experience: %2 -&gt; %3.</source>
         <extracomment>%1 is a character&apos;s name, %2 its experience before, %3 after.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Expérience de %1 : %2 -&gt; %3.</translation>
     </message>
     <message>
         <source>Party gold: %1 -&gt; %2 (the largest it holds: the number typed is larger).</source>
         <extracomment>%1 is the gold before, %2 the field&apos;s largest value, which is saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Or du groupe : %1 -&gt; %2 (le maximum que le champ peut contenir : le nombre saisi est plus grand).</translation>
     </message>
     <message>
         <source>Party gold: %1 -&gt; %2 (the field is empty).</source>
         <extracomment>%1 is the gold before, %2 is 0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Or du groupe : %1 -&gt; %2 (le champ est vide).</translation>
     </message>
     <message>
         <source>Party gold: %1 -&gt; %2.</source>
         <extracomment>%1 is the gold before, %2 after.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Or du groupe : %1 -&gt; %2.</translation>
     </message>
     <message>
         <source>another party</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre groupe</translation>
     </message>
     <message>
         <source>1 name</source>
-        <translation type="unfinished"></translation>
+        <translation>1 nom</translation>
     </message>
     <message numerus="yes">
         <source>%n names</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nom</numerusform>
+            <numerusform>%n noms</numerusform>
         </translation>
     </message>
     <message>
         <source>race and class of 1 character</source>
-        <translation type="unfinished"></translation>
+        <translation>race et classe d&apos;un personnage</translation>
     </message>
     <message numerus="yes">
         <source>race and class of %n characters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>race et classe de %n personnage</numerusform>
+            <numerusform>race et classe de %n personnages</numerusform>
         </translation>
     </message>
     <message>
         <source>1 quest change</source>
-        <translation type="unfinished"></translation>
+        <translation>1 changement de quête</translation>
     </message>
     <message numerus="yes">
         <source>%n quest changes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n changement de quête</numerusform>
+            <numerusform>%n changements de quête</numerusform>
         </translation>
     </message>
     <message>
         <source>1 quest key added</source>
-        <translation type="unfinished"></translation>
+        <translation>1 clé de quête ajoutée</translation>
     </message>
     <message numerus="yes">
         <source>%n quest keys added</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n clé de quête ajoutée</numerusform>
+            <numerusform>%n clés de quête ajoutées</numerusform>
         </translation>
     </message>
     <message>
         <source>1 quest key removed</source>
-        <translation type="unfinished"></translation>
+        <translation>1 clé de quête supprimée</translation>
     </message>
     <message numerus="yes">
         <source>%n quest keys removed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n clé de quête supprimée</numerusform>
+            <numerusform>%n clés de quête supprimées</numerusform>
         </translation>
     </message>
     <message>
         <source>experience of 1 character</source>
-        <translation type="unfinished"></translation>
+        <translation>expérience d&apos;un personnage</translation>
     </message>
     <message numerus="yes">
         <source>experience of %n characters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>expérience de %n personnage</numerusform>
+            <numerusform>expérience de %n personnages</numerusform>
         </translation>
     </message>
     <message>
         <source>gold</source>
-        <translation type="unfinished"></translation>
+        <translation>or</translation>
     </message>
     <message>
         <source>other data</source>
-        <translation type="unfinished"></translation>
+        <translation>autres données</translation>
     </message>
     <message>
         <source>nothing changed</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun changement</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between the parts of the summary of a save&apos;s changes: &quot;2 quest changes, gold&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -234,60 +234,60 @@ Sa commande est vdhpromo ; « vdhpromo --help » liste les options de la ligne d
     <message>
         <source>Character %1</source>
         <extracomment>%1 is the character&apos;s place in the party, 1 to 4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Personnage %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>%1 is the character&apos;s race, %2 its class, in the game&apos;s own words: &quot;Elf&quot; and &quot;Ranger&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>Codepage</name>
     <message>
         <source>Thai</source>
-        <translation type="unfinished"></translation>
+        <translation>Thaï</translation>
     </message>
     <message>
         <source>Central European</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe centrale</translation>
     </message>
     <message>
         <source>Cyrillic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyrillique</translation>
     </message>
     <message>
         <source>Western</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe occidentale</translation>
     </message>
     <message>
         <source>Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>Grec</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>Turc</translation>
     </message>
     <message>
         <source>Hebrew</source>
-        <translation type="unfinished"></translation>
+        <translation>Hébreu</translation>
     </message>
     <message>
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>Arabe</translation>
     </message>
     <message>
         <source>Baltic</source>
-        <translation type="unfinished"></translation>
+        <translation>Balte</translation>
     </message>
     <message>
         <source>Vietnamese</source>
-        <translation type="unfinished"></translation>
+        <translation>Vietnamien</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>%1 is the code page&apos;s number, %2 the scripts it writes: &quot;1251 (Cyrillic)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -401,72 +401,72 @@ incorrecte.</translation>
     <message>
         <source>%1: %2 experience, %3</source>
         <extracomment>%1 is a character&apos;s name, %2 its experience points, %3 the quest it is on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 points d&apos;expérience, %3</translation>
     </message>
     <message>
         <source>the version in &quot;%1&quot;</source>
         <extracomment>%1 is the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la version contenue dans « %1 »</translation>
     </message>
     <message>
         <source>the folder&apos;s last backup, &quot;%1&quot;</source>
         <extracomment>%1 is the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la dernière copie de secours du dossier, « %1 »</translation>
     </message>
     <message>
         <source>the version replaced at %1</source>
         <extracomment>%1 is the date and time the version was replaced.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la version remplacée le %1</translation>
     </message>
     <message>
         <source>1 earlier version</source>
-        <translation type="unfinished"></translation>
+        <translation>1 version antérieure</translation>
     </message>
     <message numerus="yes">
         <source>%n earlier versions</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n version antérieure</numerusform>
+            <numerusform>%n versions antérieures</numerusform>
         </translation>
     </message>
     <message>
         <source>The previous version is in &quot;%1&quot; beside it.</source>
         <extracomment>%1 is the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La version précédente se trouve à côté, dans « %1 ».</translation>
     </message>
     <message>
         <source>Restored %1 to %2 (%3).</source>
         <extracomment>%1 is the saved game&apos;s file name, %2 the version restored, %3 what changed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 restauré à partir de %2 (%3).</translation>
     </message>
 </context>
 <context>
     <name>EditSession</name>
     <message>
         <source>Click OK to create a backup called &apos;vdhpromo.bak&apos; of the HDR file ONLY (overwriting any existing file with that name) and proceed with save</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur OK pour créer une copie de secours nommée « vdhpromo.bak » du fichier HDR UNIQUEMENT (en écrasant tout fichier existant portant ce nom) et poursuivre l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Nothing will change: the saved game is written back as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien ne changera : la sauvegarde est réécrite telle quelle.</translation>
     </message>
     <message>
         <source>This save will change:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet enregistrement modifiera :</translation>
     </message>
     <message>
         <source>Saved %1 (%2).</source>
         <extracomment>%1 is the saved game&apos;s file name, %2 what changed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 enregistré (%2).</translation>
     </message>
     <message>
         <source>Click OK to restore %1 of %2. Which saved game it came from is not known. Its party: %3. The loaded party: %4. The current version goes to &apos;%5&apos; and into the earlier versions, so that the restore can be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur OK pour restaurer %2 à partir de %1. On ne sait pas de quelle sauvegarde elle provient. Son groupe : %3. Le groupe chargé : %4. La version actuelle va dans « %5 » et parmi les versions antérieures, pour que la restauration puisse être annulée.</translation>
     </message>
     <message>
         <source>Click OK to restore %1 of %2. The current version goes to &apos;%3&apos; and into the earlier versions, so that the restore can be undone.</source>
         <extracomment>%1 is the version, %2 the saved game&apos;s file name, %3 the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur OK pour restaurer %2 à partir de %1. La version actuelle va dans « %3 » et parmi les versions antérieures, pour que la restauration puisse être annulée.</translation>
     </message>
 </context>
 <context>
@@ -474,17 +474,17 @@ incorrecte.</translation>
     <message>
         <source>Loaded %1 from VirtualStore: the copy the game reads.</source>
         <extracomment>%1 is the saved game&apos;s file name, filled in later.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 chargé depuis VirtualStore : la copie que lit le jeu.</translation>
     </message>
     <message>
         <source>Loaded %1. A save goes to the game&apos;s copy in VirtualStore.</source>
         <extracomment>%1 is the saved game&apos;s file name, filled in later.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 chargé. Un enregistrement ira dans la copie du jeu, dans VirtualStore.</translation>
     </message>
     <message>
         <source>Loaded %1</source>
         <extracomment>%1 is the saved game&apos;s file name, filled in later.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 chargé</translation>
     </message>
 </context>
 <context>
@@ -624,14 +624,14 @@ Sa version précédente ne se trouve plus que dans « %2 » : rechargez le fichi
         <source>The last save of %1 was interrupted while it wrote the file: it may be torn, neither its previous version nor the saved one.
 &quot;%2&quot; beside it holds the previous version, whole.</source>
         <extracomment>%1 is the path of the saved game&apos;s header file, %2 the backup&apos;s file name.</extracomment>
-        <translation>Le dernier enregistrement de %1 a été interrompu pendant l&apos;écriture du fichier : il est peut-être à moitié écrit : ni sa version précédente, ni la version enregistrée.
+        <translation>Le dernier enregistrement de %1 a été interrompu pendant l&apos;écriture du fichier : il est peut-être à moitié écrit, ni sa version précédente ni la version enregistrée.
 « %2 », à côté, contient la version précédente complète.</translation>
     </message>
     <message>
         <source>The last save of %1 was interrupted while it wrote the file: it may be torn, neither its previous version nor the saved one.
 &quot;%2&quot; no longer holds the previous version, so it cannot be put back. Nothing was changed.</source>
         <extracomment>%1 is the path of the saved game&apos;s header file, %2 the backup&apos;s file name.</extracomment>
-        <translation>Le dernier enregistrement de %1 a été interrompu pendant l&apos;écriture du fichier : il est peut-être à moitié écrit : ni sa version précédente, ni la version enregistrée.
+        <translation>Le dernier enregistrement de %1 a été interrompu pendant l&apos;écriture du fichier : il est peut-être à moitié écrit, ni sa version précédente ni la version enregistrée.
 « %2 » ne contient plus la version précédente, elle ne peut donc pas être remise en place. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
@@ -741,7 +741,9 @@ Sa version précédente ne se trouve plus que dans « %2 » : rechargez le fichi
 This file is set to read-only.
 Try again with a different file name.</source>
         <extracomment>%1 is the path of the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Ce fichier est en lecture seule.
+Réessayez avec un autre nom de fichier.</translation>
     </message>
 </context>
 <context>

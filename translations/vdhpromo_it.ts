@@ -40,193 +40,193 @@ Il suo comando è vdhpromo; &quot;vdhpromo --help&quot; elenca le opzioni della 
     <message>
         <source>%1 goes onto the %2 quest.</source>
         <extracomment>%1 is a character&apos;s name, %2 a promotion in the game&apos;s words: &quot;Fighter-&gt;Crusader&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 entra nella missione %2.</translation>
     </message>
     <message>
         <source>%1 comes off the %2 quest: not eligible for it.</source>
         <extracomment>%1 is a character&apos;s name, %2 a promotion in the game&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 esce dalla missione %2: non ha i requisiti.</translation>
     </message>
     <message>
         <source>%1 leaves the %2 quest: a character is on one promotion quest at a time.</source>
         <extracomment>%1 is a character&apos;s name, %2 the promotion whose quest it leaves, in the game&apos;s words: the character goes onto another quest.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 lascia la missione %2: un personaggio può essere in una sola missione di promozione alla volta.</translation>
     </message>
     <message>
         <source>%1 comes off the %2 quest.</source>
         <extracomment>%1 is a character&apos;s name, %2 a promotion in the game&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 esce dalla missione %2.</translation>
     </message>
     <message>
         <source>Quest key %1 is removed: the %2 quest no longer counts as turned in.</source>
         <extracomment>%1 is the quest key&apos;s number, %2 a promotion in the game&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La chiave di missione %1 viene rimossa: la missione %2 non risulta più consegnata.</translation>
     </message>
     <message>
         <source>Quest key %1 is removed: an earlier stage of the %2 quest.</source>
         <extracomment>%1 is the quest key&apos;s number, %2 a promotion in the game&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La chiave di missione %1 viene rimossa: una fase precedente della missione %2.</translation>
     </message>
     <message>
         <source>Quest key %1 is removed.</source>
         <extracomment>%1 is the quest key&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La chiave di missione %1 viene rimossa.</translation>
     </message>
     <message>
         <source>Quest key %1 is added: the %2 quest counts as turned in.</source>
         <extracomment>%1 is the quest key&apos;s number, %2 a promotion in the game&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La chiave di missione %1 viene aggiunta: la missione %2 risulta consegnata.</translation>
     </message>
     <message>
         <source>Quest key %1 is added: an earlier stage of the %2 quest.</source>
         <extracomment>%1 is the quest key&apos;s number, %2 a promotion in the game&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La chiave di missione %1 viene aggiunta: una fase precedente della missione %2.</translation>
     </message>
     <message>
         <source>Quest key %1 is added.</source>
         <extracomment>%1 is the quest key&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La chiave di missione %1 viene aggiunta.</translation>
     </message>
     <message>
         <source>The restored version holds another party: %1 (the loaded one: %2).</source>
         <extracomment>%1 is the names of the restored version&apos;s four characters, %2 those of the loaded saved game&apos;s, each list joined by commas.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La versione ripristinata contiene un altro gruppo: %1 (quello caricato: %2).</translation>
     </message>
     <message>
         <source>%1&apos;s name: %2 -&gt; %3.</source>
         <extracomment>%1 is the character&apos;s place (&quot;Character 2&quot;), %2 its name before, %3 after.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nome di %1: %2 -&gt; %3.</translation>
     </message>
     <message>
         <source>%1&apos;s race and class: %2 -&gt; %3.</source>
         <extracomment>%1 is the character&apos;s place (&quot;Character 2&quot;), %2 its race and class before (&quot;Elf Ranger&quot;), %3 after.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Razza e classe di %1: %2 -&gt; %3.</translation>
     </message>
     <message>
         <source>Other data in the file differs; the file becomes %1 bytes long instead of %2.</source>
         <extracomment>%1 is the file&apos;s length in bytes after the restore, %2 its length before.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Altri dati nel file sono diversi; il file diventa lungo %1 byte invece di %2.</translation>
     </message>
     <message>
         <source>Other data in the file differs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri dati nel file sono diversi.</translation>
     </message>
     <message>
         <source>%1&apos;s experience: %2 -&gt; %3 (the largest it holds: the number typed is larger).</source>
         <extracomment>%1 is a character&apos;s name, %2 its experience before, %3 the field&apos;s largest value, which is saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esperienza di %1: %2 -&gt; %3 (il massimo che il campo può contenere: il numero inserito è più grande).</translation>
     </message>
     <message>
         <source>%1&apos;s experience: %2 -&gt; %3 (the field is empty).</source>
         <extracomment>%1 is a character&apos;s name, %2 its experience before, %3 is 0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esperienza di %1: %2 -&gt; %3 (il campo è vuoto).</translation>
     </message>
     <message>
         <source>%1&apos;s experience: %2 -&gt; %3.</source>
         <extracomment>%1 is a character&apos;s name, %2 its experience before, %3 after.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esperienza di %1: %2 -&gt; %3.</translation>
     </message>
     <message>
         <source>Party gold: %1 -&gt; %2 (the largest it holds: the number typed is larger).</source>
         <extracomment>%1 is the gold before, %2 the field&apos;s largest value, which is saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oro del gruppo: %1 -&gt; %2 (il massimo che il campo può contenere: il numero inserito è più grande).</translation>
     </message>
     <message>
         <source>Party gold: %1 -&gt; %2 (the field is empty).</source>
         <extracomment>%1 is the gold before, %2 is 0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oro del gruppo: %1 -&gt; %2 (il campo è vuoto).</translation>
     </message>
     <message>
         <source>Party gold: %1 -&gt; %2.</source>
         <extracomment>%1 is the gold before, %2 after.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oro del gruppo: %1 -&gt; %2.</translation>
     </message>
     <message>
         <source>another party</source>
-        <translation type="unfinished"></translation>
+        <translation>un altro gruppo</translation>
     </message>
     <message>
         <source>1 name</source>
-        <translation type="unfinished"></translation>
+        <translation>1 nome</translation>
     </message>
     <message numerus="yes">
         <source>%n names</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nome</numerusform>
+            <numerusform>%n nomi</numerusform>
         </translation>
     </message>
     <message>
         <source>race and class of 1 character</source>
-        <translation type="unfinished"></translation>
+        <translation>razza e classe di 1 personaggio</translation>
     </message>
     <message numerus="yes">
         <source>race and class of %n characters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>razza e classe di %n personaggio</numerusform>
+            <numerusform>razza e classe di %n personaggi</numerusform>
         </translation>
     </message>
     <message>
         <source>1 quest change</source>
-        <translation type="unfinished"></translation>
+        <translation>1 modifica alle missioni</translation>
     </message>
     <message numerus="yes">
         <source>%n quest changes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n modifica alle missioni</numerusform>
+            <numerusform>%n modifiche alle missioni</numerusform>
         </translation>
     </message>
     <message>
         <source>1 quest key added</source>
-        <translation type="unfinished"></translation>
+        <translation>1 chiave di missione aggiunta</translation>
     </message>
     <message numerus="yes">
         <source>%n quest keys added</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n chiave di missione aggiunta</numerusform>
+            <numerusform>%n chiavi di missione aggiunte</numerusform>
         </translation>
     </message>
     <message>
         <source>1 quest key removed</source>
-        <translation type="unfinished"></translation>
+        <translation>1 chiave di missione rimossa</translation>
     </message>
     <message numerus="yes">
         <source>%n quest keys removed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n chiave di missione rimossa</numerusform>
+            <numerusform>%n chiavi di missione rimosse</numerusform>
         </translation>
     </message>
     <message>
         <source>experience of 1 character</source>
-        <translation type="unfinished"></translation>
+        <translation>esperienza di 1 personaggio</translation>
     </message>
     <message numerus="yes">
         <source>experience of %n characters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>esperienza di %n personaggio</numerusform>
+            <numerusform>esperienza di %n personaggi</numerusform>
         </translation>
     </message>
     <message>
         <source>gold</source>
-        <translation type="unfinished"></translation>
+        <translation>oro</translation>
     </message>
     <message>
         <source>other data</source>
-        <translation type="unfinished"></translation>
+        <translation>altri dati</translation>
     </message>
     <message>
         <source>nothing changed</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna modifica</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between the parts of the summary of a save&apos;s changes: &quot;2 quest changes, gold&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -234,60 +234,60 @@ Il suo comando è vdhpromo; &quot;vdhpromo --help&quot; elenca le opzioni della 
     <message>
         <source>Character %1</source>
         <extracomment>%1 is the character&apos;s place in the party, 1 to 4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Personaggio %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>%1 is the character&apos;s race, %2 its class, in the game&apos;s own words: &quot;Elf&quot; and &quot;Ranger&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>Codepage</name>
     <message>
         <source>Thai</source>
-        <translation type="unfinished"></translation>
+        <translation>Thailandese</translation>
     </message>
     <message>
         <source>Central European</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa centrale</translation>
     </message>
     <message>
         <source>Cyrillic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cirillico</translation>
     </message>
     <message>
         <source>Western</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa occidentale</translation>
     </message>
     <message>
         <source>Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>Greco</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>Turco</translation>
     </message>
     <message>
         <source>Hebrew</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebraico</translation>
     </message>
     <message>
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>Arabo</translation>
     </message>
     <message>
         <source>Baltic</source>
-        <translation type="unfinished"></translation>
+        <translation>Baltico</translation>
     </message>
     <message>
         <source>Vietnamese</source>
-        <translation type="unfinished"></translation>
+        <translation>Vietnamita</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>%1 is the code page&apos;s number, %2 the scripts it writes: &quot;1251 (Cyrillic)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -401,72 +401,72 @@ errata.</translation>
     <message>
         <source>%1: %2 experience, %3</source>
         <extracomment>%1 is a character&apos;s name, %2 its experience points, %3 the quest it is on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 punti esperienza, %3</translation>
     </message>
     <message>
         <source>the version in &quot;%1&quot;</source>
         <extracomment>%1 is the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la versione in &quot;%1&quot;</translation>
     </message>
     <message>
         <source>the folder&apos;s last backup, &quot;%1&quot;</source>
         <extracomment>%1 is the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;ultima copia di backup della cartella, &quot;%1&quot;</translation>
     </message>
     <message>
         <source>the version replaced at %1</source>
         <extracomment>%1 is the date and time the version was replaced.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la versione sostituita il %1</translation>
     </message>
     <message>
         <source>1 earlier version</source>
-        <translation type="unfinished"></translation>
+        <translation>1 versione precedente</translation>
     </message>
     <message numerus="yes">
         <source>%n earlier versions</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n versione precedente</numerusform>
+            <numerusform>%n versioni precedenti</numerusform>
         </translation>
     </message>
     <message>
         <source>The previous version is in &quot;%1&quot; beside it.</source>
         <extracomment>%1 is the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La versione precedente si trova accanto, in &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Restored %1 to %2 (%3).</source>
         <extracomment>%1 is the saved game&apos;s file name, %2 the version restored, %3 what changed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ripristinato %1 con %2 (%3).</translation>
     </message>
 </context>
 <context>
     <name>EditSession</name>
     <message>
         <source>Click OK to create a backup called &apos;vdhpromo.bak&apos; of the HDR file ONLY (overwriting any existing file with that name) and proceed with save</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic su OK per creare una copia di backup chiamata &apos;vdhpromo.bak&apos; SOLO del file HDR (sovrascrivendo un eventuale file esistente con quel nome) e procedere con il salvataggio</translation>
     </message>
     <message>
         <source>Nothing will change: the saved game is written back as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non cambierà nulla: il salvataggio viene riscritto così com&apos;è.</translation>
     </message>
     <message>
         <source>This save will change:</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo salvataggio modificherà:</translation>
     </message>
     <message>
         <source>Saved %1 (%2).</source>
         <extracomment>%1 is the saved game&apos;s file name, %2 what changed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salvato %1 (%2).</translation>
     </message>
     <message>
         <source>Click OK to restore %1 of %2. Which saved game it came from is not known. Its party: %3. The loaded party: %4. The current version goes to &apos;%5&apos; and into the earlier versions, so that the restore can be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic su OK per ripristinare %2 con %1. Non si sa da quale salvataggio provenga. Il suo gruppo: %3. Il gruppo caricato: %4. La versione attuale va in &apos;%5&apos; e tra le versioni precedenti, così che il ripristino possa essere annullato.</translation>
     </message>
     <message>
         <source>Click OK to restore %1 of %2. The current version goes to &apos;%3&apos; and into the earlier versions, so that the restore can be undone.</source>
         <extracomment>%1 is the version, %2 the saved game&apos;s file name, %3 the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic su OK per ripristinare %2 con %1. La versione attuale va in &apos;%3&apos; e tra le versioni precedenti, così che il ripristino possa essere annullato.</translation>
     </message>
 </context>
 <context>
@@ -474,17 +474,17 @@ errata.</translation>
     <message>
         <source>Loaded %1 from VirtualStore: the copy the game reads.</source>
         <extracomment>%1 is the saved game&apos;s file name, filled in later.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Caricato %1 da VirtualStore: la copia che legge il gioco.</translation>
     </message>
     <message>
         <source>Loaded %1. A save goes to the game&apos;s copy in VirtualStore.</source>
         <extracomment>%1 is the saved game&apos;s file name, filled in later.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Caricato %1. Il salvataggio andrà nella copia del gioco in VirtualStore.</translation>
     </message>
     <message>
         <source>Loaded %1</source>
         <extracomment>%1 is the saved game&apos;s file name, filled in later.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Caricato %1</translation>
     </message>
 </context>
 <context>
@@ -741,7 +741,9 @@ La sua versione precedente si trova solo in &quot;%2&quot;: caricare di nuovo il
 This file is set to read-only.
 Try again with a different file name.</source>
         <extracomment>%1 is the path of the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Questo file è di sola lettura.
+Riprovare con un nome di file diverso.</translation>
     </message>
 </context>
 <context>
