@@ -40,199 +40,199 @@ Its command is vdhpromo; &quot;vdhpromo --help&quot; lists the command line&apos
     <message>
         <source>%1 goes onto the %2 quest.</source>
         <extracomment>%1 is a character&apos;s name, %2 a promotion in the game&apos;s words: &quot;Fighter-&gt;Crusader&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 добавляется в квест %2.</translation>
     </message>
     <message>
         <source>%1 comes off the %2 quest: not eligible for it.</source>
         <extracomment>%1 is a character&apos;s name, %2 a promotion in the game&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 убирается из квеста %2: этот квест персонажу недоступен.</translation>
     </message>
     <message>
         <source>%1 leaves the %2 quest: a character is on one promotion quest at a time.</source>
         <extracomment>%1 is a character&apos;s name, %2 the promotion whose quest it leaves, in the game&apos;s words: the character goes onto another quest.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 покидает квест %2: персонаж может быть только на одном квесте повышения одновременно.</translation>
     </message>
     <message>
         <source>%1 comes off the %2 quest.</source>
         <extracomment>%1 is a character&apos;s name, %2 a promotion in the game&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 убирается из квеста %2.</translation>
     </message>
     <message>
         <source>Quest key %1 is removed: the %2 quest no longer counts as turned in.</source>
         <extracomment>%1 is the quest key&apos;s number, %2 a promotion in the game&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ключ квеста %1 удаляется: квест %2 больше не считается сданным.</translation>
     </message>
     <message>
         <source>Quest key %1 is removed: an earlier stage of the %2 quest.</source>
         <extracomment>%1 is the quest key&apos;s number, %2 a promotion in the game&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ключ квеста %1 удаляется: это более ранний этап квеста %2.</translation>
     </message>
     <message>
         <source>Quest key %1 is removed.</source>
         <extracomment>%1 is the quest key&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ключ квеста %1 удаляется.</translation>
     </message>
     <message>
         <source>Quest key %1 is added: the %2 quest counts as turned in.</source>
         <extracomment>%1 is the quest key&apos;s number, %2 a promotion in the game&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ключ квеста %1 добавляется: квест %2 считается сданным.</translation>
     </message>
     <message>
         <source>Quest key %1 is added: an earlier stage of the %2 quest.</source>
         <extracomment>%1 is the quest key&apos;s number, %2 a promotion in the game&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ключ квеста %1 добавляется: это более ранний этап квеста %2.</translation>
     </message>
     <message>
         <source>Quest key %1 is added.</source>
         <extracomment>%1 is the quest key&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ключ квеста %1 добавляется.</translation>
     </message>
     <message>
         <source>The restored version holds another party: %1 (the loaded one: %2).</source>
         <extracomment>%1 is the names of the restored version&apos;s four characters, %2 those of the loaded saved game&apos;s, each list joined by commas.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>В восстанавливаемой версии другой отряд: %1 (в загруженной игре: %2).</translation>
     </message>
     <message>
         <source>%1&apos;s name: %2 -&gt; %3.</source>
         <extracomment>%1 is the character&apos;s place (&quot;Character 2&quot;), %2 its name before, %3 after.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: имя %2 -&gt; %3.</translation>
     </message>
     <message>
         <source>%1&apos;s race and class: %2 -&gt; %3.</source>
         <extracomment>%1 is the character&apos;s place (&quot;Character 2&quot;), %2 its race and class before (&quot;Elf Ranger&quot;), %3 after.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: раса и класс %2 -&gt; %3.</translation>
     </message>
     <message>
         <source>Other data in the file differs; the file becomes %1 bytes long instead of %2.</source>
         <extracomment>%1 is the file&apos;s length in bytes after the restore, %2 its length before.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Другие данные в файле отличаются; размер файла станет %1 байт вместо %2.</translation>
     </message>
     <message>
         <source>Other data in the file differs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Другие данные в файле отличаются.</translation>
     </message>
     <message>
         <source>%1&apos;s experience: %2 -&gt; %3 (the largest it holds: the number typed is larger).</source>
         <extracomment>%1 is a character&apos;s name, %2 its experience before, %3 the field&apos;s largest value, which is saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: опыт %2 -&gt; %3 (наибольшее возможное значение: введённое число больше).</translation>
     </message>
     <message>
         <source>%1&apos;s experience: %2 -&gt; %3 (the field is empty).</source>
         <extracomment>%1 is a character&apos;s name, %2 its experience before, %3 is 0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: опыт %2 -&gt; %3 (поле пустое).</translation>
     </message>
     <message>
         <source>%1&apos;s experience: %2 -&gt; %3.</source>
         <extracomment>%1 is a character&apos;s name, %2 its experience before, %3 after.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: опыт %2 -&gt; %3.</translation>
     </message>
     <message>
         <source>Party gold: %1 -&gt; %2 (the largest it holds: the number typed is larger).</source>
         <extracomment>%1 is the gold before, %2 the field&apos;s largest value, which is saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Золото отряда: %1 -&gt; %2 (наибольшее возможное значение: введённое число больше).</translation>
     </message>
     <message>
         <source>Party gold: %1 -&gt; %2 (the field is empty).</source>
         <extracomment>%1 is the gold before, %2 is 0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Золото отряда: %1 -&gt; %2 (поле пустое).</translation>
     </message>
     <message>
         <source>Party gold: %1 -&gt; %2.</source>
         <extracomment>%1 is the gold before, %2 after.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Золото отряда: %1 -&gt; %2.</translation>
     </message>
     <message>
         <source>another party</source>
-        <translation type="unfinished"></translation>
+        <translation>другой отряд</translation>
     </message>
     <message>
         <source>1 name</source>
-        <translation type="unfinished"></translation>
+        <translation>1 имя</translation>
     </message>
     <message numerus="yes">
         <source>%n names</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n имя</numerusform>
+            <numerusform>%n имени</numerusform>
+            <numerusform>%n имён</numerusform>
         </translation>
     </message>
     <message>
         <source>race and class of 1 character</source>
-        <translation type="unfinished"></translation>
+        <translation>раса и класс 1 персонажа</translation>
     </message>
     <message numerus="yes">
         <source>race and class of %n characters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>раса и класс %n персонажа</numerusform>
+            <numerusform>раса и класс %n персонажей</numerusform>
+            <numerusform>раса и класс %n персонажей</numerusform>
         </translation>
     </message>
     <message>
         <source>1 quest change</source>
-        <translation type="unfinished"></translation>
+        <translation>1 изменение квестов</translation>
     </message>
     <message numerus="yes">
         <source>%n quest changes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n изменение квестов</numerusform>
+            <numerusform>%n изменения квестов</numerusform>
+            <numerusform>%n изменений квестов</numerusform>
         </translation>
     </message>
     <message>
         <source>1 quest key added</source>
-        <translation type="unfinished"></translation>
+        <translation>добавлен 1 ключ квеста</translation>
     </message>
     <message numerus="yes">
         <source>%n quest keys added</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>добавлен %n ключ квеста</numerusform>
+            <numerusform>добавлено %n ключа квестов</numerusform>
+            <numerusform>добавлено %n ключей квестов</numerusform>
         </translation>
     </message>
     <message>
         <source>1 quest key removed</source>
-        <translation type="unfinished"></translation>
+        <translation>удалён 1 ключ квеста</translation>
     </message>
     <message numerus="yes">
         <source>%n quest keys removed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>удалён %n ключ квеста</numerusform>
+            <numerusform>удалено %n ключа квестов</numerusform>
+            <numerusform>удалено %n ключей квестов</numerusform>
         </translation>
     </message>
     <message>
         <source>experience of 1 character</source>
-        <translation type="unfinished"></translation>
+        <translation>опыт 1 персонажа</translation>
     </message>
     <message numerus="yes">
         <source>experience of %n characters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>опыт %n персонажа</numerusform>
+            <numerusform>опыт %n персонажей</numerusform>
+            <numerusform>опыт %n персонажей</numerusform>
         </translation>
     </message>
     <message>
         <source>gold</source>
-        <translation type="unfinished"></translation>
+        <translation>золото</translation>
     </message>
     <message>
         <source>other data</source>
-        <translation type="unfinished"></translation>
+        <translation>другие данные</translation>
     </message>
     <message>
         <source>nothing changed</source>
-        <translation type="unfinished"></translation>
+        <translation>ничего не изменилось</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between the parts of the summary of a save&apos;s changes: &quot;2 quest changes, gold&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -240,60 +240,60 @@ Its command is vdhpromo; &quot;vdhpromo --help&quot; lists the command line&apos
     <message>
         <source>Character %1</source>
         <extracomment>%1 is the character&apos;s place in the party, 1 to 4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Персонаж %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>%1 is the character&apos;s race, %2 its class, in the game&apos;s own words: &quot;Elf&quot; and &quot;Ranger&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>Codepage</name>
     <message>
         <source>Thai</source>
-        <translation type="unfinished"></translation>
+        <translation>тайская</translation>
     </message>
     <message>
         <source>Central European</source>
-        <translation type="unfinished"></translation>
+        <translation>центральноевропейская</translation>
     </message>
     <message>
         <source>Cyrillic</source>
-        <translation type="unfinished"></translation>
+        <translation>кириллица</translation>
     </message>
     <message>
         <source>Western</source>
-        <translation type="unfinished"></translation>
+        <translation>западноевропейская</translation>
     </message>
     <message>
         <source>Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>греческая</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>турецкая</translation>
     </message>
     <message>
         <source>Hebrew</source>
-        <translation type="unfinished"></translation>
+        <translation>иврит</translation>
     </message>
     <message>
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>арабская</translation>
     </message>
     <message>
         <source>Baltic</source>
-        <translation type="unfinished"></translation>
+        <translation>балтийская</translation>
     </message>
     <message>
         <source>Vietnamese</source>
-        <translation type="unfinished"></translation>
+        <translation>вьетнамская</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>%1 is the code page&apos;s number, %2 the scripts it writes: &quot;1251 (Cyrillic)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -405,73 +405,73 @@ Exit status: 0 done, 1 the command failed, 2 the command line is wrong.</source>
     <message>
         <source>%1: %2 experience, %3</source>
         <extracomment>%1 is a character&apos;s name, %2 its experience points, %3 the quest it is on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: опыт %2, %3</translation>
     </message>
     <message>
         <source>the version in &quot;%1&quot;</source>
         <extracomment>%1 is the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>версия из «%1»</translation>
     </message>
     <message>
         <source>the folder&apos;s last backup, &quot;%1&quot;</source>
         <extracomment>%1 is the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>последняя резервная копия папки, «%1»</translation>
     </message>
     <message>
         <source>the version replaced at %1</source>
         <extracomment>%1 is the date and time the version was replaced.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>версия, заменённая %1</translation>
     </message>
     <message>
         <source>1 earlier version</source>
-        <translation type="unfinished"></translation>
+        <translation>1 прежняя версия</translation>
     </message>
     <message numerus="yes">
         <source>%n earlier versions</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n прежняя версия</numerusform>
+            <numerusform>%n прежние версии</numerusform>
+            <numerusform>%n прежних версий</numerusform>
         </translation>
     </message>
     <message>
         <source>The previous version is in &quot;%1&quot; beside it.</source>
         <extracomment>%1 is the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущая версия — в «%1» рядом с ним.</translation>
     </message>
     <message>
         <source>Restored %1 to %2 (%3).</source>
         <extracomment>%1 is the saved game&apos;s file name, %2 the version restored, %3 what changed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 восстановлен: %2 (%3).</translation>
     </message>
 </context>
 <context>
     <name>EditSession</name>
     <message>
         <source>Click OK to create a backup called &apos;vdhpromo.bak&apos; of the HDR file ONLY (overwriting any existing file with that name) and proceed with save</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите OK, чтобы создать резервную копию «vdhpromo.bak» ТОЛЬКО файла HDR (существующий файл с таким именем будет перезаписан) и продолжить сохранение</translation>
     </message>
     <message>
         <source>Nothing will change: the saved game is written back as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не изменится: сохранённая игра будет записана как есть.</translation>
     </message>
     <message>
         <source>This save will change:</source>
-        <translation type="unfinished"></translation>
+        <translation>При сохранении изменится следующее:</translation>
     </message>
     <message>
         <source>Saved %1 (%2).</source>
         <extracomment>%1 is the saved game&apos;s file name, %2 what changed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 сохранён (%2).</translation>
     </message>
     <message>
         <source>Click OK to restore %1 of %2. Which saved game it came from is not known. Its party: %3. The loaded party: %4. The current version goes to &apos;%5&apos; and into the earlier versions, so that the restore can be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите OK, и в файле %2 будет восстановлена %1. Неизвестно, из какой сохранённой игры она сделана. Её отряд: %3. Загруженный отряд: %4. Текущая версия будет помещена в «%5» и в прежние версии, чтобы восстановление можно было отменить.</translation>
     </message>
     <message>
         <source>Click OK to restore %1 of %2. The current version goes to &apos;%3&apos; and into the earlier versions, so that the restore can be undone.</source>
         <extracomment>%1 is the version, %2 the saved game&apos;s file name, %3 the backup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите OK, и в файле %2 будет восстановлена %1. Текущая версия будет помещена в «%3» и в прежние версии, чтобы восстановление можно было отменить.</translation>
     </message>
 </context>
 <context>
@@ -479,17 +479,17 @@ Exit status: 0 done, 1 the command failed, 2 the command line is wrong.</source>
     <message>
         <source>Loaded %1 from VirtualStore: the copy the game reads.</source>
         <extracomment>%1 is the saved game&apos;s file name, filled in later.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 загружен из VirtualStore: эту копию читает игра.</translation>
     </message>
     <message>
         <source>Loaded %1. A save goes to the game&apos;s copy in VirtualStore.</source>
         <extracomment>%1 is the saved game&apos;s file name, filled in later.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 загружен. Сохранение попадёт в копию в VirtualStore, которую читает игра.</translation>
     </message>
     <message>
         <source>Loaded %1</source>
         <extracomment>%1 is the saved game&apos;s file name, filled in later.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Загружен файл %1</translation>
     </message>
 </context>
 <context>
@@ -747,7 +747,9 @@ Its previous version is only in &quot;%2&quot;: load it again to put that back f
 This file is set to read-only.
 Try again with a different file name.</source>
         <extracomment>%1 is the path of the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Этот файл доступен только для чтения.
+Попробуйте ещё раз с другим именем файла.</translation>
     </message>
 </context>
 <context>
