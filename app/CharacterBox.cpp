@@ -123,6 +123,9 @@ void CharacterBox::Retranslate(const CharacterDisplay& display, unsigned codePag
     SetCaption(classLabel_, display.raceAndClass);
     SetCaption(questLabel_, display.quest);
     ShowName(codePage);
+    for (std::size_t i = 0; i < choices_.size(); ++i) {
+        choiceList_->setItemText(static_cast<int>(i), ChoiceItemText(choices_[i]));
+    }
 }
 
 void CharacterBox::ShowName(unsigned codePage) {
@@ -144,6 +147,7 @@ void CharacterBox::ShowExperienceEdit() {
 
 void CharacterBox::ShowQuestChoices(const ChoiceList& choices) {
     choiceList_->clear();
+    choices_ = choices.items;
     for (const ChoiceItem item : choices.items) {
         choiceList_->addItem(ChoiceItemText(item));
     }

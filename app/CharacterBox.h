@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "CharacterDisplay.h"
 #include "Promotion.h"
@@ -66,6 +67,8 @@ class CharacterBox final : public QGroupBox {
     QLabel* choiceListName_ = nullptr;
     std::string name_;    // the stored bytes
     QString experience_;  // as loaded
+    std::vector<ChoiceItem>
+        choices_;  // what the quest list offers, worded anew on a language change
 };
 
 }  // namespace vdhpromo

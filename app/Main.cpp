@@ -155,12 +155,12 @@ void TMainForm::changeEvent(QEvent* event) {
     }
     // The form's own texts come back from the form; what the window wrote over them comes back
     // from what it shows.
-    const QString warning = ui_->Step3WarningLabel->text();
     const QString gold = ui_->Step4GoldLabel->text();
     const int promotion = ui_->Step2ComboBox->currentIndex();
     ui_->retranslateUi(this);
     ui_->Step2ComboBox->setCurrentIndex(promotion);
-    SetCaption(ui_->Step3WarningLabel, warning);
+    SetCaption(ui_->Step3WarningLabel,
+               shownQuest_ ? QuestStatusText(shownQuest_->first, shownQuest_->second) : QString());
     SetCaption(ui_->Step4GoldLabel, gold);
     RetranslateWindow();
     if (session_.IsLoaded()) {
@@ -327,6 +327,7 @@ void TMainForm::ShowLoaded(const SavegameState& loaded, const QuestMembership& m
     ui_->Step2ComboBox->setCurrentIndex(0);
     ui_->Step2Button->setEnabled(true);
     SetCaption(ui_->Step3WarningLabel, QString());
+    shownQuest_.reset();
     ui_->Step4Edit->setEnabled(false);
     ui_->Step5Button->setEnabled(false);
 }
@@ -340,6 +341,7 @@ void TMainForm::ResetToEmpty() {
     ui_->Step2ComboBox->setEnabled(false);
     ui_->Step2Button->setEnabled(false);
     SetCaption(ui_->Step3WarningLabel, QString());
+    shownQuest_.reset();
     ui_->Step4Edit->setEnabled(false);
     ui_->Step5Button->setEnabled(false);
     SetCaption(ui_->Step4GoldLabel, QString());
@@ -367,6 +369,7 @@ void TMainForm::Step2ButtonClick() {
         for (std::size_t c = 0; c < characters_.size(); ++c) {
             characters_[c]->ShowQuestChoices(selection.choices[c]);
         }
+        shownQuest_.emplace(row, selection.state);
         SetCaption(ui_->Step3WarningLabel, QuestStatusText(row, selection.state));
     }
     ui_->Step2ComboBox->setEnabled(false);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "CodePageChoice.h"
 #include "EarlierVersions.h"
@@ -135,6 +136,9 @@ class TMainForm : public QWidget {
     EditSession session_;
     QString openDialogInitialDir_;
     QStringList selectedInputs_;  // Inputs() right after Select Promotion; empty: nothing to save
+    // The selected promotion row and its quest's state, which Step 3's warning words; none
+    // while no promotion row is selected.
+    std::optional<std::pair<int, QuestState>> shownQuest_;
     QAction* aboutAction_ = nullptr;
     LanguageChoice* languages_ = nullptr;
     std::optional<FormScale> scale_;

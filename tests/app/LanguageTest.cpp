@@ -95,6 +95,16 @@ class LanguageTest : public WindowFixture {
         Select(3);
         const QString gold = Get<QLabel>("Step4GoldLabel")->text();
         QVERIFY(!gold.isEmpty());
+        auto* warning = Get<QLabel>("Step3WarningLabel");
+        const QString englishWarning = warning->text();
+        QVERIFY(!englishWarning.isEmpty());
+        auto* choices = Get<QComboBox>("Character1ComboBox");
+        QVERIFY(choices->count() > 0);
+        const int choice = choices->currentIndex();
+        QStringList offered;
+        for (int i = 0; i < choices->count(); ++i) {
+            offered << choices->itemText(i);
+        }
         MarkingTranslator marking;
         QCoreApplication::installTranslator(&marking);
         DeliverLanguageChange();
@@ -116,8 +126,19 @@ class LanguageTest : public WindowFixture {
         QCOMPARE(Get<QLabel>("Step4GoldLabel")->text(), gold);
         QCOMPARE(Get<QLabel>("Step4GoldLabel")->accessibleName(),
                  "[Current party gold: " + gold + "]");
+        // The selected quest's warning and the choices offered, worded again; the choice stays.
+        QVERIFY2(warning->text().startsWith('[') && warning->text().endsWith(']'),
+                 qPrintable(warning->text()));
+        QCOMPARE(choices->currentIndex(), choice);
+        for (int i = 0; i < choices->count(); ++i) {
+            QCOMPARE(choices->itemText(i), "[" + offered[i] + "]");
+        }
         QCoreApplication::removeTranslator(&marking);
         DeliverLanguageChange();
+        QCOMPARE(warning->text(), englishWarning);
+        for (int i = 0; i < choices->count(); ++i) {
+            QCOMPARE(choices->itemText(i), offered[i]);
+        }
         QCOMPARE(form_->windowTitle(), EnglishTitle);
         QCOMPARE(Get<QPushButton>("Step1Button")->text(), QStringLiteral("Load HDR File"));
         QCOMPARE(Get<QLabel>("Character2ExperienceLabel")->text(),
