@@ -249,22 +249,25 @@ EditSession::PreparedSave EditSession::PrepareRestore(const EarlierVersion& vers
         return {Unreadable(state_.headerPath, codePage), {}, {}, {}};
     }
     const QString fileName = QFileInfo(loadedPath_).fileName();
-    const QString restore =
-        version.place == VersionPlace::UnknownBackup
-            //: %1 is the version, %2 the saved game's file name, %3 and %4 the names of the
-            //: version's party and of the loaded one, %5 the backup's file name.
-            ? SessionText::tr(
-                  "Click OK to restore %1 of %2. Which saved game it came from is "
-                  "not known. Its party: %3. The loaded party: %4. The current "
-                  "version goes to '%5' and into the earlier versions, so that the "
-                  "restore can be undone.")
-                  .arg(VersionName(version), fileName, PartyText(version),
-                       LoadedParty(state_, membership_, codePage), BackupName())
-            //: %1 is the version, %2 the saved game's file name, %3 the backup's file name.
-            : SessionText::tr(
-                  "Click OK to restore %1 of %2. The current version goes to '%3' "
-                  "and into the earlier versions, so that the restore can be undone.")
-                  .arg(VersionName(version), fileName, BackupName());
+    QString restore;
+    if (version.place == VersionPlace::UnknownBackup) {
+        //: %1 is the version, %2 the saved game's file name, %3 and %4 the names of the
+        //: version's party and of the loaded one, %5 the backup's file name.
+        restore = SessionText::tr(
+                      "Click OK to restore %1 of %2. Which saved game it came from is "
+                      "not known. Its party: %3. The loaded party: %4. The current "
+                      "version goes to '%5' and into the earlier versions, so that the "
+                      "restore can be undone.")
+                      .arg(VersionName(version), fileName, PartyText(version),
+                           LoadedParty(state_, membership_, codePage), BackupName());
+    } else {
+        //: %1 is the version, %2 the saved game's file name, %3 the backup's file name.
+        restore = SessionText::tr(
+                      "Click OK to restore %1 of %2. The current version goes to '%3' "
+                      "and into the earlier versions, so that the restore can be "
+                      "undone.")
+                      .arg(VersionName(version), fileName, BackupName());
+    }
     const QString question =
         restore + ChangeList(state_, changes, codePage) + UnseenProgramsLine(state_);
     return {std::nullopt, std::move(restored), question,

@@ -22,7 +22,9 @@ int PrintSavedGame(EditSession& session, const QString& headerFile) {
     const unsigned codePage = session.NameCodePage();
     for (std::size_t c = 0; c < state.characters.size(); ++c) {
         const CharacterDisplay character = CharacterDisplayOf(state, membership, c, codePage);
-        PrintLine(character.number + QStringLiteral(": ") + character.name);
+        //: A character's heading: %1 is its place in the party ("Character 1"), %2 its name.
+        PrintLine(QCoreApplication::translate("ShowCommand", "%1: %2")
+                      .arg(character.number, character.name));
         PrintLine(QStringLiteral("  ") + character.raceAndClass);
         PrintLine(QStringLiteral("  ") + character.quest);
         //: %1: the character's experience points, in digits.

@@ -465,6 +465,7 @@ Návratový kód: 0 hotovo, 1 příkaz selhal, 2 chybná příkazová řádka.</
     </message>
     <message>
         <source>Click OK to restore %1 of %2. Which saved game it came from is not known. Its party: %3. The loaded party: %4. The current version goes to &apos;%5&apos; and into the earlier versions, so that the restore can be undone.</source>
+        <extracomment>%1 is the version, %2 the saved game&apos;s file name, %3 and %4 the names of the version&apos;s party and of the loaded one, %5 the backup&apos;s file name.</extracomment>
         <translation>Kliknutím na OK obnovíte soubor %2 do %1. Není známo, ze které uložené hry tato záloha pochází. Její družina: %3. Načtená družina: %4. Současná verze se uloží do &apos;%5&apos; a mezi starší verze, takže obnovení lze vrátit zpět.</translation>
     </message>
     <message>
@@ -762,6 +763,11 @@ Zkuste to znovu s jiným názvem souboru.</translation>
         <source>Party gold: %1</source>
         <extracomment>%1: the party&apos;s gold, in digits.</extracomment>
         <translation>Zlato družiny: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A character&apos;s heading: %1 is its place in the party (&quot;Character 1&quot;), %2 its name.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

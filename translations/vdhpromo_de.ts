@@ -461,6 +461,7 @@ ist falsch.</translation>
     </message>
     <message>
         <source>Click OK to restore %1 of %2. Which saved game it came from is not known. Its party: %3. The loaded party: %4. The current version goes to &apos;%5&apos; and into the earlier versions, so that the restore can be undone.</source>
+        <extracomment>%1 is the version, %2 the saved game&apos;s file name, %3 and %4 the names of the version&apos;s party and of the loaded one, %5 the backup&apos;s file name.</extracomment>
         <translation>Klicken Sie auf OK, um für %2 Folgendes wiederherzustellen: %1. Von welchem Spielstand sie stammt, ist nicht bekannt. Ihre Gruppe: %3. Die geladene Gruppe: %4. Die aktuelle Version kommt nach &apos;%5&apos; und zu den früheren Versionen, damit sich das Wiederherstellen rückgängig machen lässt.</translation>
     </message>
     <message>
@@ -757,6 +758,11 @@ Versuchen Sie es mit einem anderen Dateinamen erneut.</translation>
         <source>Party gold: %1</source>
         <extracomment>%1: the party&apos;s gold, in digits.</extracomment>
         <translation>Gold der Gruppe: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A character&apos;s heading: %1 is its place in the party (&quot;Character 1&quot;), %2 its name.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

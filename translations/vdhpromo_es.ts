@@ -461,6 +461,7 @@ incorrecta.</translation>
     </message>
     <message>
         <source>Click OK to restore %1 of %2. Which saved game it came from is not known. Its party: %3. The loaded party: %4. The current version goes to &apos;%5&apos; and into the earlier versions, so that the restore can be undone.</source>
+        <extracomment>%1 is the version, %2 the saved game&apos;s file name, %3 and %4 the names of the version&apos;s party and of the loaded one, %5 the backup&apos;s file name.</extracomment>
         <translation>Haga clic en Aceptar para restaurar %2 a partir de %1. No se sabe de qué partida guardada procede. Su grupo: %3. El grupo cargado: %4. La versión actual pasa a &apos;%5&apos; y a las versiones anteriores, para que la restauración se pueda deshacer.</translation>
     </message>
     <message>
@@ -757,6 +758,11 @@ Vuelva a intentarlo con otro nombre de archivo.</translation>
         <source>Party gold: %1</source>
         <extracomment>%1: the party&apos;s gold, in digits.</extracomment>
         <translation>Oro del grupo: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A character&apos;s heading: %1 is its place in the party (&quot;Character 1&quot;), %2 its name.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

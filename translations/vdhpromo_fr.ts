@@ -461,6 +461,7 @@ incorrecte.</translation>
     </message>
     <message>
         <source>Click OK to restore %1 of %2. Which saved game it came from is not known. Its party: %3. The loaded party: %4. The current version goes to &apos;%5&apos; and into the earlier versions, so that the restore can be undone.</source>
+        <extracomment>%1 is the version, %2 the saved game&apos;s file name, %3 and %4 the names of the version&apos;s party and of the loaded one, %5 the backup&apos;s file name.</extracomment>
         <translation>Cliquez sur OK pour restaurer %2 à partir de %1. On ne sait pas de quelle sauvegarde elle provient. Son groupe : %3. Le groupe chargé : %4. La version actuelle va dans « %5 » et parmi les versions antérieures, pour que la restauration puisse être annulée.</translation>
     </message>
     <message>
@@ -757,6 +758,11 @@ Réessayez avec un autre nom de fichier.</translation>
         <source>Party gold: %1</source>
         <extracomment>%1: the party&apos;s gold, in digits.</extracomment>
         <translation>Or du groupe : %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A character&apos;s heading: %1 is its place in the party (&quot;Character 1&quot;), %2 its name.</extracomment>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>

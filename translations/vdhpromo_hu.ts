@@ -453,6 +453,7 @@ Kilépési kód: 0 kész, 1 a parancs sikertelen, 2 hibás a parancssor.</transl
     </message>
     <message>
         <source>Click OK to restore %1 of %2. Which saved game it came from is not known. Its party: %3. The loaded party: %4. The current version goes to &apos;%5&apos; and into the earlier versions, so that the restore can be undone.</source>
+        <extracomment>%1 is the version, %2 the saved game&apos;s file name, %3 and %4 the names of the version&apos;s party and of the loaded one, %5 the backup&apos;s file name.</extracomment>
         <translation>Kattintson az OK gombra, és %1 visszakerül a(z) %2 fájlba. Nem tudni, melyik mentett játékból készült. A benne lévő csapat: %3. A betöltött csapat: %4. A jelenlegi változat a „%5” fájlba és a korábbi változatok közé kerül, így a visszaállítás visszavonható.</translation>
     </message>
     <message>
@@ -748,6 +749,11 @@ Próbálja újra egy másik fájlnévvel.</translation>
         <source>Party gold: %1</source>
         <extracomment>%1: the party&apos;s gold, in digits.</extracomment>
         <translation>A csapat aranya: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A character&apos;s heading: %1 is its place in the party (&quot;Character 1&quot;), %2 its name.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

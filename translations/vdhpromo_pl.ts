@@ -465,6 +465,7 @@ Kod wyjścia: 0 wykonano, 1 polecenie nie powiodło się, 2 błędny wiersz pole
     </message>
     <message>
         <source>Click OK to restore %1 of %2. Which saved game it came from is not known. Its party: %3. The loaded party: %4. The current version goes to &apos;%5&apos; and into the earlier versions, so that the restore can be undone.</source>
+        <extracomment>%1 is the version, %2 the saved game&apos;s file name, %3 and %4 the names of the version&apos;s party and of the loaded one, %5 the backup&apos;s file name.</extracomment>
         <translation>Kliknij OK, aby przywrócić plik %2 do %1. Nie wiadomo, z którego zapisu gry pochodzi ta kopia. Jej drużyna: %3. Wczytana drużyna: %4. Bieżąca wersja trafi do &apos;%5&apos; i do wcześniejszych wersji, więc przywrócenie będzie można cofnąć.</translation>
     </message>
     <message>
@@ -762,6 +763,11 @@ Spróbuj ponownie z inną nazwą pliku.</translation>
         <source>Party gold: %1</source>
         <extracomment>%1: the party&apos;s gold, in digits.</extracomment>
         <translation>Złoto drużyny: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A character&apos;s heading: %1 is its place in the party (&quot;Character 1&quot;), %2 its name.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -461,6 +461,7 @@ errada.</translation>
     </message>
     <message>
         <source>Click OK to restore %1 of %2. Which saved game it came from is not known. Its party: %3. The loaded party: %4. The current version goes to &apos;%5&apos; and into the earlier versions, so that the restore can be undone.</source>
+        <extracomment>%1 is the version, %2 the saved game&apos;s file name, %3 and %4 the names of the version&apos;s party and of the loaded one, %5 the backup&apos;s file name.</extracomment>
         <translation>Clique em OK para restaurar %1 de %2. Não se sabe de qual jogo salvo ele veio. O grupo dele: %3. O grupo carregado: %4. A versão atual vai para &apos;%5&apos; e para as versões anteriores, para que a restauração possa ser desfeita.</translation>
     </message>
     <message>
@@ -757,6 +758,11 @@ Tente novamente com outro nome de arquivo.</translation>
         <source>Party gold: %1</source>
         <extracomment>%1: the party&apos;s gold, in digits.</extracomment>
         <translation>Ouro do grupo: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A character&apos;s heading: %1 is its place in the party (&quot;Character 1&quot;), %2 its name.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -466,6 +466,7 @@ Exit status: 0 done, 1 the command failed, 2 the command line is wrong.</source>
     </message>
     <message>
         <source>Click OK to restore %1 of %2. Which saved game it came from is not known. Its party: %3. The loaded party: %4. The current version goes to &apos;%5&apos; and into the earlier versions, so that the restore can be undone.</source>
+        <extracomment>%1 is the version, %2 the saved game&apos;s file name, %3 and %4 the names of the version&apos;s party and of the loaded one, %5 the backup&apos;s file name.</extracomment>
         <translation>Нажмите OK, и в файле %2 будет восстановлена %1. Неизвестно, из какой сохранённой игры она сделана. Её отряд: %3. Загруженный отряд: %4. Текущая версия будет помещена в «%5» и в прежние версии, чтобы восстановление можно было отменить.</translation>
     </message>
     <message>
@@ -763,6 +764,11 @@ Try again with a different file name.</source>
         <source>Party gold: %1</source>
         <extracomment>%1: the party&apos;s gold, in digits.</extracomment>
         <translation>Золото отряда: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A character&apos;s heading: %1 is its place in the party (&quot;Character 1&quot;), %2 its name.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
