@@ -5,9 +5,9 @@ BUILD  := build/$(PRESET)
 # the disk for part of their time.
 CTEST_JOBS ?= $(shell nproc)
 # Debug information in the GCC builds (presets default and windows): DEBUG_INFO=no leaves it out.
-# CI does, since nobody debugs there and it is a third of those builds' compile time; the same code
-# is built (GCC's -g changes no instruction) and what players get is stripped either way. The flags
-# are passed on every configure, so that the next plain `make` puts -g back.
+# CI does, since nobody debugs there and it is a fifth of those builds' processor time
+# (docs/building.md); GCC makes the same code with or without -g, and what players get is stripped
+# either way. The flags are passed on every configure, so that the next plain `make` puts -g back.
 DEBUG_INFO ?= yes
 CONFIGURE_FLAGS = -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 $(if $(filter no,$(DEBUG_INFO)),,-g )-DNDEBUG"
 
