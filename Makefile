@@ -4,6 +4,12 @@ BUILD  := build/$(PRESET)
 # Tests run side by side, one per processor: most of them wait on a child process, a server or
 # the disk for part of their time.
 CTEST_JOBS ?= $(shell nproc)
+# Debug information in the GCC builds (presets default and windows): DEBUG_INFO=no leaves it out.
+# CI does, since nobody debugs there and it is a fifth of those builds' processor time
+# (docs/building.md); GCC makes the same code with or without -g, and what players get is stripped
+# either way. The flags are passed on every configure, so that the next plain `make` puts -g back.
+DEBUG_INFO ?= yes
+CONFIGURE_FLAGS = -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 $(if $(filter no,$(DEBUG_INFO)),,-g )-DNDEBUG"
 
 # make check: the include rules, sanitizer build, every test, each fuzz target for FUZZ_SECONDS,
 # clang-tidy.
@@ -21,7 +27,7 @@ deps:
 	scripts/install-deps base gui screen-reader
 
 build: deps
-	cmake --preset $(PRESET)
+	cmake --preset $(PRESET) $(CONFIGURE_FLAGS)
 	cmake --build --preset $(PRESET)
 
 run: build
@@ -70,7 +76,7 @@ WINDOWS_MSI = $(WINDOWS_BUILD)/vdhpromo-$(VERSION)-windows-x64.msi
 windows-build:
 	scripts/install-deps base gui windows windows-gui
 	scripts/build-qt-mingw
-	VDH_QT_MINGW_PREFIX=$$(scripts/build-qt-mingw --print-prefix) cmake --preset windows
+	VDH_QT_MINGW_PREFIX=$$(scripts/build-qt-mingw --print-prefix) cmake --preset windows $(CONFIGURE_FLAGS)
 	cmake --build --preset windows
 	[ -f $(WINDOWS_BUILD)/wineprefix/system.reg ] || { $(WINE_ENV) wineboot -i && $(WINE_ENV) wineserver -w; }
 	$(WINE_ENV) wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f >/dev/null
@@ -90,7 +96,7 @@ test-windows: windows-build
 # that has not built Qt yet.
 test-windows-model:
 	scripts/install-deps base windows
-	cmake --preset windows
+	cmake --preset windows $(CONFIGURE_FLAGS)
 	cmake --build --preset windows
 	[ -f $(WINDOWS_BUILD)/wineprefix/system.reg ] || { $(WINE_ENV) wineboot -i && $(WINE_ENV) wineserver -w; }
 	ctest --preset windows
