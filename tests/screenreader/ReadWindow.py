@@ -1,11 +1,13 @@
 """Reads the editor's window as a screen reader does, over AT-SPI, and checks that every control
 says what it is for: vdhpromo's window must be on the accessibility bus already.
 
-Usage: ReadWindow.py FIRST_NAME SECOND_NAME THIRD_NAME FOURTH_NAME GOLD
-Waits for the window to show the first character's name, then checks the table below; prints
-the tree it read when something is missing and exits 1."""
+Usage: ReadWindow.py [--translations FILE.ts] FIRST_NAME SECOND_NAME THIRD_NAME FOURTH_NAME GOLD
+Waits for the window to show the first character's name, then checks the table below, in the
+language of the translation file where one is given; prints the tree it read when something is
+missing and exits 1."""
 import sys
 import time
+import xml.etree.ElementTree as ET
 
 import gi
 
@@ -38,21 +40,50 @@ def Editor():
     return None
 
 
+def Translations(path):
+    """The finished translations of a Qt Linguist file, by source text."""
+    found = {}
+    for message in ET.parse(path).getroot().iter("message"):
+        translation = message.find("translation")
+        if translation is not None and translation.get("type") is None and translation.text:
+            found.setdefault(message.findtext("source"), translation.text)
+    return found
+
+
 def main():
-    if len(sys.argv) != 6:
+    arguments = sys.argv[1:]
+    said_as = {}
+    translations = None
+    if arguments[:1] == ["--translations"] and len(arguments) > 1:
+        translations = arguments[1]
+        said_as = Translations(translations)
+        arguments = arguments[2:]
+    if len(arguments) != 5:
         sys.exit(__doc__)
-    names, gold = sys.argv[1:5], sys.argv[5]
+    names, gold = arguments[:4], arguments[4]
+
+    def T(text):
+        return said_as.get(text, text) if said_as else text
+
     # What must be there: (role, what a screen reader says). A list says the label that names it.
     wanted = [
-        ("push button", "Load HDR File"),
-        ("combo box", "Promotion to modify"),
-        ("push button", "Select Promotion"),
-        ("text", "New party gold"),
-        ("label", "Current party gold: " + gold),
-        ("push button", "Save HDR File"),
+        ("push button", T("Load HDR File")),
+        ("combo box", T("Promotion to modify")),
+        ("push button", T("Select Promotion")),
+        ("text", T("New party gold")),
+        ("label", T("Current party gold: %1").replace("%1", gold)),
+        ("push button", T("Save HDR File")),
     ]
     for name in names:
-        wanted += [("panel", name), ("combo box", name + ": quest"), ("text", name + ": new experience")]
+        wanted += [
+            ("panel", name),
+            ("combo box", T("%1: quest").replace("%1", name)),
+            ("text", T("%1: new experience").replace("%1", name)),
+        ]
+    if said_as:
+        untranslated = [text for _, text in wanted if text in ("Load HDR File", "Save HDR File")]
+        if untranslated:
+            sys.exit(f"ReadWindow: {translations} has no translation of {untranslated}")
 
     deadline = time.monotonic() + WAIT_SECONDS
     tree = []
