@@ -124,7 +124,10 @@ TMainForm::TMainForm(Services& services, std::optional<VersionHistory> history,
             [this] { RunCommand([this] { ShowAbout(); }); });
     connect(ui_->StatusLabel, &QLabel::linkActivated, this, &TMainForm::OnStatusLink);
     ui_->Step2ComboBox->setCurrentIndex(0);
-    RetranslateWindow();
+    {
+        const HeldFits held(*this);  // fitted once below
+        RetranslateWindow();
+    }
     scale_.emplace(*this);
     FitTexts(*this);
 }
@@ -154,7 +157,8 @@ void TMainForm::changeEvent(QEvent* event) {
         return;
     }
     // The form's own texts come back from the form; what the window wrote over them comes back
-    // from what it shows.
+    // from what it shows. Fitted once, when every text is set.
+    std::optional<HeldFits> held(std::in_place, *this);
     const QString gold = ui_->Step4GoldLabel->text();
     const int promotion = ui_->Step2ComboBox->currentIndex();
     ui_->retranslateUi(this);
@@ -175,6 +179,8 @@ void TMainForm::changeEvent(QEvent* event) {
             tr("Current party gold: %1").arg(Decimal(loaded.gold)));
     }
     ui_->StatusLabel->Relabel(VersionsLink() << StatusLink{UndoCommand, tr("Undo")});
+    held.reset();
+    FitTexts(*this);
 }
 
 void TMainForm::BindCommand(QPushButton* button, const QKeySequence& shortcut,

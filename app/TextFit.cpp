@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyleOption>
+#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 #include <unordered_map>
@@ -413,8 +414,29 @@ void FitTexts(QWidget& window) {
     }
 }
 
+namespace {
+
+constexpr char HeldProperty[] = "vdhpromoFitsHeld";
+
+int HeldCount(const QWidget& window) {
+    return window.property(HeldProperty).toInt();
+}
+
+}  // namespace
+
+HeldFits::HeldFits(QWidget& window) : window_(window) {
+    window_.setProperty(HeldProperty, HeldCount(window_) + 1);
+}
+
+HeldFits::~HeldFits() {
+    window_.setProperty(HeldProperty, HeldCount(window_) - 1);
+}
+
 void FitText(QLabel& label) {
     QWidget& window = *label.window();
+    if (HeldCount(window) > 0) {
+        return;
+    }
     const FitRecord* record = FitRecord::Of(window);
     if ((record != nullptr && record->moved) ||
         (IsControl(window, &label) && !BoxFit(window, *label.parentWidget()).Fits(&label))) {

@@ -20,6 +20,19 @@ void FitTexts(QWidget& window);
 // fit moved anything; otherwise nothing moves. SetCaption calls it.
 void FitText(QLabel& label);
 
+// While one lives, FitText leaves the window alone: many texts set at once (a change of
+// language) are fitted by one FitTexts afterwards, not each time a label changes.
+class HeldFits {
+  public:
+    explicit HeldFits(QWidget& window);
+    ~HeldFits();
+    HeldFits(const HeldFits&) = delete;
+    HeldFits& operator=(const HeldFits&) = delete;
+
+  private:
+    QWidget& window_;
+};
+
 // Where the form puts the control at the scale it is drawn at, before any text was fitted.
 QRect FormGeometry(const QWidget& control);
 
