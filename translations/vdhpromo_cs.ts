@@ -686,7 +686,7 @@ Předchozí verze je už jen v &quot;%2&quot;: načtěte soubor znovu, abyste ji
     <name>QuestText</name>
     <message>
         <source>None (Modify XP and/or Gold)</source>
-        <translation>Žádné (upravit zkušenosti a/nebo zlato)</translation>
+        <translation>Žádné (zkušenosti/zlato)</translation>
     </message>
     <message>
         <source>Not On Any Advancement Quest</source>
@@ -805,7 +805,7 @@ Zkuste to znovu s jiným názvem souboru.</translation>
     </message>
     <message>
         <source>None (Modify XP and/or Gold)</source>
-        <translation>Žádné (upravit zkušenosti a/nebo zlato)</translation>
+        <translation>Žádné (zkušenosti/zlato)</translation>
     </message>
     <message>
         <source>Select Promotion</source>

@@ -681,7 +681,7 @@ Die vorherige Version ist nur noch in &quot;%2&quot;: Laden Sie die Datei erneut
     <name>QuestText</name>
     <message>
         <source>None (Modify XP and/or Gold)</source>
-        <translation>Keine (EP und/oder Gold ändern)</translation>
+        <translation>Keine (EP/Gold ändern)</translation>
     </message>
     <message>
         <source>Not On Any Advancement Quest</source>
@@ -716,19 +716,19 @@ Die vorherige Version ist nur noch in &quot;%2&quot;: Laden Sie die Datei erneut
     </message>
     <message>
         <source>This character will be on this quest</source>
-        <translation>Dieser Charakter wird auf dieser Quest sein</translation>
+        <translation>Nimmt an dieser Quest teil</translation>
     </message>
     <message>
         <source>This character is not eligible to be on this quest</source>
-        <translation>Dieser Charakter ist für diese Quest nicht zugelassen</translation>
+        <translation>Für diese Quest nicht zugelassen</translation>
     </message>
     <message>
         <source>This character will be left on this quest anyways</source>
-        <translation>Dieser Charakter bleibt trotzdem auf dieser Quest</translation>
+        <translation>Bleibt trotzdem auf dieser Quest</translation>
     </message>
     <message>
         <source>This character will not be on this quest</source>
-        <translation>Dieser Charakter wird nicht auf dieser Quest sein</translation>
+        <translation>Nimmt nicht an dieser Quest teil</translation>
     </message>
     <message>
         <source>Quest keys are inconsistant for this quest</source>
@@ -800,7 +800,7 @@ Versuchen Sie es mit einem anderen Dateinamen erneut.</translation>
     </message>
     <message>
         <source>None (Modify XP and/or Gold)</source>
-        <translation>Keine (EP und/oder Gold ändern)</translation>
+        <translation>Keine (EP/Gold ändern)</translation>
     </message>
     <message>
         <source>Select Promotion</source>

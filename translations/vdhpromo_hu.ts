@@ -672,7 +672,7 @@ A mellette lévő „%2” épen tartalmazza az előző változatot.</translatio
     <name>QuestText</name>
     <message>
         <source>None (Modify XP and/or Gold)</source>
-        <translation>Nincs (TP és/vagy arany módosítása)</translation>
+        <translation>Nincs (TP/arany módosítása)</translation>
     </message>
     <message>
         <source>Not On Any Advancement Quest</source>
@@ -791,7 +791,7 @@ Próbálja újra egy másik fájlnévvel.</translation>
     </message>
     <message>
         <source>None (Modify XP and/or Gold)</source>
-        <translation>Nincs (TP és/vagy arany módosítása)</translation>
+        <translation>Nincs (TP/arany módosítása)</translation>
     </message>
     <message>
         <source>Select Promotion</source>

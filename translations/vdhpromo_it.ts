@@ -720,7 +720,7 @@ La sua versione precedente si trova solo in &quot;%2&quot;: caricare di nuovo il
     </message>
     <message>
         <source>This character is not eligible to be on this quest</source>
-        <translation>Questo personaggio non può essere in questa missione</translation>
+        <translation>Non può partecipare a questa missione</translation>
     </message>
     <message>
         <source>This character will be left on this quest anyways</source>

@@ -720,7 +720,7 @@ Sua versão anterior está apenas em &quot;%2&quot;: carregue-o novamente para r
     </message>
     <message>
         <source>This character is not eligible to be on this quest</source>
-        <translation>Este personagem não pode participar desta missão</translation>
+        <translation>Não pode participar desta missão</translation>
     </message>
     <message>
         <source>This character will be left on this quest anyways</source>

@@ -687,7 +687,7 @@ Its previous version is only in &quot;%2&quot;: load it again to put that back f
     <name>QuestText</name>
     <message>
         <source>None (Modify XP and/or Gold)</source>
-        <translation>Немає (змінити досвід і/або золото)</translation>
+        <translation>Немає (досвід і/або золото)</translation>
     </message>
     <message>
         <source>Not On Any Advancement Quest</source>
@@ -806,7 +806,7 @@ Try again with a different file name.</source>
     </message>
     <message>
         <source>None (Modify XP and/or Gold)</source>
-        <translation>Немає (змінити досвід і/або золото)</translation>
+        <translation>Немає (досвід і/або золото)</translation>
     </message>
     <message>
         <source>Select Promotion</source>

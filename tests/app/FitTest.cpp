@@ -84,6 +84,9 @@ class FitTest : public WindowFixture {
         if (translator) {
             QCoreApplication::installTranslator(translator.get());
         }
+        // A closed list has no room to grow into: a real translation's entries are short enough
+        // to be read whole there (the pseudo ones, longer than any, only in the popup).
+        wholeEntries_ = !language.startsWith("pseudo-");
         const auto uninstall = qScopeGuard([&translator] {
             if (translator) {
                 QCoreApplication::removeTranslator(translator.get());
@@ -233,6 +236,8 @@ class FitTest : public WindowFixture {
     }
 
   private:
+    bool wholeEntries_ = true;
+
     // english: where every text fits as the form has it, nothing moves.
     void CheckFits(const char* state, bool english) {
         const QRect screen = form_->screen()->availableGeometry();
@@ -275,6 +280,20 @@ class FitTest : public WindowFixture {
                     QVERIFY2(view->sizeHintForColumn(0) <= view->viewport()->width(),
                              qPrintable(where + "'s popup cuts its entries"));
                     list->hidePopup();
+                }
+                if (wholeEntries_) {
+                    QStyleOptionComboBox option;
+                    option.initFrom(list);
+                    const int room = list->style()
+                                         ->subControlRect(QStyle::CC_ComboBox, &option,
+                                                          QStyle::SC_ComboBoxEditField, list)
+                                         .width();
+                    const QFontMetrics metrics(list->font());
+                    for (int i = 0; i < list->count(); ++i) {
+                        QVERIFY2(
+                            metrics.horizontalAdvance(list->itemText(i)) <= room,
+                            qPrintable(where + " cuts \"" + list->itemText(i) + "\" when closed"));
+                    }
                 }
             }
             // Clear of every other control in its box; the character boxes share a frame line.
