@@ -283,6 +283,8 @@ Exit status: 0 done, 1 the command failed, 2 the command line is wrong.)")
 }
 
 QString LanguageArgument(const QStringList& arguments) {
+    QString chosen;
+    bool seen = false;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
         if (argument == QStringLiteral("--")) {
@@ -295,12 +297,16 @@ QString LanguageArgument(const QStringList& arguments) {
         if (bare != LanguageOption || !argument.startsWith(QLatin1Char('-'))) {
             continue;
         }
+        if (seen) {
+            return {};  // given twice: that mistake is told in the system's language
+        }
+        seen = true;
         const QString value = argument.contains(QLatin1Char('='))
                                   ? argument.section(QLatin1Char('='), 1)
                                   : arguments.value(i + 1);
-        return IsLanguage(value) ? value : QString();
+        chosen = IsLanguage(value) ? value : QString();
     }
-    return {};
+    return chosen;
 }
 
 }  // namespace vdhpromo

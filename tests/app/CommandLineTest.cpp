@@ -24,6 +24,7 @@ Run RunProgram(const QStringList& arguments, const QString& dataHome) {
     environment.remove("WAYLAND_DISPLAY");
     environment.remove("QT_QPA_PLATFORM");
     environment.insert("XDG_DATA_HOME", dataHome);
+    environment.insert("LANGUAGE", "en");  // the texts compared are English, whatever the system's
     program.setProcessEnvironment(environment);
     program.start(qEnvironmentVariable("VDH_PROGRAM"), arguments);
     Run run;

@@ -282,6 +282,10 @@ class VersionsCommandTest : public QObject {
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_DATA_HOME", xdg.path());
+        // The texts compared are English, the system's reasons included, whatever the system's.
+        environment.insert("LANGUAGE", "en");
+        environment.remove("LC_ALL");
+        environment.insert("LC_MESSAGES", "C.UTF-8");
         environment.remove("QT_QPA_PLATFORM");  // no display is needed
         environment.remove("DISPLAY");
         program.setProcessEnvironment(environment);
@@ -402,6 +406,8 @@ class VersionsCommandTest : public QObject {
         environment.remove("LC_ALL");
         environment.remove("LC_CTYPE");
         environment.insert("LANG", QString::fromLatin1(lang));
+        // The texts compared are English: LANG picks the names' code page, not the language.
+        environment.insert("LANGUAGE", "en");
         environment.remove("DISPLAY");
         program.setProcessEnvironment(environment);
         program.start(qEnvironmentVariable("VDH_PROGRAM"), options + QStringList{"--show", file});
