@@ -117,10 +117,12 @@ std::optional<VersionName> ParseVersionFileName(const std::string& fileName) {
 }
 
 fs::path FreeVersionPath(const fs::path& folder, VersionTime time,
-                         const std::function<bool(const fs::path&)>& taken) {
+                         const std::vector<KeptVersion>& versions) {
     for (int count = 1;; ++count) {
         fs::path candidate = folder / VersionFileName({time, count});
-        if (count == MaxSameTime || !taken(candidate)) {
+        const bool taken = std::any_of(versions.begin(), versions.end(),
+                                       [&](const KeptVersion& v) { return v.path == candidate; });
+        if (!taken || count == MaxSameTime) {
             return candidate;
         }
     }
