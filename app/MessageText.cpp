@@ -110,7 +110,7 @@ QString SaveMessageText(SaveFailure failure, const std::filesystem::path& path,
 
 QString SaveDetailText(SaveRefusal refusal, const std::filesystem::path& refusedPath,
                        std::string_view reason) {
-    const QString why = ReasonText(reason);
+    QString why = ReasonText(reason);
     switch (refusal) {
         case SaveRefusal::None:
             break;
