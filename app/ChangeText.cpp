@@ -258,43 +258,40 @@ QString ChangeLineText(const SavegameState& state, const SaveChange& change, uns
     return std::visit(ChangeLine(state, codePage), change);
 }
 
+namespace {
+
+// A counted part of the summary: one for a count of 1 (English says it without the plural's
+// "s": a sentence of its own, as each language may), many with %n above it, nothing for 0.
+void AddCounted(QStringList& parts, int count, const char* one, const char* many) {
+    if (count == 1) {
+        parts << ChangeText::tr(one);
+    } else if (count > 0) {
+        parts << ChangeText::tr(many, nullptr, count);
+    }
+}
+
+}  // namespace
+
 QString ChangesSummaryText(const std::vector<SaveChange>& changes) {
     const ChangeCounts counts = CountChanges(changes);
-    // English says 1 without the plural's "s": a sentence of its own, as each language may.
     QStringList parts;
     if (counts.party) {
         parts << ChangeText::tr("another party");
     }
-    if (counts.names == 1) {
-        parts << ChangeText::tr("1 name");
-    } else if (counts.names > 0) {
-        parts << ChangeText::tr("%n names", nullptr, counts.names);
-    }
-    if (counts.raceAndClass == 1) {
-        parts << ChangeText::tr("race and class of 1 character");
-    } else if (counts.raceAndClass > 0) {
-        parts << ChangeText::tr("race and class of %n characters", nullptr, counts.raceAndClass);
-    }
-    if (counts.moves == 1) {
-        parts << ChangeText::tr("1 quest change");
-    } else if (counts.moves > 0) {
-        parts << ChangeText::tr("%n quest changes", nullptr, counts.moves);
-    }
-    if (counts.added == 1) {
-        parts << ChangeText::tr("1 quest key added");
-    } else if (counts.added > 0) {
-        parts << ChangeText::tr("%n quest keys added", nullptr, counts.added);
-    }
-    if (counts.removed == 1) {
-        parts << ChangeText::tr("1 quest key removed");
-    } else if (counts.removed > 0) {
-        parts << ChangeText::tr("%n quest keys removed", nullptr, counts.removed);
-    }
-    if (counts.experience == 1) {
-        parts << ChangeText::tr("experience of 1 character");
-    } else if (counts.experience > 0) {
-        parts << ChangeText::tr("experience of %n characters", nullptr, counts.experience);
-    }
+    AddCounted(parts, counts.names, QT_TRANSLATE_NOOP("ChangeText", "1 name"),
+               QT_TRANSLATE_N_NOOP("ChangeText", "%n names"));
+    AddCounted(parts, counts.raceAndClass,
+               QT_TRANSLATE_NOOP("ChangeText", "race and class of 1 character"),
+               QT_TRANSLATE_N_NOOP("ChangeText", "race and class of %n characters"));
+    AddCounted(parts, counts.moves, QT_TRANSLATE_NOOP("ChangeText", "1 quest change"),
+               QT_TRANSLATE_N_NOOP("ChangeText", "%n quest changes"));
+    AddCounted(parts, counts.added, QT_TRANSLATE_NOOP("ChangeText", "1 quest key added"),
+               QT_TRANSLATE_N_NOOP("ChangeText", "%n quest keys added"));
+    AddCounted(parts, counts.removed, QT_TRANSLATE_NOOP("ChangeText", "1 quest key removed"),
+               QT_TRANSLATE_N_NOOP("ChangeText", "%n quest keys removed"));
+    AddCounted(parts, counts.experience,
+               QT_TRANSLATE_NOOP("ChangeText", "experience of 1 character"),
+               QT_TRANSLATE_N_NOOP("ChangeText", "experience of %n characters"));
     if (counts.gold > 0) {
         parts << ChangeText::tr("gold");
     }

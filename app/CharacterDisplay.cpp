@@ -14,10 +14,6 @@ class DisplayText {
     Q_DECLARE_TR_FUNCTIONS(CharacterDisplay)
 };
 
-QString GameName(std::string_view name) {
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
-
 }  // namespace
 
 QString CharacterNumberText(std::size_t index) {

@@ -36,6 +36,15 @@
 namespace vdhpromo {
 namespace {
 
+// One of a menu's exclusive choices, checked where it is the current one.
+QAction* AddChoice(QMenu& menu, QActionGroup* group, const QString& text, bool checked) {
+    QAction* action = menu.addAction(text);
+    action->setCheckable(true);
+    action->setChecked(checked);
+    group->addAction(action);
+    return action;
+}
+
 const QString VersionsCommand = QStringLiteral("versions");
 const QString UndoCommand = QStringLiteral("undo");
 const QString OpenDialogDefaultSuffix = QStringLiteral("HDR");
@@ -476,11 +485,7 @@ void TMainForm::FillCodePageMenu(QMenu& menu) {
     auto* group = new QActionGroup(&menu);
     const auto add = [this, &menu, group](const QString& text, std::optional<unsigned> codePage,
                                           bool checked) {
-        QAction* action = menu.addAction(text);
-        action->setCheckable(true);
-        action->setChecked(checked);
-        group->addAction(action);
-        connect(action, &QAction::triggered, this,
+        connect(AddChoice(menu, group, text, checked), &QAction::triggered, this,
                 [this, codePage] { RunCommand([this, codePage] { ChooseCodePage(codePage); }); });
     };
     //: The code page picked for the game's folder or the system: %1 is its title.
@@ -512,11 +517,7 @@ void TMainForm::FillLanguageMenu(QMenu& menu) {
     auto* group = new QActionGroup(&menu);
     const auto add = [this, &menu, group](const QString& text, const std::optional<QString>& code,
                                           bool checked) {
-        QAction* action = menu.addAction(text);
-        action->setCheckable(true);
-        action->setChecked(checked);
-        group->addAction(action);
-        connect(action, &QAction::triggered, this,
+        connect(AddChoice(menu, group, text, checked), &QAction::triggered, this,
                 [this, code] { RunCommand([this, code] { ChooseLanguage(code); }); });
     };
     add(tr("Automatic (system)"), std::nullopt, !chosen);

@@ -11,15 +11,15 @@ class QuestText {
     Q_DECLARE_TR_FUNCTIONS(QuestText)
 };
 
-QString GameName(std::string_view name) {
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
-
 const PromotionEntry& Entry(int row) {
     return PromotionCatalogue.at(static_cast<std::size_t>(row));
 }
 
 }  // namespace
+
+QString GameName(std::string_view name) {
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
 
 QString PromotionRowText(int row) {
     if (row == 0) {

@@ -4,10 +4,14 @@
 #pragma once
 
 #include <QString>
+#include <string_view>
 
 #include "Promotion.h"
 
 namespace vdhpromo {
+
+// A name the game spells itself (a promotion, a person, a place, a race or a class): untranslated.
+QString GameName(std::string_view name);
 
 // The promotion list's row: "None (Modify XP and/or Gold)" for row 0, else the promotion's name.
 QString PromotionRowText(int row);
