@@ -31,8 +31,15 @@ std::int64_t MonotonicNs() {
     return static_cast<std::int64_t>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-// Starts the probe and reads its first-paint time and peak memory (KiB).
-bool RunProbe(const char* probe, std::int64_t& startToPaintNs, long& peakKib) {
+// What a probe reports of its start up to its first paint.
+struct FirstPaint {
+    std::int64_t wallNs = 0;  // from the moment it was started
+    std::int64_t processorNs = 0;
+    long peakKib = 0;
+};
+
+// Starts the probe and reads its report.
+bool RunProbe(const char* probe, FirstPaint& report) {
     int out[2];
     if (pipe(out) != 0) {
         return false;
@@ -60,24 +67,25 @@ bool RunProbe(const char* probe, std::int64_t& startToPaintNs, long& peakKib) {
     int status = 0;
     waitpid(pid, &status, 0);
     long long paint = 0;
-    if (std::sscanf(text.c_str(), "%lld %ld", &paint, &peakKib) != 2) {
+    long long processor = 0;
+    if (std::sscanf(text.c_str(), "%lld %ld %lld", &paint, &report.peakKib, &processor) != 3) {
         return false;
     }
-    startToPaintNs = paint - start;
+    report.wallNs = paint - start;
+    report.processorNs = processor;
     return true;
 }
 
 void StartToFirstPaint(benchmark::State& state, const char* probe) {
-    long peak = 0;
+    FirstPaint report;
     for (auto _ : state) {
-        std::int64_t ns = 0;
-        if (!RunProbe(probe, ns, peak)) {
+        if (!RunProbe(probe, report)) {
             state.SkipWithError("probe did not report a first paint");
             return;
         }
-        state.SetIterationTime(static_cast<double>(ns) / 1e9);
+        state.SetIterationTime(static_cast<double>(report.wallNs) / 1e9);
     }
-    state.counters["peak_MiB"] = static_cast<double>(peak) / 1024.0;
+    state.counters["peak_MiB"] = static_cast<double>(report.peakKib) / 1024.0;
 }
 BENCHMARK_CAPTURE(StartToFirstPaint, bare_window, VDH_BARE_PROBE)
     ->UseManualTime()
@@ -95,26 +103,32 @@ double Median(std::vector<double> values) {
 }
 
 // The two probes in turn, so that the machine's changes of pace hit both alike; the ratio of
-// their medians is the figure to compare. The time shown is the editor's.
+// their medians is the figure to compare. The time shown is the editor's. The processor times up
+// to the first paint (both threads and kernel) scatter less where other work shares the machine.
 void StartToFirstPaintInTurn(benchmark::State& state) {
     std::vector<double> bareMs;
     std::vector<double> editorMs;
-    long peak = 0;
+    std::vector<double> bareProcessorMs;
+    std::vector<double> editorProcessorMs;
     for (auto _ : state) {
-        std::int64_t bareNs = 0;
-        std::int64_t editorNs = 0;
-        if (!RunProbe(VDH_BARE_PROBE, bareNs, peak) ||
-            !RunProbe(VDH_EDITOR_PROBE, editorNs, peak)) {
+        FirstPaint bare;
+        FirstPaint editor;
+        if (!RunProbe(VDH_BARE_PROBE, bare) || !RunProbe(VDH_EDITOR_PROBE, editor)) {
             state.SkipWithError("probe did not report a first paint");
             return;
         }
-        bareMs.push_back(static_cast<double>(bareNs) / 1e6);
-        editorMs.push_back(static_cast<double>(editorNs) / 1e6);
-        state.SetIterationTime(static_cast<double>(editorNs) / 1e9);
+        bareMs.push_back(static_cast<double>(bare.wallNs) / 1e6);
+        editorMs.push_back(static_cast<double>(editor.wallNs) / 1e6);
+        bareProcessorMs.push_back(static_cast<double>(bare.processorNs) / 1e6);
+        editorProcessorMs.push_back(static_cast<double>(editor.processorNs) / 1e6);
+        state.SetIterationTime(static_cast<double>(editor.wallNs) / 1e9);
     }
     state.counters["bare_median_ms"] = Median(bareMs);
     state.counters["editor_median_ms"] = Median(editorMs);
     state.counters["editor_to_bare"] = Median(editorMs) / Median(bareMs);
+    state.counters["bare_cpu_median_ms"] = Median(bareProcessorMs);
+    state.counters["editor_cpu_median_ms"] = Median(editorProcessorMs);
+    state.counters["editor_to_bare_cpu"] = Median(editorProcessorMs) / Median(bareProcessorMs);
 }
 BENCHMARK(StartToFirstPaintInTurn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(41);
 

@@ -1,6 +1,6 @@
 // Shared by the two start-up probes: on a window's first paint, print the monotonic clock (on
-// Windows: the time since the process was created) and the process's peak memory, then end the
-// program.
+// Windows: the time since the process was created) and the process's peak memory (on Linux also
+// its processor time), then end the program.
 #pragma once
 
 #ifdef _WIN32
@@ -45,9 +45,13 @@ class FirstPaintReporter : public QObject {
             clock_gettime(CLOCK_MONOTONIC, &now);
             rusage usage{};
             getrusage(RUSAGE_SELF, &usage);
-            std::printf("%lld %ld\n",
+            // and the processor time spent so far, which a busy machine scatters less.
+            const auto ns = [](const timeval& t) {
+                return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_usec * 1000LL;
+            };
+            std::printf("%lld %ld %lld\n",
                         static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
-                        usage.ru_maxrss);
+                        usage.ru_maxrss, ns(usage.ru_utime) + ns(usage.ru_stime));
 #endif
             std::fflush(stdout);
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
