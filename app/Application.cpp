@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 
 #include "AppIcon.h"
 #include "CodePageChoice.h"
@@ -108,6 +109,20 @@ int RunWindow(int& argc, char** argv, const CommandLine& commandLine,
     return 0;
 }
 
+// The command line when it asks only for the window; none when it asks for more, or has a
+// mistake to tell.
+std::optional<CommandLine> WindowCommandLine(const QStringList& arguments) {
+    try {
+        CommandLine commandLine = ReadCommandLine(arguments);
+        if (commandLine.command == Command::Window) {
+            return commandLine;
+        }
+    } catch (const CommandLineError&) {
+        // Read again where its texts can be told in the player's language.
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int RunApplication(int& argc, char** argv, const std::function<void(TMainForm&)>& afterCreate) {
@@ -115,12 +130,17 @@ int RunApplication(int& argc, char** argv, const std::function<void(TMainForm&)>
     QCoreApplication::setApplicationVersion(QStringLiteral(VDH_VERSION));
     // Read whole before there is a window: a mistake is told without a display. The command
     // line's own texts are in its language, which only an application object can install.
+    const QStringList arguments = CommandLineArguments(argc, argv);
+    // A command line that only starts the window has nothing to tell: read it without the
+    // application object and the translations that telling needs, which would delay the window.
+    if (const std::optional<CommandLine> plain = WindowCommandLine(arguments)) {
+        return RunWindow(argc, argv, *plain, afterCreate);
+    }
     CommandLine commandLine;
     QString told;
     QString language;
     bool isError = false;
     {
-        const QStringList arguments = CommandLineArguments(argc, argv);
         const QCoreApplication core(argc, argv);
         LanguageChoice speaking(SettingsFile(), LanguageArgument(arguments));
         speaking.Install();
