@@ -8,7 +8,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QItemDelegate>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -73,15 +72,6 @@ std::string TypedBytes(const QString& text) {
     return bytes;
 }
 
-// Drop-down list items are 20 pixels high, whatever the style would make them.
-class ItemHeightDelegate final : public QItemDelegate {
-  public:
-    using QItemDelegate::QItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QItemDelegate::sizeHint(option, index).width(), 20};
-    }
-};
-
 }  // namespace
 
 TMainForm::TMainForm(Services& services, std::optional<VersionHistory> history,
@@ -106,9 +96,6 @@ TMainForm::TMainForm(Services& services, std::optional<VersionHistory> history,
                             QApplication::palette().brush(group, QPalette::WindowText));
     }
     ui_->Step1Label->setPalette(windowText);
-    for (QComboBox* list : findChildren<QComboBox*>()) {
-        list->setItemDelegate(new ItemHeightDelegate(list));
-    }
     characters_ = {ui_->Character1GroupBox, ui_->Character2GroupBox, ui_->Character3GroupBox,
                    ui_->Character4GroupBox};
     for (CharacterBox* box : characters_) {

@@ -1,6 +1,5 @@
 #include "TextFit.h"
 
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -11,7 +10,6 @@
 #include <QPushButton>
 #include <QRect>
 #include <QScreen>
-#include <QScrollBar>
 #include <QStyleOption>
 #include <QVariant>
 #include <QWidget>
@@ -342,19 +340,6 @@ void KeepOnScreen(QWidget& window) {
     }
 }
 
-// A list's popup is as wide as its widest entry, where the list is narrower.
-void FitPopup(QComboBox* list) {
-    QAbstractItemView* view = list->view();
-    int wanted = 0;
-    if (list->count() > 0) {
-        wanted = view->sizeHintForColumn(0) + 2 * view->frameWidth();
-        if (list->count() > list->maxVisibleItems()) {
-            wanted += view->verticalScrollBar()->sizeHint().width();
-        }
-    }
-    view->setMinimumWidth(wanted > list->width() ? wanted : 0);
-}
-
 }  // namespace
 
 QRect FormGeometry(const QWidget& control) {
@@ -408,9 +393,6 @@ void FitTexts(QWidget& window) {
     record->moved = moved;
     if (window.size() != formSize) {
         KeepOnScreen(window);
-    }
-    for (QComboBox* list : window.findChildren<QComboBox*>()) {
-        FitPopup(list);
     }
 }
 

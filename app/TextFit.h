@@ -12,8 +12,8 @@ namespace vdhpromo {
 // button widens, keeping whichever edge is nearer the side of its box, and a list or an edit
 // beside it gives way; a label moves a label beside it over, or (the caption of the control
 // beside it) widens to the left, or wraps into the room above and below it; where a box has no
-// room left for a wrapped label, the box and the window grow below it. A list's popup is made
-// wide enough for its longest entry. Call after texts change.
+// room left for a wrapped label, the box and the window grow below it (a list's popup fits its
+// entries as it opens: DropDownList). Call after texts change.
 void FitTexts(QWidget& window);
 
 // After one label's text changed: the same, where that text does not fit its place or an earlier

@@ -120,7 +120,12 @@ class LayoutTest : public WindowFixture {
             QCOMPARE(list->currentText(), text);
             QVERIFY(!list->isEditable());
             if (list->count() > 0) {
+                // Entries are 20 pixels high in the popup, which is made as it first opens, in
+                // the list's font.
+                list->showPopup();
                 QCOMPARE(list->view()->sizeHintForRow(0), 20);
+                QCOMPARE(list->view()->font(), list->font());
+                list->hidePopup();
             }
             role = QPalette::ButtonText;
         } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
