@@ -129,10 +129,11 @@ QString SaveDetailText(SaveRefusal refusal, const std::filesystem::path& refused
             //: %1 is the backup's file name.
             return MessageText::tr("\"%1\" is read-only.").arg(Backup());
         case SaveRefusal::BackupNotDurable:
-            return reason.empty()
-                       ? MessageText::tr("The backup could not be made durable.")
-                       //: %1 is the system's reason.
-                       : MessageText::tr("The backup could not be made durable: %1").arg(why);
+            if (reason.empty()) {
+                return MessageText::tr("The backup could not be made durable.");
+            }
+            //: %1 is the system's reason.
+            return MessageText::tr("The backup could not be made durable: %1").arg(why);
         case SaveRefusal::FileInUse:
             return MessageText::tr("The file is in use by another program.");
         case SaveRefusal::HeaderIsBackup:
@@ -142,15 +143,14 @@ QString SaveDetailText(SaveRefusal refusal, const std::filesystem::path& refused
                        "backup.")
                 .arg(Backup());
         case SaveRefusal::InPlaceNoteNotWritten:
-            return reason.empty()
-                       ? MessageText::tr(
-                             "The note that the file is being written in place could not be "
-                             "written.")
-                       //: %1 is the system's reason.
-                       : MessageText::tr(
-                             "The note that the file is being written in place could not be "
-                             "written: %1")
-                             .arg(why);
+            if (reason.empty()) {
+                return MessageText::tr(
+                    "The note that the file is being written in place could not be written.");
+            }
+            //: %1 is the system's reason.
+            return MessageText::tr(
+                       "The note that the file is being written in place could not be written: %1")
+                .arg(why);
         case SaveRefusal::UnchangedBackupAsBefore:
             return reason.empty()
                        //: %1 is the backup's file name.
@@ -237,13 +237,13 @@ QString VersionNotKeptText(VersionRefusal refusal, std::uint64_t limitBytes,
         case VersionRefusal::CannotWrite:
             break;
     }
-    return reason.empty()
-               ? MessageText::tr(
-                     "The previous version could not be kept among the earlier versions.")
-               //: %1 is the system's reason.
-               : MessageText::tr(
-                     "The previous version could not be kept among the earlier versions: %1.")
-                     .arg(ReasonText(reason));
+    if (reason.empty()) {
+        return MessageText::tr(
+            "The previous version could not be kept among the earlier versions.");
+    }
+    //: %1 is the system's reason.
+    return MessageText::tr("The previous version could not be kept among the earlier versions: %1.")
+        .arg(ReasonText(reason));
 }
 
 QString VersionsDroppedForRoomText(std::size_t count) {

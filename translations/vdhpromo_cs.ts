@@ -582,6 +582,7 @@ Předchozí verze je už jen v &quot;%2&quot;: načtěte soubor znovu, abyste ji
     </message>
     <message>
         <source>The backup could not be made durable: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>Zálohu se nepodařilo trvale zapsat na disk: %1</translation>
     </message>
     <message>
@@ -599,6 +600,7 @@ Předchozí verze je už jen v &quot;%2&quot;: načtěte soubor znovu, abyste ji
     </message>
     <message>
         <source>The note that the file is being written in place could not be written: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>Nepodařilo se zapsat poznámku, že se soubor přepisuje na místě: %1</translation>
     </message>
     <message>
@@ -667,6 +669,7 @@ Předchozí verze je už jen v &quot;%2&quot;: načtěte soubor znovu, abyste ji
     </message>
     <message>
         <source>The previous version could not be kept among the earlier versions: %1.</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>Předchozí verzi se nepodařilo zachovat mezi staršími verzemi: %1.</translation>
     </message>
     <message>

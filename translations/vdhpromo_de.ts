@@ -578,6 +578,7 @@ Die vorherige Version ist nur noch in &quot;%2&quot;: Laden Sie die Datei erneut
     </message>
     <message>
         <source>The backup could not be made durable: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>Die Sicherungskopie konnte nicht dauerhaft auf den Datenträger geschrieben werden: %1</translation>
     </message>
     <message>
@@ -595,6 +596,7 @@ Die vorherige Version ist nur noch in &quot;%2&quot;: Laden Sie die Datei erneut
     </message>
     <message>
         <source>The note that the file is being written in place could not be written: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>Der Vermerk, dass die Datei direkt überschrieben wird, konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
@@ -663,6 +665,7 @@ Die vorherige Version ist nur noch in &quot;%2&quot;: Laden Sie die Datei erneut
     </message>
     <message>
         <source>The previous version could not be kept among the earlier versions: %1.</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>Die vorherige Version konnte nicht unter den früheren Versionen aufbewahrt werden: %1.</translation>
     </message>
     <message>

@@ -578,6 +578,7 @@ Su versión anterior solo está en &quot;%2&quot;: vuelva a cargar el archivo pa
     </message>
     <message>
         <source>The backup could not be made durable: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>No se pudo escribir la copia de seguridad de forma duradera en el disco: %1</translation>
     </message>
     <message>
@@ -595,6 +596,7 @@ Su versión anterior solo está en &quot;%2&quot;: vuelva a cargar el archivo pa
     </message>
     <message>
         <source>The note that the file is being written in place could not be written: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>No se pudo escribir la nota de que el archivo se está sobrescribiendo en su sitio: %1</translation>
     </message>
     <message>
@@ -663,6 +665,7 @@ Su versión anterior solo está en &quot;%2&quot;: vuelva a cargar el archivo pa
     </message>
     <message>
         <source>The previous version could not be kept among the earlier versions: %1.</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>No se pudo conservar la versión anterior entre las versiones anteriores: %1.</translation>
     </message>
     <message>

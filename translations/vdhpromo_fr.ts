@@ -578,6 +578,7 @@ Sa version précédente ne se trouve plus que dans « %2 » : rechargez le fichi
     </message>
     <message>
         <source>The backup could not be made durable: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>La copie de secours n&apos;a pas pu être écrite durablement sur le disque : %1</translation>
     </message>
     <message>
@@ -595,6 +596,7 @@ Sa version précédente ne se trouve plus que dans « %2 » : rechargez le fichi
     </message>
     <message>
         <source>The note that the file is being written in place could not be written: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>La note indiquant que le fichier est en cours de réécriture sur place n&apos;a pas pu être écrite : %1</translation>
     </message>
     <message>
@@ -663,6 +665,7 @@ Sa version précédente ne se trouve plus que dans « %2 » : rechargez le fichi
     </message>
     <message>
         <source>The previous version could not be kept among the earlier versions: %1.</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>La version précédente n&apos;a pas pu être conservée parmi les versions antérieures : %1.</translation>
     </message>
     <message>

@@ -570,6 +570,7 @@ Az előző változat csak itt van meg: „%2”. Először töltse be újra a f�
     </message>
     <message>
         <source>The backup could not be made durable: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>A biztonsági másolatot nem sikerült tartósan a lemezre írni: %1</translation>
     </message>
     <message>
@@ -587,6 +588,7 @@ Az előző változat csak itt van meg: „%2”. Először töltse be újra a f�
     </message>
     <message>
         <source>The note that the file is being written in place could not be written: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>Nem sikerült rögzíteni, hogy a fájl helyben íródik felül: %1</translation>
     </message>
     <message>
@@ -655,6 +657,7 @@ A mellette lévő „%2” épen tartalmazza az előző változatot.</translatio
     </message>
     <message>
         <source>The previous version could not be kept among the earlier versions: %1.</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>Az előző változatot nem sikerült a korábbi változatok közé menteni: %1.</translation>
     </message>
     <message>

@@ -578,6 +578,7 @@ La sua versione precedente si trova solo in &quot;%2&quot;: caricare di nuovo il
     </message>
     <message>
         <source>The backup could not be made durable: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>Non è stato possibile scrivere la copia di backup in modo permanente sul disco: %1</translation>
     </message>
     <message>
@@ -595,6 +596,7 @@ La sua versione precedente si trova solo in &quot;%2&quot;: caricare di nuovo il
     </message>
     <message>
         <source>The note that the file is being written in place could not be written: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>Non è stato possibile scrivere la nota che indica che il file viene riscritto sul posto: %1</translation>
     </message>
     <message>
@@ -663,6 +665,7 @@ La sua versione precedente si trova solo in &quot;%2&quot;: caricare di nuovo il
     </message>
     <message>
         <source>The previous version could not be kept among the earlier versions: %1.</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>Non è stato possibile conservare la versione precedente tra le versioni precedenti: %1.</translation>
     </message>
     <message>

@@ -582,6 +582,7 @@ Poprzednia wersja jest tylko w &quot;%2&quot;: wczytaj plik ponownie, aby najpie
     </message>
     <message>
         <source>The backup could not be made durable: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>Nie udało się trwale zapisać kopii zapasowej na dysku: %1</translation>
     </message>
     <message>
@@ -599,6 +600,7 @@ Poprzednia wersja jest tylko w &quot;%2&quot;: wczytaj plik ponownie, aby najpie
     </message>
     <message>
         <source>The note that the file is being written in place could not be written: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>Nie udało się zapisać informacji, że plik jest nadpisywany w miejscu: %1</translation>
     </message>
     <message>
@@ -667,6 +669,7 @@ Poprzednia wersja jest tylko w &quot;%2&quot;: wczytaj plik ponownie, aby najpie
     </message>
     <message>
         <source>The previous version could not be kept among the earlier versions: %1.</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>Nie udało się zachować poprzedniej wersji wśród wcześniejszych wersji: %1.</translation>
     </message>
     <message>

@@ -578,6 +578,7 @@ Sua versão anterior está apenas em &quot;%2&quot;: carregue-o novamente para r
     </message>
     <message>
         <source>The backup could not be made durable: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>Não foi possível gravar o backup de forma definitiva no disco: %1</translation>
     </message>
     <message>
@@ -595,6 +596,7 @@ Sua versão anterior está apenas em &quot;%2&quot;: carregue-o novamente para r
     </message>
     <message>
         <source>The note that the file is being written in place could not be written: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>Não foi possível gravar o aviso de que o arquivo está sendo regravado no lugar: %1</translation>
     </message>
     <message>
@@ -663,6 +665,7 @@ Sua versão anterior está apenas em &quot;%2&quot;: carregue-o novamente para r
     </message>
     <message>
         <source>The previous version could not be kept among the earlier versions: %1.</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>Não foi possível guardar a versão anterior entre as versões anteriores: %1.</translation>
     </message>
     <message>

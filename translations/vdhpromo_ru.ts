@@ -583,6 +583,7 @@ Its previous version is only in &quot;%2&quot;: load it again to put that back f
     </message>
     <message>
         <source>The backup could not be made durable: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>Не удалось надёжно записать резервную копию на диск: %1</translation>
     </message>
     <message>
@@ -600,6 +601,7 @@ Its previous version is only in &quot;%2&quot;: load it again to put that back f
     </message>
     <message>
         <source>The note that the file is being written in place could not be written: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>Не удалось записать отметку о том, что файл перезаписывается на месте: %1</translation>
     </message>
     <message>
@@ -668,6 +670,7 @@ Its previous version is only in &quot;%2&quot;: load it again to put that back f
     </message>
     <message>
         <source>The previous version could not be kept among the earlier versions: %1.</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>Не удалось сохранить предыдущую версию среди прежних версий: %1.</translation>
     </message>
     <message>
