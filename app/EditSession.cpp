@@ -59,7 +59,7 @@ QString Unreadable(const std::filesystem::path& path, unsigned codePage) {
 
 SessionOutcome Told(SessionOutcome::Kind kind, const QString& text, SessionPrompts& prompts) {
     prompts.TellError(text);
-    return {kind, text};
+    return {kind, text, {}};
 }
 
 // The loaded party's names, for a look beside a backup's of unknown origin.
@@ -133,7 +133,8 @@ SessionOutcome EditSession::Read(const HeaderFileView& view, SessionPrompts& pro
                     Unreadable(ToFilePath(view.load), NameCodePage()), prompts);
     }
     loadedPath_ = view.load;
-    return {SessionOutcome::Kind::Loaded, LoadedText(view.source)};
+    const auto words = [source = view.source] { return LoadedText(source); };
+    return {SessionOutcome::Kind::Loaded, words(), words};
 }
 
 std::optional<SessionOutcome> EditSession::ReadAgainAfterSave(SessionPrompts& prompts) {
@@ -157,7 +158,7 @@ std::optional<SessionOutcome> EditSession::ReadAgainAfterSave(SessionPrompts& pr
 SessionOutcome EditSession::OfferToLoadAgain(const QString& why, SessionPrompts& prompts) {
     // The loaded values no longer describe the file: it may be read again.
     if (!prompts.LoadAgain(why)) {
-        return {SessionOutcome::Kind::Refused, why};
+        return {SessionOutcome::Kind::Refused, why, {}};
     }
     const QString path = loadedPath_;
     return Load(path, prompts);
@@ -219,13 +220,15 @@ SessionOutcome EditSession::Undo(SessionPrompts& prompts) {
 
 EditSession::PreparedSave EditSession::PrepareSave(const SaveEdit& edit) const {
     const std::vector<SaveChange> changes = ChangesOfSave(state_, edit);
-    return {
-        std::nullopt, edit,
-        ConfirmSaveText() + ChangeList(state_, changes, NameCodePage()) +
-            UnseenProgramsLine(state_),
-        // %1 stays for the caller, which puts the file's name there.
-        //: %1 is the saved game's file name, %2 what changed.
-        SessionText::tr("Saved %1 (%2).").arg(QStringLiteral("%1"), ChangesSummaryText(changes))};
+    return {std::nullopt, edit,
+            ConfirmSaveText() + ChangeList(state_, changes, NameCodePage()) +
+                UnseenProgramsLine(state_),
+            [changes] {
+                // %1 stays for the caller, which puts the file's name there.
+                //: %1 is the saved game's file name, %2 what changed.
+                return SessionText::tr("Saved %1 (%2).")
+                    .arg(QStringLiteral("%1"), ChangesSummaryText(changes));
+            }};
 }
 
 EditSession::PreparedSave EditSession::PrepareRestore(const EarlierVersion& version) const {
@@ -266,7 +269,7 @@ EditSession::PreparedSave EditSession::PrepareRestore(const EarlierVersion& vers
     const QString question =
         restore + ChangeList(state_, changes, codePage) + UnseenProgramsLine(state_);
     return {std::nullopt, std::move(restored), question,
-            RestoredText(version, ChangesSummaryText(changes))};
+            [version, changes] { return RestoredText(version, ChangesSummaryText(changes)); }};
 }
 
 SessionOutcome EditSession::Write(const PreparedSave& save, SessionPrompts& prompts) {
@@ -285,7 +288,7 @@ SessionOutcome EditSession::Write(const PreparedSave& save, SessionPrompts& prom
         }
         if (e.Failure() == SaveFailure::BackupCopyFailed) {
             prompts.TellFault(text);
-            return {SessionOutcome::Kind::Refused, text};
+            return {SessionOutcome::Kind::Refused, text, {}};
         }
         return Told(SessionOutcome::Kind::Refused, text, prompts);
     }
@@ -298,10 +301,12 @@ SessionOutcome EditSession::Write(const PreparedSave& save, SessionPrompts& prom
     } catch (const SavegameSaveError& e) {
         return Told(SessionOutcome::Kind::Refused, SaveFailureText(e), prompts);
     }
-    const QString outcome =
-        VersionOutcomeText(saved.version, history_ ? history_->Limits() : HistoryLimits{});
+    const auto words = [done = save.doneWords, version = saved.version,
+                        limits = history_ ? history_->Limits() : HistoryLimits{}] {
+        return done() + VersionOutcomeText(version, limits);
+    };
     lastSave_ = std::move(saved);
-    return {SessionOutcome::Kind::Saved, save.doneText + outcome};
+    return {SessionOutcome::Kind::Saved, words(), words};
 }
 
 std::optional<EditSession::UndoTarget> EditSession::Undoable() const {

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,6 +33,8 @@ struct SessionOutcome {
 
     Kind kind = Kind::Cancelled;
     QString text;  // Loaded, Saved: the status line; Refused, Unloaded: what the prompts were told
+    // Loaded, Saved: the status line's words again, in the language spoken when it is called.
+    std::function<QString()> words;
 
     bool Done() const { return kind == Kind::Loaded || kind == Kind::Saved; }
 };
@@ -95,7 +98,7 @@ class EditSession {
         std::optional<QString> refused;  // why no save can be offered
         SaveEdit edit;
         QString question;
-        QString doneText;
+        std::function<QString()> doneWords;
     };
     // What the undo of the last save restores, while the file is as that save left it.
     struct UndoTarget {

@@ -174,7 +174,8 @@ void TMainForm::changeEvent(QEvent* event) {
         ui_->Step4GoldLabel->setAccessibleName(
             tr("Current party gold: %1").arg(Decimal(loaded.gold)));
     }
-    ui_->StatusLabel->Relabel(VersionsLink() << StatusLink{UndoCommand, tr("Undo")});
+    ui_->StatusLabel->Reword(statusWords_ ? statusWords_() : QString(),
+                             VersionsLink() << StatusLink{UndoCommand, tr("Undo")});
     held.reset();
     FitTexts(*this);
 }
@@ -293,6 +294,7 @@ void TMainForm::ShowOutcome(const SessionOutcome& outcome) {
         case SessionOutcome::Kind::Loaded:
             ShowLoaded(session_.State(), session_.Membership());
             ui_->StatusLabel->Show(outcome.text, session_.LoadedPath(), VersionsLink());
+            statusWords_ = outcome.words;
             break;
         case SessionOutcome::Kind::Saved: {
             // The save reset the window before it rewrote the file.
@@ -301,6 +303,7 @@ void TMainForm::ShowOutcome(const SessionOutcome& outcome) {
                 links << StatusLink{UndoCommand, tr("Undo")};
             }
             ui_->StatusLabel->Show(outcome.text, session_.LoadedPath(), links + VersionsLink());
+            statusWords_ = outcome.words;
             break;
         }
         case SessionOutcome::Kind::Unloaded:
@@ -350,6 +353,7 @@ void TMainForm::ResetToEmpty() {
     ui_->Step4GoldLabel->setAccessibleName(tr("Current party gold"));
     ui_->Step4Edit->setText(QString());
     ui_->StatusLabel->Show(QString());
+    statusWords_ = nullptr;
     selectedInputs_.clear();
 }
 

@@ -139,6 +139,8 @@ class TMainForm : public QWidget {
     // The selected promotion row and its quest's state, which Step 3's warning words; none
     // while no promotion row is selected.
     std::optional<std::pair<int, QuestState>> shownQuest_;
+    // The status line's words, worded again after a change of language; none while it is empty.
+    std::function<QString()> statusWords_;
     QAction* aboutAction_ = nullptr;
     LanguageChoice* languages_ = nullptr;
     std::optional<FormScale> scale_;

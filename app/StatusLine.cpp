@@ -20,15 +20,16 @@ void StatusLine::Refresh() {
     Show(text_, path_, links_);
 }
 
-void StatusLine::Relabel(const QList<StatusLink>& labels) {
-    for (StatusLink& link : links_) {
+void StatusLine::Reword(const QString& text, const QList<StatusLink>& labels) {
+    QList<StatusLink> links = links_;
+    for (StatusLink& link : links) {
         for (const StatusLink& label : labels) {
             if (label.command == link.command) {
                 link.text = label.text;
             }
         }
     }
-    Refresh();
+    Show(text, path_, links);
 }
 
 void StatusLine::Show(const QString& text, const QString& path, const QList<StatusLink>& links) {

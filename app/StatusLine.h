@@ -28,9 +28,9 @@ class StatusLine : public QLabel {
               const QList<StatusLink>& links = {});
     // Lays the line out again, as for a new font size.
     void Refresh();
-    // The links it shows say these texts, found by their commands (the line's text itself is
-    // left as it was said).
-    void Relabel(const QList<StatusLink>& labels);
+    // The same line in other words, as after a change of language: its text, and the links it
+    // shows say these texts, found by their commands.
+    void Reword(const QString& text, const QList<StatusLink>& labels);
 
   private:
     QString text_;  // as asked for, before the file name gives way

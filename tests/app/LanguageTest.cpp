@@ -146,8 +146,8 @@ class LanguageTest : public WindowFixture {
         QCOMPARE(Get<QLabel>("Step4GoldLabel")->accessibleName(), "Current party gold: " + gold);
     }
 
-    // The status line's link after a save speaks the new language too.
-    void statusLinkRetranslated() {
+    // The status line after a save, its words and its links, speaks the new language too.
+    void statusLineRetranslated() {
         QTemporaryDir data;
         form_ = std::make_unique<TMainForm>(*services_,
                                             VersionHistory(FsPath(data.filePath("versions")), {}));
@@ -158,15 +158,19 @@ class LanguageTest : public WindowFixture {
         Type("Step4Edit", "77");
         Click("Step5Button");
         QLabel* status = Get<QLabel>("StatusLabel");
-        QVERIFY2(status->text().contains(">Undo<"), qPrintable(status->text()));
+        const QString english = status->text();
+        QVERIFY2(english.contains("Saved GAME.HDR (gold). <a href=\"undo\">Undo</a>"),
+                 qPrintable(english));
         MarkingTranslator marking;
         QCoreApplication::installTranslator(&marking);
         DeliverLanguageChange();
-        QVERIFY2(status->text().contains(">[Undo]<"), qPrintable(status->text()));
+        QVERIFY2(
+            status->text().contains("[Saved GAME.HDR ([gold]).] · <a href=\"undo\">[Undo]</a>"),
+            qPrintable(status->text()));
         QVERIFY2(status->accessibleName().contains("[Undo]"), qPrintable(status->accessibleName()));
         QCoreApplication::removeTranslator(&marking);
         DeliverLanguageChange();
-        QVERIFY2(status->text().contains(">Undo<"), qPrintable(status->text()));
+        QCOMPARE(status->text(), english);
     }
 
     void languages_data() {
