@@ -19,13 +19,17 @@ namespace fs = std::filesystem;
 
 struct PendingVersion::Copy {
     io::File file;  // the complete copy under its temporary name
-    // The save's backup, read where there is no copy: open until Commit, never after it.
+    // The save's backup, read for the backup's record where the version is refused; never after
+    // the new header file is written, when the save may have let go of it.
     io::File* source = nullptr;
     fs::path headerPath;
     fs::path backupRecord;  // whose bytes the folder's backup holds, recorded there
     KeptVersion version;    // what it becomes
     std::size_t droppedForRoom = 0;
     std::optional<VersionNotKept> refusal;
+    // The backup's bytes, read from the source when the version was refused: there is no copy
+    // to read them from after the save.
+    std::optional<ContentDigest> backupDigest;
 
     ~Copy() { CloseAndRemoveTemporary(file); }
 };
@@ -214,6 +218,18 @@ void SettleVersion(PendingVersion::Copy& copy, HistoryCache& cache,
     }
 }
 
+// The version is not kept: its copy goes, and the backup's bytes are read now, while the save
+// surely holds its source open. A rename over the header file may have to let go of the source
+// before the save ends (Windows without POSIX rename semantics closes it).
+void Refuse(PendingVersion::Copy& copy, VersionNotKept refusal) noexcept {
+    CloseAndRemoveTemporary(copy.file);
+    if (copy.source != nullptr && copy.version.size >= 0) {
+        std::vector<std::byte> bytes;
+        copy.backupDigest = DigestOfVersion(*copy.source, copy.version.size, bytes);
+    }
+    copy.refusal = std::move(refusal);
+}
+
 }  // namespace
 
 PendingVersion::PendingVersion(std::unique_ptr<Copy> copy) : copy_(std::move(copy)) {}
@@ -228,8 +244,7 @@ bool PendingVersion::HasCopy() const noexcept {
 
 void PendingVersion::GiveWay() noexcept {
     if (HasCopy()) {
-        CloseAndRemoveTemporary(copy_->file);
-        copy_->refusal = VersionNotKept{VersionRefusal::NoRoom, {}};
+        Refuse(*copy_, VersionNotKept{VersionRefusal::NoRoom, {}});
     }
 }
 
@@ -320,8 +335,7 @@ PendingVersion VersionHistory::Prepare(const fs::path& headerPath, io::File& sou
                                        std::int64_t size, VersionTime replaced) const noexcept {
     auto copy = std::make_unique<PendingVersion::Copy>();
     const auto refuse = [&](VersionRefusal refusal, std::string reason) {
-        CloseAndRemoveTemporary(copy->file);
-        copy->refusal = VersionNotKept{refusal, std::move(reason)};
+        Refuse(*copy, VersionNotKept{refusal, std::move(reason)});
         return PendingVersion(std::move(copy));
     };
     try {
@@ -387,17 +401,12 @@ VersionOutcome VersionHistory::Commit(PendingVersion&& pending) const noexcept {
     } catch (...) {
         return VersionNotKept{VersionRefusal::CannotWrite, {}};  // no memory left
     }
-    io::File* const source = std::exchange(copy->source, nullptr);
+    copy->source = nullptr;  // the save may have let go of it
     const std::shared_ptr<HistoryCache> cache = cache_;
     if (copy->refusal) {
-        // No copy to read later: the backup's record from the save's own, still open.
-        std::vector<std::byte> bytes;
-        const std::optional<ContentDigest> digest =
-            source != nullptr && copy->version.size >= 0
-                ? DigestOfVersion(*source, copy->version.size, bytes)
-                : std::nullopt;
-        if (digest) {
-            const BackupRecord record{copy->headerPath, *digest, copy->version.replaced};
+        if (copy->backupDigest) {
+            const BackupRecord record{copy->headerPath, *copy->backupDigest,
+                                      copy->version.replaced};
             housekeeping_->Start(
                 [cache, record, path = copy->backupRecord] { RecordBackup(path, record, *cache); });
         }

@@ -107,7 +107,9 @@ class VersionHistory {
 
     // Copies size bytes of source (the version a save is about to replace, at the time
     // `replaced`) to a temporary file in the saved game's folder and works out its name. Never
-    // throws: a failure is kept for Commit. source stays open until Commit.
+    // throws: a failure is kept for Commit. source stays open until the new header file is
+    // written (GiveWay reads it), not necessarily until Commit: a rename over the header file
+    // may have to let go of it first.
     PendingVersion Prepare(const std::filesystem::path& headerPath, io::File& source,
                            std::int64_t size, VersionTime replaced) const noexcept;
     // Hands the prepared copy to the history's thread and says what becomes of it. There, after

@@ -592,6 +592,61 @@ TEST_F(HistoryTest, TheBackupCountsOnlyForTheSavedGameItCameFrom) {
     }
 }
 
+// A version the history does not keep stays in "vdhpromo.bak", which then counts as the saved
+// game's earlier version. Its record is read from the save's source when the version is
+// refused: a rename over the header file may let go of the source before the save reports
+// (Windows does where it cannot rename with POSIX semantics), and nothing is left to read then.
+TEST_F(HistoryTest, TheBackupOfAVersionNotKeptIsAnEarlierVersionThoughTheSourceIsClosed) {
+    const auto size = static_cast<std::int64_t>(fs::file_size(header()));
+    const fs::path backupPath = game() / "vdhpromo.bak";
+    struct Case {
+        const char* name;
+        HistoryLimits limits;
+        bool rootIsFile;
+        bool givesWay;  // to a save that ran out of room
+        VersionRefusal refusal;
+    };
+    const std::vector<Case> cases = {
+        {"larger than the size limit",
+         {50, static_cast<std::uint64_t>(size) - 1},
+         false,
+         false,
+         VersionRefusal::TooLarge},
+        {"the versions folder is a file", {}, true, false, VersionRefusal::CannotWrite},
+        {"given way on a full disk", {}, false, true, VersionRefusal::NoRoom},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path base = root() / std::to_string(++round);
+        fs::create_directories(root());
+        if (c.rootIsFile) {
+            HeaderBuilder::Write(base, Bytes{1, 2, 3});
+        }
+        const VersionHistory history(base, c.limits);
+        HeaderBuilder::Write(backupPath, HeaderBuilder::Read(header()));
+        io::File source = io::File::OpenForSharedRead(backupPath);
+        PendingVersion pending =
+            history.Prepare(header(), source, size, std::chrono::system_clock::now());
+        if (c.givesWay) {
+            pending.GiveWay();
+        }
+        source.Close();
+        const VersionOutcome outcome = history.Commit(std::move(pending));
+        const auto* refused = std::get_if<VersionNotKept>(&outcome);
+        ASSERT_NE(refused, nullptr);
+        EXPECT_EQ(refused->refusal, c.refusal);
+        const std::optional<KeptVersion> backup = history.DistinctBackup(header());
+        if (!backup) {
+            ADD_FAILURE() << "the backup counts as of unknown origin";
+            continue;
+        }
+        EXPECT_EQ(backup->path, backupPath);
+        EXPECT_EQ(backup->size, size);
+        EXPECT_TRUE(history.List(header()).empty());
+    }
+}
+
 // A save that changes nothing, and a restore followed by its undo, add no copies: two versions
 // with equal bytes are kept once, under the newer time.
 TEST_F(HistoryTest, EqualVersionsAreKeptOnce) {
