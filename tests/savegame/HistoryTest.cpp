@@ -69,6 +69,13 @@ class HistoryTest : public ::testing::Test {
         return SaveSavegame(state, ReadRestoredVersion(version), &history);
     }
 
+    // The saved game's versions removed, as a player may, once the history's work after the last
+    // save is done: Windows removes no file that the history's thread still holds open.
+    static void RemoveVersions(const VersionHistory& history, const fs::path& headerPath) {
+        history.Settle();
+        fs::remove_all(history.FolderFor(headerPath));
+    }
+
     // Nothing but the saved game and its backup in the game's folder.
     void ExpectGameFolderClean() {
         EXPECT_EQ(ScratchFolder::NamesIn(game()),
@@ -534,7 +541,7 @@ TEST_F(HistoryTest, TheBackupCountsOnlyForTheSavedGameItCameFrom) {
         {"saved, its version since removed",
          [&](const VersionHistory& h) {
              SaveGold(6, h);
-             fs::remove_all(h.FolderFor(header()));
+             RemoveVersions(h, header());
          },
          Listed::AsVersion, Listed::Neither},
         {"written by another program",
@@ -553,7 +560,7 @@ TEST_F(HistoryTest, TheBackupCountsOnlyForTheSavedGameItCameFrom) {
         {"changed since the save, same length",
          [&](const VersionHistory& h) {
              SaveGold(10, h);
-             fs::remove_all(h.FolderFor(header()));
+             RemoveVersions(h, header());
              Bytes bytes = HeaderBuilder::Read(backupPath);
              bytes.back() ^= 1;
              HeaderBuilder::Write(backupPath, bytes);
@@ -564,7 +571,7 @@ TEST_F(HistoryTest, TheBackupCountsOnlyForTheSavedGameItCameFrom) {
              SaveGold(11, h);
              SavegameState state = LoadSavegame(second);
              SaveSavegame(state, ExperienceAndGoldTexts{{"1", "2", "3", "4"}, "12"}, &h);
-             fs::remove_all(h.FolderFor(second));
+             RemoveVersions(h, second);
          },
          Listed::Neither, Listed::AsVersion},
     };
