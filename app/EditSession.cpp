@@ -203,6 +203,11 @@ SessionOutcome EditSession::Restore(const EarlierVersion& version, SessionPrompt
 }
 
 SessionOutcome EditSession::Undo(SessionPrompts& prompts) {
+    if (lastSave_ && history_) {
+        // The history names the version it kept just after the save: wait for that, and for
+        // what finally became of it.
+        lastSave_->version = history_->Settled(lastSave_->version);
+    }
     const std::optional<UndoTarget> undo = Undoable();
     if (!undo) {
         return {};

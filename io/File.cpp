@@ -54,6 +54,10 @@ File File::OpenForSharedRead(const std::filesystem::path& path) {
     return File(OpenCounted(path, platform::Access::SharedRead, "Cannot open"), path, false);
 }
 
+File File::OpenKeptForRead(const std::filesystem::path& path) {
+    return File(OpenCounted(path, platform::Access::KeptRead, "Cannot open"), path, false);
+}
+
 File File::OpenForExclusiveWrite(const std::filesystem::path& path) {
     return File(OpenCounted(path, platform::Access::ExclusiveWrite, "Cannot open for writing"),
                 path, true);

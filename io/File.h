@@ -76,6 +76,9 @@ class File {
     // An existing file, for reading; others may read it but not write it. Fails with
     // SharingViolation when another process holds it for writing.
     static File OpenForSharedRead(const std::filesystem::path& path);
+    // The same for a file this program wrote and never takes a lease on (a kept version): no
+    // look into /proc/locks for another save's lease first.
+    static File OpenKeptForRead(const std::filesystem::path& path);
     // An existing file, for writing at its start without truncating it; not shared.
     static File OpenForExclusiveWrite(const std::filesystem::path& path);
     // A new file for reading and writing; fails with AlreadyExists when the name is taken (or

@@ -45,9 +45,11 @@ int OpenRegular(const std::filesystem::path& path, int flags, mode_t mode, const
     return fd;
 }
 
+// Leases are taken on header files only: a file this program keeps elsewhere needs no look for
+// one (lookForLease false).
 int OpenLocked(const std::filesystem::path& path, int flags, mode_t mode, short lockType,
-               const char* doing) {
-    if (IsLeased(path)) {
+               const char* doing, bool lookForLease = true) {
+    if (lookForLease && IsLeased(path)) {
         throw InUse(doing, path);  // another save holds it, and would stop if it were opened
     }
     const int fd = OpenRegular(path, flags, mode, doing);
@@ -102,6 +104,8 @@ Handle Open(const std::filesystem::path& path, Access access, const char* doing)
         case Access::SharedRead:
         case Access::ReplaceReading:
             return OpenLocked(path, O_RDONLY, 0, F_RDLCK, doing);
+        case Access::KeptRead:
+            return OpenLocked(path, O_RDONLY, 0, F_RDLCK, doing, false);
         case Access::ExclusiveWrite:
             return OpenLocked(path, O_WRONLY, 0, F_WRLCK, doing);
         case Access::CreateExclusive:

@@ -90,6 +90,7 @@ namespace platform {
 Handle Open(const std::filesystem::path& path, Access access, const char* doing) {
     switch (access) {
         case Access::SharedRead:
+        case Access::KeptRead:
             return OpenShared(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING, doing);
         case Access::ExclusiveWrite:
             return OpenShared(path, GENERIC_WRITE | FILE_READ_ATTRIBUTES, 0, OPEN_EXISTING, doing);

@@ -33,6 +33,7 @@ enum class Access {
     CreateExclusive,  // a new file, read and written; not shared
     Replace,          // a file a save replaces, read and written; others may read it
     ReplaceReading,   // the same, read only, where writing was refused
+    KeptRead,         // a file this program wrote and never leases, read; others may read it
 };
 // Opens path; throws FileError (doing is what the message says was being done).
 Handle Open(const std::filesystem::path& path, Access access, const char* doing);

@@ -18,18 +18,18 @@ namespace vdhpromo {
 namespace fs = std::filesystem;
 
 struct PendingVersion::Copy {
-    io::File file;                 // the complete copy under its temporary name
-    KeptVersion version;           // what it becomes
-    std::vector<fs::path> beyond;  // the versions that go when it comes
-    // Kept versions with the same bytes: the new one takes their place.
-    std::vector<fs::path> sameBytes;
-    // Whose bytes the folder's backup holds once the save is done; nothing where that could not
-    // be worked out.
-    std::optional<BackupRecord> backup;
-    fs::path backupRecord;
-    bool flushed = false;
+    io::File file;  // the complete copy under its temporary name
+    // The save's backup, read for the backup's record where the version is refused; never after
+    // the new header file is written, when the save may have let go of it.
+    io::File* source = nullptr;
+    fs::path headerPath;
+    fs::path backupRecord;  // whose bytes the folder's backup holds, recorded there
+    KeptVersion version;    // what it becomes
     std::size_t droppedForRoom = 0;
     std::optional<VersionNotKept> refusal;
+    // The backup's bytes, read from the source when the version was refused: there is no copy
+    // to read them from after the save.
+    std::optional<ContentDigest> backupDigest;
 
     ~Copy() { CloseAndRemoveTemporary(file); }
 };
@@ -59,13 +59,18 @@ bool ReadInto(io::File& source, std::int64_t size, std::vector<std::byte>& bytes
 }
 
 // The digest of the version's first size bytes, read into bytes where they are few enough;
-// nothing where the source is shorter.
+// nothing where the source is shorter or cannot be read.
 std::optional<ContentDigest> DigestOfVersion(io::File& source, std::int64_t size,
-                                             std::vector<std::byte>& bytes) {
-    if (size > HeldInMemory) {
-        return ContentDigest::OfFirst(source, size);
-    }
-    if (!ReadInto(source, size, bytes)) {
+                                             std::vector<std::byte>& bytes) noexcept {
+    try {
+        if (size > HeldInMemory) {
+            return ContentDigest::OfFirst(source, size);
+        }
+        if (!ReadInto(source, size, bytes)) {
+            bytes.clear();
+            return std::nullopt;
+        }
+    } catch (const std::exception&) {
         bytes.clear();
         return std::nullopt;
     }
@@ -74,60 +79,12 @@ std::optional<ContentDigest> DigestOfVersion(io::File& source, std::int64_t size
     return digest;
 }
 
-}  // namespace
-
-PendingVersion::PendingVersion(std::unique_ptr<Copy> copy) : copy_(std::move(copy)) {}
-PendingVersion::PendingVersion() = default;
-PendingVersion::PendingVersion(PendingVersion&&) noexcept = default;
-PendingVersion& PendingVersion::operator=(PendingVersion&&) noexcept = default;
-PendingVersion::~PendingVersion() = default;
-
-bool PendingVersion::NeedsFlush() const noexcept {
-    return copy_ && !copy_->refusal && !copy_->flushed;
-}
-
-void PendingVersion::Flush() noexcept {
-    if (!NeedsFlush()) {
-        return;
-    }
-    try {
-        copy_->file.Flush();
-        copy_->flushed = true;
-    } catch (const io::FileError& error) {
-        CloseAndRemoveTemporary(copy_->file);
-        copy_->refusal = error.ErrorKind() == io::FileError::Kind::NoSpace
-                             ? VersionNotKept{VersionRefusal::NoRoom, {}}
-                             : VersionNotKept{VersionRefusal::CannotWrite, error.Reason()};
-    }
-}
-
-bool PendingVersion::HasCopy() const noexcept {
-    return copy_ && !copy_->refusal;
-}
-
-void PendingVersion::GiveWay() noexcept {
-    if (HasCopy()) {
-        CloseAndRemoveTemporary(copy_->file);
-        copy_->refusal = VersionNotKept{VersionRefusal::NoRoom, {}};
-    }
-}
-
-VersionHistory::VersionHistory(fs::path root, HistoryLimits limits)
-    : root_(std::move(root)),
-      limits_(limits),
-      housekeeping_(std::make_shared<Housekeeping>()),
-      cache_(std::make_shared<HistoryCache>()) {}
-
-fs::path VersionHistory::FolderFor(const fs::path& headerPath) const {
-    return root_ / SavedGameFolderName(headerPath, io::FollowedPath(headerPath));
-}
-
 // The versions among the files of a saved game's folder, newest first.
-std::vector<KeptVersion> VersionHistory::VersionsAmong(const std::vector<fs::path>& files) const {
+std::vector<KeptVersion> VersionsAmong(const std::vector<fs::path>& files, HistoryCache& cache) {
     std::vector<std::pair<VersionName, KeptVersion>> found;
     for (const fs::path& path : files) {
         if (const auto name = ParseVersionFileName(AsciiName(path))) {
-            const std::int64_t size = cache_->SizeOf(path);
+            const std::int64_t size = cache.SizeOf(path);
             if (size >= 0) {
                 found.push_back({*name, {path, name->replaced, size}});
             }
@@ -145,9 +102,165 @@ std::vector<KeptVersion> VersionHistory::VersionsAmong(const std::vector<fs::pat
     return versions;
 }
 
+// Those of versions with the same bytes as the new one, of the given digest: read from copy, or
+// held in bytes where they are. Kept versions are this program's own files, opened without a
+// look for another save's lease.
+std::vector<fs::path> SameBytesAs(const std::vector<KeptVersion>& versions,
+                                  const ContentDigest& digest, io::File& copy,
+                                  std::span<const std::byte> bytes, HistoryCache& cache) {
+    std::vector<fs::path> same;
+    const std::int64_t size = digest.Size();
+    for (const KeptVersion& version : versions) {
+        if (version.size != size || cache.DigestOf(version.path) != digest) {
+            continue;
+        }
+        try {
+            io::File kept = io::File::OpenKeptForRead(version.path);
+            if (std::ssize(bytes) == size ? SameBytes(kept, bytes) : SameBytes(copy, kept, size)) {
+                same.push_back(version.path);
+            }
+        } catch (const io::FileError&) {
+            // Gone meanwhile, or unreadable: not known to be the same.
+        }
+    }
+    return same;
+}
+
+VersionNotKept RefusalFor(const io::FileError& error) {
+    return error.ErrorKind() == io::FileError::Kind::NoSpace
+               ? VersionNotKept{VersionRefusal::NoRoom, {}}
+               : VersionNotKept{VersionRefusal::CannotWrite, error.Reason()};
+}
+
+// Records whose bytes the folder's backup holds now; unflushed, see WriteBackupRecord.
+void RecordBackup(const fs::path& recordPath, const BackupRecord& record,
+                  HistoryCache& cache) noexcept {
+    // Known to this program even where the record cannot be written.
+    try {
+        cache.RememberBackup(recordPath, record);
+        WriteBackupRecord(recordPath, record);
+    } catch (const std::exception&) {
+        // The previous record matches no backup with other bytes: this one counts as of unknown
+        // origin.
+    }
+}
+
+// The history's work after a save that kept a version: its copy flushed and named, the backup's
+// record, and the versions that go with it. A power cut at any moment leaves a version whole or
+// unnamed (its copy a leftover the next save clears away), and every byte the new version holds
+// kept under a name on the disk.
+void SettleVersion(PendingVersion::Copy& copy, HistoryCache& cache,
+                   const HistoryLimits& limits) noexcept {
+    const fs::path folder = FolderOf(copy.version.path);
+    const std::int64_t size = copy.version.size;
+    std::vector<std::byte> bytes;
+    const std::optional<ContentDigest> digest = DigestOfVersion(copy.file, size, bytes);
+    std::optional<VersionNotKept> refusal;
+    try {
+        copy.file.Flush();
+        // The bytes are on the disk; the name follows with the folder's next write. A power cut
+        // before that loses the name, never leaves a version with part of its bytes.
+        copy.file.RenameTo(copy.version.path);
+        if (digest) {
+            cache.Remember(copy.version.path, *digest);
+        } else {
+            cache.RememberSize(copy.version.path, size);
+        }
+    } catch (const io::FileError& error) {
+        refusal = RefusalFor(error);
+        CloseAndRemoveTemporary(copy.file);
+    }
+    if (digest) {
+        // Whether or not its version is kept, the backup is now this saved game's.
+        RecordBackup(copy.backupRecord,
+                     BackupRecord{copy.headerPath, *digest, copy.version.replaced}, cache);
+    }
+    if (refusal) {
+        cache.Settle(copy.version.path, std::pair(refusal->refusal, refusal->reason));
+        return;
+    }
+    cache.Settle(copy.version.path, std::nullopt);
+    try {
+        const std::vector<fs::path> files = io::ListFiles(folder);
+        RemoveStaleTemporariesAmong(files);
+        std::vector<KeptVersion> others;
+        for (KeptVersion& version : VersionsAmong(files, cache)) {
+            if (version.path != copy.version.path) {
+                others.push_back(std::move(version));
+            }
+        }
+        std::vector<fs::path> same;
+        if (digest) {
+            same = SameBytesAs(others, *digest, copy.file, bytes, cache);
+            std::erase_if(others, [&](const KeptVersion& version) {
+                return std::find(same.begin(), same.end(), version.path) != same.end();
+            });
+        }
+        std::vector<fs::path> going = BeyondLimits(others, size, limits);
+        if (!same.empty()) {
+            // An equal version goes only once the new one's name is on the disk.
+            try {
+                io::FlushFolder(folder);
+                going.insert(going.end(), same.begin(), same.end());
+            } catch (const io::FileError&) {
+            }
+        }
+        for (const fs::path& old : going) {
+            io::RemoveFileQuietly(old);
+        }
+    } catch (const std::exception&) {
+        // What could not go now goes after a later save.
+    }
+    try {
+        copy.file.Close();
+    } catch (const io::FileError&) {
+        // Flushed already: a late error on closing changes nothing on the disk.
+    }
+}
+
+// The version is not kept: its copy goes, and the backup's bytes are read now, while the save
+// surely holds its source open. A rename over the header file may have to let go of the source
+// before the save ends (Windows without POSIX rename semantics closes it).
+void Refuse(PendingVersion::Copy& copy, VersionNotKept refusal) noexcept {
+    CloseAndRemoveTemporary(copy.file);
+    if (copy.source != nullptr && copy.version.size >= 0) {
+        std::vector<std::byte> bytes;
+        copy.backupDigest = DigestOfVersion(*copy.source, copy.version.size, bytes);
+    }
+    copy.refusal = std::move(refusal);
+}
+
+}  // namespace
+
+PendingVersion::PendingVersion(std::unique_ptr<Copy> copy) : copy_(std::move(copy)) {}
+PendingVersion::PendingVersion() = default;
+PendingVersion::PendingVersion(PendingVersion&&) noexcept = default;
+PendingVersion& PendingVersion::operator=(PendingVersion&&) noexcept = default;
+PendingVersion::~PendingVersion() = default;
+
+bool PendingVersion::HasCopy() const noexcept {
+    return copy_ && !copy_->refusal;
+}
+
+void PendingVersion::GiveWay() noexcept {
+    if (HasCopy()) {
+        Refuse(*copy_, VersionNotKept{VersionRefusal::NoRoom, {}});
+    }
+}
+
+VersionHistory::VersionHistory(fs::path root, HistoryLimits limits)
+    : root_(std::move(root)),
+      limits_(limits),
+      housekeeping_(std::make_shared<Housekeeping>()),
+      cache_(std::make_shared<HistoryCache>()) {}
+
+fs::path VersionHistory::FolderFor(const fs::path& headerPath) const {
+    return root_ / SavedGameFolderName(headerPath, io::FollowedPath(headerPath));
+}
+
 std::vector<KeptVersion> VersionHistory::List(const fs::path& headerPath) const {
     housekeeping_->Wait();
-    return VersionsAmong(io::ListFiles(FolderFor(headerPath)));
+    return VersionsAmong(io::ListFiles(FolderFor(headerPath)), *cache_);
 }
 
 fs::path VersionHistory::BackupRecordFor(const fs::path& backupPath) const {
@@ -156,6 +269,7 @@ fs::path VersionHistory::BackupRecordFor(const fs::path& backupPath) const {
 
 std::optional<FolderBackup> VersionHistory::BackupBeside(const fs::path& headerPath) const {
     const fs::path backupPath = BackupPathFor(headerPath);
+    housekeeping_->Wait();  // the record of the last save's backup
     try {
         io::File backup = io::File::OpenForSharedRead(backupPath);
         const std::int64_t size = backup.Size();
@@ -217,43 +331,21 @@ std::optional<KeptVersion> VersionHistory::BackupOfUnknownOrigin(const fs::path&
     return found->backup;
 }
 
-// Those of versions with the same bytes as the new one, of the given digest: read from source, or
-// held in bytes where they are.
-std::vector<fs::path> VersionHistory::SameBytesAs(const std::vector<KeptVersion>& versions,
-                                                  const ContentDigest& digest, io::File& source,
-                                                  std::span<const std::byte> bytes) const {
-    std::vector<fs::path> same;
-    const std::int64_t size = digest.Size();
-    for (const KeptVersion& version : versions) {
-        if (version.size != size || cache_->DigestOf(version.path) != digest) {
-            continue;
-        }
-        io::File kept = io::File::OpenForSharedRead(version.path);
-        if (std::ssize(bytes) == size ? SameBytes(kept, bytes) : SameBytes(source, kept, size)) {
-            same.push_back(version.path);
-        }
-    }
-    return same;
-}
-
 PendingVersion VersionHistory::Prepare(const fs::path& headerPath, io::File& source,
                                        std::int64_t size, VersionTime replaced) const noexcept {
     auto copy = std::make_unique<PendingVersion::Copy>();
     const auto refuse = [&](VersionRefusal refusal, std::string reason) {
-        CloseAndRemoveTemporary(copy->file);
-        copy->refusal = VersionNotKept{refusal, std::move(reason)};
+        Refuse(*copy, VersionNotKept{refusal, std::move(reason)});
         return PendingVersion(std::move(copy));
     };
     try {
+        copy->source = &source;
+        copy->headerPath = headerPath;
+        copy->backupRecord = BackupRecordFor(BackupPathFor(headerPath));
+        copy->version.replaced = std::chrono::floor<std::chrono::milliseconds>(replaced);
+        copy->version.size = size;
         if (size < 0) {
             return refuse(VersionRefusal::CannotWrite, {});
-        }
-        const auto time = std::chrono::floor<std::chrono::milliseconds>(replaced);
-        // The backup's record, whatever becomes of the version.
-        std::vector<std::byte> bytes;
-        if (const auto digest = DigestOfVersion(source, size, bytes)) {
-            copy->backup = BackupRecord{headerPath, *digest, time};
-            copy->backupRecord = BackupRecordFor(BackupPathFor(headerPath));
         }
         if (limits_.maxBytes != 0 && static_cast<std::uint64_t>(size) > limits_.maxBytes) {
             return refuse(VersionRefusal::TooLarge, {});
@@ -270,38 +362,29 @@ PendingVersion VersionHistory::Prepare(const fs::path& headerPath, io::File& sou
             }
             throw;
         }
-        housekeeping_->Wait();
-        const std::vector<fs::path> files = io::ListFiles(folder);
-        RemoveStaleTemporariesAmong(files);
-        std::vector<KeptVersion> versions = VersionsAmong(files);
-        if (!MakeRoom(folder, source, size, versions, copy->droppedForRoom)) {
-            return refuse(VersionRefusal::NoRoom, {});
+        // The work after an earlier save may still be naming and dropping versions: only a disk
+        // short of room needs to wait for it, and list them.
+        if (!HasRoomFor(folder, source, size)) {
+            housekeeping_->Wait();
+            std::vector<KeptVersion> versions = VersionsAmong(io::ListFiles(folder), *cache_);
+            if (!MakeRoom(folder, source, size, versions, copy->droppedForRoom)) {
+                return refuse(VersionRefusal::NoRoom, {});
+            }
         }
         copy->file = CreateTemporary(folder);
         if (copy->file.CopyFrom(source, 0, size) != size) {
             return refuse(VersionRefusal::CannotWrite, {});
         }
-        // On its way to the disk while the save writes the new header file.
-        copy->file.StartWriteback();
-        copy->version = {FreeVersionPath(folder, time, versions), time, size};
-        std::vector<KeptVersion> others;
-        if (copy->backup) {
-            copy->sameBytes = SameBytesAs(versions, copy->backup->content, source, bytes);
-            for (const KeptVersion& version : versions) {
-                if (std::find(copy->sameBytes.begin(), copy->sameBytes.end(), version.path) ==
-                    copy->sameBytes.end()) {
-                    others.push_back(version);
-                }
-            }
-        } else {
-            others = versions;
-        }
-        copy->beyond = BeyondLimits(others, size, limits_);
+        // A name is taken by a file, or promised to a version still on its way to the disk.
+        const std::vector<fs::path> promised = cache_->Promised(folder);
+        copy->version.path =
+            FreeVersionPath(folder, copy->version.replaced, [&](const fs::path& candidate) {
+                return std::find(promised.begin(), promised.end(), candidate) != promised.end() ||
+                       io::SizeOf(candidate) >= 0;
+            });
     } catch (const io::FileError& error) {
-        if (error.ErrorKind() == io::FileError::Kind::NoSpace) {
-            return refuse(VersionRefusal::NoRoom, {});
-        }
-        return refuse(VersionRefusal::CannotWrite, error.Reason());
+        const VersionNotKept refusal = RefusalFor(error);
+        return refuse(refusal.refusal, refusal.reason);
     } catch (const std::exception& error) {
         return refuse(VersionRefusal::CannotWrite, error.what());
     }
@@ -309,48 +392,43 @@ PendingVersion VersionHistory::Prepare(const fs::path& headerPath, io::File& sou
 }
 
 VersionOutcome VersionHistory::Commit(PendingVersion&& pending) const noexcept {
-    pending.Flush();
-    const std::unique_ptr<PendingVersion::Copy> copy = std::move(pending.copy_);
-    if (!copy) {
+    if (!pending.copy_) {
         return NoHistory{};
     }
-    if (copy->backup) {
-        // Whether or not its version is kept, the backup is now this saved game's.
-        cache_->RememberBackup(copy->backupRecord, *copy->backup);
-        try {
-            WriteBackupRecord(copy->backupRecord, *copy->backup);
-        } catch (const std::exception&) {
-            // The previous record matches no backup with other bytes: this one counts as of
-            // unknown origin.
-        }
+    std::shared_ptr<PendingVersion::Copy> copy;
+    try {
+        copy = std::move(pending.copy_);
+    } catch (...) {
+        return VersionNotKept{VersionRefusal::CannotWrite, {}};  // no memory left
     }
+    copy->source = nullptr;  // the save may have let go of it
+    const std::shared_ptr<HistoryCache> cache = cache_;
     if (copy->refusal) {
+        if (copy->backupDigest) {
+            const BackupRecord record{copy->headerPath, *copy->backupDigest,
+                                      copy->version.replaced};
+            housekeeping_->Start(
+                [cache, record, path = copy->backupRecord] { RecordBackup(path, record, *cache); });
+        }
         return *copy->refusal;
     }
-    try {
-        // The bytes are on the disk; the name follows with the folder's next write. A power cut
-        // before that loses the name, never leaves a version with part of its bytes.
-        copy->file.RenameTo(copy->version.path);
-        if (copy->backup) {
-            cache_->Remember(copy->version.path, copy->backup->content);
-        } else {
-            cache_->RememberSize(copy->version.path, copy->version.size);
-        }
-        copy->file.Close();
-    } catch (const io::FileError& error) {
-        return VersionNotKept{VersionRefusal::CannotWrite, error.Reason()};
-    }
-    std::vector<fs::path> going = std::move(copy->sameBytes);
-    going.insert(going.end(), copy->beyond.begin(), copy->beyond.end());
-    if (!going.empty()) {
-        // The save is done: copies and the oldest go while the caller goes on.
-        housekeeping_->Start([going = std::move(going)] {
-            for (const fs::path& old : going) {
-                io::RemoveFileQuietly(old);
-            }
-        });
-    }
+    cache_->Promise(copy->version.path);
+    housekeeping_->Start([cache, copy, limits = limits_] { SettleVersion(*copy, *cache, limits); });
     return VersionKept{copy->version, copy->droppedForRoom};
+}
+
+void VersionHistory::Settle() const noexcept {
+    housekeeping_->Wait();
+}
+
+VersionOutcome VersionHistory::Settled(const VersionOutcome& outcome) const noexcept {
+    Settle();
+    if (const auto* kept = std::get_if<VersionKept>(&outcome)) {
+        if (auto refusal = cache_->RefusalOf(kept->version.path)) {
+            return VersionNotKept{refusal->first, std::move(refusal->second)};
+        }
+    }
+    return outcome;
 }
 
 }  // namespace vdhpromo

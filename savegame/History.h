@@ -3,8 +3,10 @@
 // can be brought back by a later save (a restore).
 //
 // A kept version is a complete header file of its own, written under a temporary name, flushed,
-// and only then given its name: it never changes after that, whatever later saves do. Keeping a
-// version never fails a save; the save reports what became of it.
+// and only then given its name: it never changes after that, whatever later saves do. The save
+// waits for the copy only; the flush, the name, the backup's record and the versions that go
+// follow on the history's own thread. Keeping a version never fails a save; the save reports what
+// became of it, and Settled what finally did.
 #pragma once
 
 #include <cstddef>
@@ -12,7 +14,6 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -54,8 +55,8 @@ struct VersionNotKept {
 struct NoHistory {};  // the save was made without a history
 using VersionOutcome = std::variant<NoHistory, VersionKept, VersionNotKept>;
 
-// A version being kept: written in full under a temporary name while the save goes on, named
-// by Commit once the save has succeeded, removed where it is dropped unnamed.
+// A version being kept: written in full under a temporary name while the save goes on, handed
+// by Commit to the history's thread once the save has succeeded, removed where it is dropped.
 class PendingVersion {
   public:
     PendingVersion();
@@ -63,10 +64,6 @@ class PendingVersion {
     PendingVersion& operator=(PendingVersion&&) noexcept;
     ~PendingVersion();
 
-    // Whether there is a copy that has not been flushed yet.
-    bool NeedsFlush() const noexcept;
-    // Forces the copy to the disk; a failure is kept for Commit.
-    void Flush() noexcept;
     // Whether there is a copy, kept or about to be.
     bool HasCopy() const noexcept;
     // The disk ran full while the save wrote: the copy goes, so that the save needs no more room
@@ -109,21 +106,26 @@ class VersionHistory {
     std::filesystem::path BackupRecordFor(const std::filesystem::path& backupPath) const;
 
     // Copies size bytes of source (the version a save is about to replace, at the time
-    // `replaced`) to a temporary file in the saved game's folder, and works out its name and
-    // which versions go when it comes. Never throws: a failure is kept for Commit.
+    // `replaced`) to a temporary file in the saved game's folder and works out its name. Never
+    // throws: a failure is kept for Commit. source stays open until the new header file is
+    // written (GiveWay reads it), not necessarily until Commit: a rename over the header file
+    // may have to let go of it first.
     PendingVersion Prepare(const std::filesystem::path& headerPath, io::File& source,
                            std::int64_t size, VersionTime replaced) const noexcept;
-    // Flushes the prepared copy where that has not been done, gives it its name, records whose
-    // bytes the folder's backup now holds and drops an older version with the same bytes and the
-    // oldest versions beyond the limits. Never throws.
+    // Hands the prepared copy to the history's thread and says what becomes of it. There, after
+    // the save, the copy is flushed and given its name, whose bytes the folder's backup now holds
+    // is recorded, and an older version with the same bytes and the oldest versions beyond the
+    // limits go. Never throws.
     VersionOutcome Commit(PendingVersion&& pending) const noexcept;
+    // Returns once the history's work after earlier saves is done: their versions have their
+    // names, the backup's record is written. Reading the history waits for this by itself;
+    // another program reading its folders does not.
+    void Settle() const noexcept;
+    // What finally became of the version a save reported (Commit's outcome), once the history's
+    // work after it is done: a version whose flush or name failed there was not kept after all.
+    VersionOutcome Settled(const VersionOutcome& outcome) const noexcept;
 
   private:
-    std::vector<KeptVersion> VersionsAmong(const std::vector<std::filesystem::path>& files) const;
-    std::vector<std::filesystem::path> SameBytesAs(const std::vector<KeptVersion>& versions,
-                                                   const ContentDigest& digest, io::File& source,
-                                                   std::span<const std::byte> bytes) const;
-
     std::filesystem::path root_;
     HistoryLimits limits_;
     std::shared_ptr<Housekeeping> housekeeping_;

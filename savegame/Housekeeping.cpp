@@ -1,30 +1,71 @@
 #include "Housekeeping.h"
 
 #include <system_error>
+#include <utility>
+
+#include "BackgroundThread.h"
 
 namespace vdhpromo {
 
 void Housekeeping::Start(std::function<void()> work) noexcept {
-    const std::lock_guard lock(mutex_);
-    if (thread_.joinable()) {
-        thread_.join();
+    std::unique_lock lock(mutex_);
+    if (!thread_.joinable()) {
+        try {
+            thread_ = std::thread([this] { Run(); });
+        } catch (const std::system_error&) {
+            // No thread to be had: here and now, after what was started before.
+            changed_.wait(lock, [this] { return queue_.empty() && !busy_; });
+            lock.unlock();
+            work();
+            return;
+        }
     }
     try {
-        thread_ = std::thread(work);
-    } catch (const std::system_error&) {
-        work();  // no thread to be had: here and now
+        queue_.push_back(std::move(work));
+    } catch (...) {
+        // No memory for the queue: here and now, after what was started before.
+        changed_.wait(lock, [this] { return queue_.empty() && !busy_; });
+        lock.unlock();
+        work();
+        return;
+    }
+    changed_.notify_all();
+}
+
+void Housekeeping::Run() noexcept {
+    // Waking it must not set aside the save that started the work.
+    io::MakeThisThreadBackground();
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return !queue_.empty() || stopping_; });
+        if (queue_.empty()) {
+            return;
+        }
+        std::function<void()> work = std::move(queue_.front());
+        queue_.pop_front();
+        busy_ = true;
+        lock.unlock();
+        work();
+        lock.lock();
+        busy_ = false;
+        changed_.notify_all();
     }
 }
 
 void Housekeeping::Wait() noexcept {
-    const std::lock_guard lock(mutex_);
-    if (thread_.joinable()) {
-        thread_.join();
-    }
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return queue_.empty() && !busy_; });
 }
 
 Housekeeping::~Housekeeping() {
-    Wait();
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    if (thread_.joinable()) {
+        thread_.join();
+    }
 }
 
 }  // namespace vdhpromo

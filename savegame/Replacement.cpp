@@ -31,13 +31,13 @@ void Rewrite(const SavegameState& state, const SaveEdit& edit, io::File& destina
     RunEdit(rewriter, state, edit);
 }
 
-// Writes the new header file and flushes it with the version's copy. Where the disk runs full,
+// Writes the new header file and flushes it. Where the disk runs full,
 // the version gives way and the write is made once more: keeping a version never fails a save.
 void WriteNewHeader(const SavegameState& state, const SaveEdit& edit, PendingSave::Files& f) {
     try {
         Rewrite(state, edit, f.newHeader, f);
         f.newHeader.CopyMetadataFrom(f.header);  // again: writing may clear set-ID bits
-        f.FlushWithVersion(f.newHeader);
+        f.newHeader.Flush();
         return;
     } catch (const io::FileError& error) {
         if (error.ErrorKind() != io::FileError::Kind::NoSpace || !f.version.HasCopy()) {
@@ -185,7 +185,7 @@ void RewriteHeaderInPlace(const SavegameState& state, const SaveEdit& edit, Pend
     try {
         Rewrite(state, edit, f.header, f);
         f.header.TruncateAtWritePosition();
-        f.FlushWithVersion(f.header);
+        f.header.Flush();
         RemoveInPlaceNote(f.backupPath);
         return;
     } catch (const io::FileError& error) {

@@ -19,13 +19,12 @@ std::vector<fs::path> BeyondLimits(const std::vector<KeptVersion>& versions, std
     return beyond;
 }
 
-bool MakeRoom(const fs::path& folder, const io::File& source, std::int64_t size,
-              std::vector<KeptVersion>& versions, std::size_t& dropped) {
-    const std::int64_t available = io::AvailableSpace(folder);
-    if (available < 0) {
-        return true;  // cannot be told: the copy finds out
-    }
-    constexpr std::int64_t Slack = std::int64_t{64} << 10;  // blocks and the folder's entries
+namespace {
+
+constexpr std::int64_t Slack = std::int64_t{64} << 10;  // blocks and the folder's entries
+
+// The room a version of `size` bytes copied from source and the save need on the disk of folder.
+std::int64_t RoomNeeded(const fs::path& folder, const io::File& source, std::int64_t size) {
     io::FileIdentity folderIdentity;
     bool sameDisk = true;
     try {
@@ -33,7 +32,25 @@ bool MakeRoom(const fs::path& folder, const io::File& source, std::int64_t size,
                    folderIdentity.device == source.Identity().device;
     } catch (const io::FileError&) {
     }
-    const std::int64_t needed = (size + Slack) * (sameDisk ? 2 : 1);
+    return (size + Slack) * (sameDisk ? 2 : 1);
+}
+
+}  // namespace
+
+bool HasRoomFor(const fs::path& folder, const io::File& source, std::int64_t size) {
+    const std::int64_t available = io::AvailableSpace(folder);
+    // Room for both on any disk needs no look at which disk the versions are on.
+    return available < 0 || available >= (size + Slack) * 2 ||
+           available >= RoomNeeded(folder, source, size);
+}
+
+bool MakeRoom(const fs::path& folder, const io::File& source, std::int64_t size,
+              std::vector<KeptVersion>& versions, std::size_t& dropped) {
+    const std::int64_t available = io::AvailableSpace(folder);
+    if (available < 0) {
+        return true;  // cannot be told: the copy finds out
+    }
+    const std::int64_t needed = RoomNeeded(folder, source, size);
     std::int64_t room = available;
     std::size_t count = 0;
     while (room < needed && count + 1 < versions.size()) {

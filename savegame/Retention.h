@@ -24,6 +24,10 @@ struct HistoryLimits {
 std::vector<std::filesystem::path> BeyondLimits(const std::vector<KeptVersion>& versions,
                                                 std::int64_t size, const HistoryLimits& limits);
 
+// Whether the disk of folder has the room MakeRoom asks for without removing anything; true where
+// that cannot be told.
+bool HasRoomFor(const std::filesystem::path& folder, const io::File& source, std::int64_t size);
+
 // Room on the disk of folder for a version of `size` bytes copied from source, and for the save:
 // where the versions share the header file's disk, the new header file needs about as much
 // again. Where there is too little, the oldest of `versions` (newest first; never the newest) are

@@ -171,7 +171,7 @@ void ApplyEdit(SavegameState& state, const SaveEdit& edit, PendingSave::Files& f
 }
 
 // Copies the version being replaced, the backup's bytes (complete since the save began), into
-// the history; it is flushed with the new header file.
+// the history; the history flushes it after the save.
 void StartKeeping(PendingSave::Files& f, const VersionHistory& history) {
     std::int64_t size = -1;
     Quietly([&] { size = f.BackupSource().Size(); });

@@ -62,7 +62,7 @@ struct PendingSave::Files {
     bool previousBackupLost = false;
     bool finished = false;
     // The version being replaced, copied into the history before the new header file is
-    // flushed, and flushed with it.
+    // written; the history flushes and names it after the save.
     PendingVersion version;
 
     // The note of an interrupted write in place that this save settles: removed once the header
@@ -73,16 +73,6 @@ struct PendingSave::Files {
         return backupKind == BackupKind::Copied || backupKind == BackupKind::Kept ? backup : header;
     }
     const io::File* Lease() const { return leased ? &header : nullptr; }
-
-    // Flushes the file the save wrote, and the version's copy with it: the file system may
-    // then write both in one go.
-    void FlushWithVersion(io::File& written) {
-        if (version.NeedsFlush()) {
-            written.StartWriteback();
-            version.Flush();
-        }
-        written.Flush();
-    }
 
     // Removes the unfinished new header file, a backup that has not taken its name and the
     // version's copy, and gives the previous backup its name back; the header file stays as it

@@ -117,12 +117,10 @@ std::optional<VersionName> ParseVersionFileName(const std::string& fileName) {
 }
 
 fs::path FreeVersionPath(const fs::path& folder, VersionTime time,
-                         const std::vector<KeptVersion>& versions) {
+                         const std::function<bool(const fs::path&)>& taken) {
     for (int count = 1;; ++count) {
         fs::path candidate = folder / VersionFileName({time, count});
-        const bool taken = std::any_of(versions.begin(), versions.end(),
-                                       [&](const KeptVersion& v) { return v.path == candidate; });
-        if (!taken || count == MaxSameTime) {
+        if (count == MaxSameTime || !taken(candidate)) {
             return candidate;
         }
     }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,9 +25,10 @@ struct VersionName {
 std::string VersionFileName(const VersionName& name);
 // The time and count a version's file name gives; nothing for any other file.
 std::optional<VersionName> ParseVersionFileName(const std::string& fileName);
-// A name in folder for a version replaced at `time` that none of `versions` has.
-std::filesystem::path FreeVersionPath(const std::filesystem::path& folder, VersionTime time,
-                                      const std::vector<KeptVersion>& versions);
+// A name in folder for a version replaced at `time` that is not taken.
+std::filesystem::path FreeVersionPath(
+    const std::filesystem::path& folder, VersionTime time,
+    const std::function<bool(const std::filesystem::path&)>& taken);
 
 // FNV-1a over the path's own code units: the same saved game always finds the same folder.
 // Windows does not tell names apart by case, so neither does the hash there.

@@ -272,6 +272,7 @@ class VersionsCommandTest : public QObject {
                 QSKIP("neither the permissions nor a read-only mount stop this user writing");
             }
         }
+        history.Settle();  // the program reads what the history's thread writes after a save
         const Bytes backupBefore = QFile::exists(game.filePath("vdhpromo.bak"))
                                        ? HeaderBuilder::Read(FsPath(game.filePath("vdhpromo.bak")))
                                        : Bytes();

@@ -7,6 +7,8 @@
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <QtTest>
+#include <chrono>
+#include <thread>
 
 #ifndef _WIN32
 #include <sys/mount.h>
@@ -15,6 +17,7 @@
 #include "Codepage.h"
 #include "EarlierVersions.h"
 #include "ErrorDisplay.h"
+#include "FaultInjection.h"
 #include "History.h"
 #include "MessageText.h"
 #include "Save.h"
@@ -48,6 +51,16 @@ QString LoadFailure(const std::filesystem::path& path) {
         return LoadFailureText(path, WesternCodePage);
     }
     return {};
+}
+
+const std::thread::id TestThread = std::this_thread::get_id();
+
+// Holds the history's thread back at the version's flush, before it names the version and
+// records the backup: the window, which counts right after the save, is well ahead of it.
+void HoldBackHistoryThread(io::FaultPoint point) {
+    if (point == io::FaultPoint::Flush && std::this_thread::get_id() != TestThread) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
 }
 
 }  // namespace
@@ -185,6 +198,20 @@ class VersionsTest : public WindowFixture {
                                     linksAfterSave.back().section(": ", 1));
         QCOMPARE(StatusLinks(), linksAfterSave);
         OnlyHeaderAndBackupInGameFolder();
+    }
+
+    // The history names the version a save kept on a thread of its own, after the save: the
+    // line after the save counts it all the same, however far behind that thread is.
+    void linksCountAVersionStillBeingNamed() {
+        UseHistory();
+        const QString path = Write(Party());
+        Load(path);
+        io::SetFaultHook(HoldBackHistoryThread);
+        SaveGold("5");
+        const QStringList links = StatusLinks();
+        history_->Settle();
+        io::SetFaultHook(nullptr);
+        QCOMPARE(links, QStringList({"undo: Undo", "versions: 1 earlier version"}));
     }
 
     // A long file name gives way in the middle so that the line with its links stays inside

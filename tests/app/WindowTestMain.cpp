@@ -2,7 +2,6 @@
 // Named test functions on the command line run only the classes that have them.
 #include <QApplication>
 #include <QtTest>
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -25,6 +24,7 @@ bool Has(const QObject& test, const QString& function) {
 QStringList ArgumentsFor(const QObject& test, const QStringList& arguments) {
     QStringList own = {arguments.front()};
     bool named = false;
+    bool hasOne = false;  // an option's value (-o's file) is no function name
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         if (arguments[i].startsWith('-')) {
             own << arguments[i];
@@ -39,10 +39,9 @@ QStringList ArgumentsFor(const QObject& test, const QStringList& arguments) {
         named = true;
         if (Has(test, arguments[i])) {
             own << arguments[i];
+            hasOne = true;
         }
     }
-    const bool hasOne = std::any_of(own.begin() + 1, own.end(),
-                                    [](const QString& a) { return !a.startsWith('-'); });
     return named && !hasOne ? QStringList() : own;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <type_traits>
 #include <utility>
 
@@ -40,6 +41,12 @@ struct Disk {
 Disk& TheDisk() {
     static Disk disk;
     return disk;
+}
+
+// The history's thread works on the disk too, after a save has returned.
+std::recursive_mutex& DiskLock() {
+    static std::recursive_mutex lock;
+    return lock;
 }
 
 std::string FolderKey(const std::filesystem::path& path) {
@@ -113,6 +120,7 @@ namespace platform {
 
 // Nothing here is shared or refused: every open finds the file or fails as missing.
 Handle Open(const std::filesystem::path& path, Access access, const char*) {
+    const std::lock_guard held(DiskLock());
     Disk& disk = TheDisk();
     if (access == Access::CreateExclusive) {
         if (Lookup(path) != nullptr) {
@@ -132,19 +140,23 @@ Handle Open(const std::filesystem::path& path, Access access, const char*) {
 }
 
 bool ReadsWhereReplaceIsRefused(FileError::Kind) {
+    const std::lock_guard held(DiskLock());
     return false;
 }
 
 void Release(Handle handle) noexcept {
+    const std::lock_guard held(DiskLock());
     --InodeOf(handle).openCount;
 }
 
 void Close(Handle handle, const std::filesystem::path&) {
+    const std::lock_guard held(DiskLock());
     Release(handle);
 }
 
 std::size_t ReadAt(Handle handle, const std::filesystem::path&, std::int64_t offset,
                    std::span<std::byte> out) {
+    const std::lock_guard held(DiskLock());
     const std::vector<std::byte>& data = InodeOf(handle).data;
     if (offset < 0 || static_cast<std::size_t>(offset) >= data.size()) {
         return 0;
@@ -156,6 +168,7 @@ std::size_t ReadAt(Handle handle, const std::filesystem::path&, std::int64_t off
 
 void WriteAt(Handle handle, const std::filesystem::path&, std::int64_t offset,
              std::span<const std::byte> bytes) {
+    const std::lock_guard held(DiskLock());
     std::vector<std::byte>& data = Touch(InodeOf(handle));
     const auto end = static_cast<std::size_t>(offset) + bytes.size();
     if (data.size() < end) {
@@ -167,23 +180,28 @@ void WriteAt(Handle handle, const std::filesystem::path&, std::int64_t offset,
 // Copies go through the file layer's buffer, as on a file system without a copy of its own.
 std::optional<std::int64_t> CopyRange(Handle, std::int64_t, Handle, const std::filesystem::path&,
                                       std::int64_t, std::int64_t) {
+    const std::lock_guard held(DiskLock());
     return std::nullopt;
 }
 
 void StartWriteBack(Handle, std::int64_t, std::int64_t) noexcept {
+    const std::lock_guard held(DiskLock());
     // Unflushed data may be on the disk or not at a cut, started or not.
 }
 
 void Truncate(Handle handle, const std::filesystem::path&, std::int64_t size) {
+    const std::lock_guard held(DiskLock());
     Touch(InodeOf(handle)).resize(static_cast<std::size_t>(size));
 }
 
 void Flush(Handle handle, const std::filesystem::path&) {
+    const std::lock_guard held(DiskLock());
     Inode& inode = InodeOf(handle);
     inode.flushed = inode.data;
 }
 
 Status Examine(Handle handle, const std::filesystem::path&) {
+    const std::lock_guard held(DiskLock());
     const Inode& inode = InodeOf(handle);
     return Status{FileStamp{FileIdentity{1, InodeNumber(handle)},
                             static_cast<std::int64_t>(inode.data.size()), inode.modified},
@@ -193,13 +211,16 @@ Status Examine(Handle handle, const std::filesystem::path&) {
 void HoldExclusively(Handle, const std::filesystem::path&) {}
 void HoldShared(Handle, const std::filesystem::path&) {}
 LeaseResult TakeWriteLease(Handle) {
+    const std::lock_guard held(DiskLock());
     return LeaseResult::Unavailable;
 }
 bool LeaseUnbroken(Handle) {
+    const std::lock_guard held(DiskLock());
     return true;
 }
 
 void Link(Handle handle, const std::filesystem::path&, const std::filesystem::path& newPath) {
+    const std::lock_guard held(DiskLock());
     Disk& disk = TheDisk();
     if (!disk.linksSupported) {
         throw FileError(FileError::Kind::Other, "Cannot link " + newPath.string(),
@@ -213,6 +234,7 @@ void Link(Handle handle, const std::filesystem::path&, const std::filesystem::pa
 }
 
 void RenamePath(const std::filesystem::path& from, const std::filesystem::path& to) {
+    const std::lock_guard held(DiskLock());
     std::uint64_t* inode = Lookup(from);
     if (inode == nullptr) {
         throw Missing(from);
@@ -224,6 +246,7 @@ void RenamePath(const std::filesystem::path& from, const std::filesystem::path& 
 
 // Like renameat2's exchange: both names stay, their files trade places.
 bool SwapPaths(const std::filesystem::path& from, const std::filesystem::path& to) {
+    const std::lock_guard held(DiskLock());
     std::uint64_t* target = Lookup(to);
     if (target == nullptr) {
         RenamePath(from, to);
@@ -238,14 +261,17 @@ bool SwapPaths(const std::filesystem::path& from, const std::filesystem::path& t
 }
 
 void Rename(Handle, const std::filesystem::path& path, const std::filesystem::path& to, File*) {
+    const std::lock_guard held(DiskLock());
     RenamePath(path, to);
 }
 
 bool SwapNames(Handle, const std::filesystem::path& path, const std::filesystem::path& to) {
+    const std::lock_guard held(DiskLock());
     return SwapPaths(path, to);
 }
 
 bool RemoveUnlessHeld(const std::filesystem::path& path) {
+    const std::lock_guard held(DiskLock());
     const std::uint64_t* inode = Lookup(path);
     if (inode == nullptr || TheDisk().inodes.at(*inode).openCount > 0) {
         return false;
@@ -255,17 +281,20 @@ bool RemoveUnlessHeld(const std::filesystem::path& path) {
 }
 
 void FlushFolder(const std::filesystem::path& folder) {
+    const std::lock_guard held(DiskLock());
     Folder& f = TheDisk().folders[folder.generic_string()];
     f.flushed = f.names;
 }
 
 void CopyAttributes(Handle from, const std::filesystem::path&, Handle to,
                     const std::filesystem::path&, File::WriteProtection) {
+    const std::lock_guard held(DiskLock());
     InodeOf(to).attributes = InodeOf(from).attributes;
 }
 
 bool CopyMetadata(Handle from, const std::filesystem::path&, Handle to,
                   const std::filesystem::path&) {
+    const std::lock_guard held(DiskLock());
     InodeOf(to).attributes = InodeOf(from).attributes;
     return TheDisk().metadataCarriesOver;
 }
@@ -273,10 +302,12 @@ bool CopyMetadata(Handle from, const std::filesystem::path&, Handle to,
 }  // namespace platform
 
 void RemoveFileQuietly(const std::filesystem::path& path) noexcept {
+    const std::lock_guard held(DiskLock());
     TheDisk().folders[FolderKey(path)].names.erase(NameKey(path));
 }
 
 bool TryIdentify(const std::filesystem::path& path, FileIdentity& identity) noexcept {
+    const std::lock_guard held(DiskLock());
     const std::uint64_t* inode = Lookup(path);
     if (inode == nullptr) {
         return false;
@@ -286,6 +317,7 @@ bool TryIdentify(const std::filesystem::path& path, FileIdentity& identity) noex
 }
 
 std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder) noexcept {
+    const std::lock_guard held(DiskLock());
     std::vector<std::filesystem::path> files;
     const auto it = TheDisk().folders.find(folder.generic_string());
     if (it != TheDisk().folders.end()) {
@@ -297,36 +329,44 @@ std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder
 }
 
 void CreateFolders(const std::filesystem::path&) {
+    const std::lock_guard held(DiskLock());
     // Folders come into being with their first file here.
 }
 
 std::int64_t SizeOf(const std::filesystem::path& path) noexcept {
+    const std::lock_guard held(DiskLock());
     const std::uint64_t* inode = Lookup(path);
     return inode == nullptr ? -1
                             : static_cast<std::int64_t>(TheDisk().inodes.at(*inode).data.size());
 }
 
 std::int64_t AvailableSpace(const std::filesystem::path&) noexcept {
+    const std::lock_guard held(DiskLock());
     return -1;  // no limit to tell
 }
 
 bool IsFolder(const std::filesystem::path&) noexcept {
+    const std::lock_guard held(DiskLock());
     return false;
 }
 
 bool LeadsNowhere(const std::filesystem::path&) noexcept {
+    const std::lock_guard held(DiskLock());
     return false;
 }
 
 std::filesystem::path FollowedPath(const std::filesystem::path& path) noexcept {
+    const std::lock_guard held(DiskLock());
     return path;
 }
 
 bool IsWriteProtected(const std::filesystem::path&) noexcept {
+    const std::lock_guard held(DiskLock());
     return false;
 }
 
 std::filesystem::path ResolveLinks(const std::filesystem::path& path) {
+    const std::lock_guard held(DiskLock());
     return path;
 }
 
@@ -335,6 +375,7 @@ std::filesystem::path ResolveLinks(const std::filesystem::path& path) {
 namespace vdhpromo::testing {
 
 void MemoryDisk::Reset() {
+    const std::lock_guard held(io::DiskLock());
     io::Disk& disk = io::TheDisk();
     disk.inodes.clear();
     disk.folders.clear();
@@ -344,6 +385,7 @@ void MemoryDisk::Reset() {
 }
 
 void MemoryDisk::Put(const std::string& path, const DiskBytes& bytes) {
+    const std::lock_guard held(io::DiskLock());
     io::Disk& disk = io::TheDisk();
     const std::uint64_t number = disk.nextInode++;
     io::Inode& inode = disk.inodes[number];
@@ -359,16 +401,19 @@ void MemoryDisk::Put(const std::string& path, const DiskBytes& bytes) {
 }
 
 void MemoryDisk::SetMetadataCarriesOver(bool carriesOver) {
+    const std::lock_guard held(io::DiskLock());
     io::TheDisk().metadataCarriesOver = carriesOver;
 }
 
 void MemoryDisk::SetLinksSupported(bool supported) {
+    const std::lock_guard held(io::DiskLock());
     io::TheDisk().linksSupported = supported;
 }
 
 namespace {
 
 std::map<std::string, DiskBytes> Files(bool namesFlushedOnly, bool dataFlushedOnly) {
+    const std::lock_guard held(io::DiskLock());
     std::map<std::string, DiskBytes> files;
     for (const auto& [key, folder] : io::TheDisk().folders) {
         for (const auto& [name, number] : namesFlushedOnly ? folder.flushed : folder.names) {
@@ -388,10 +433,12 @@ std::map<std::string, DiskBytes> Files(bool namesFlushedOnly, bool dataFlushedOn
 }  // namespace
 
 std::map<std::string, DiskBytes> MemoryDisk::Now() {
+    const std::lock_guard held(io::DiskLock());
     return Files(false, false);
 }
 
 std::map<std::string, DiskBytes> MemoryDisk::AfterCut(CutImage image) {
+    const std::lock_guard held(io::DiskLock());
     return Files(image.namesFlushedOnly, image.dataFlushedOnly);
 }
 

@@ -1,6 +1,6 @@
-// A power cut at any moment of a save leaves the saved game as it was or as saved, byte for
-// byte, "vdhpromo.bak" complete or as it was before, and every earlier version kept in the
-// history whole. The save runs on a file layer that
+// A power cut at any moment of a save, or of the history's work after it, leaves the saved game
+// as it was or as saved, byte for byte, "vdhpromo.bak" complete or as it was before, and every
+// earlier version kept in the history whole. The save runs on a file layer that
 // records what has been flushed; before every file operation, and after the save, the test
 // takes what the disk would hold if the power failed then: folder entries and file contents
 // each either as flushed or as the program saw them (a file system may have written either).
@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "FaultInjection.h"
@@ -36,7 +37,10 @@ const std::string kVersions = "/versions";
 struct Moment {
     std::string when;
     std::map<std::string, DiskBytes> files;
+    bool afterReturn = false;  // on the history's thread, after the save returned
 };
+
+const std::thread::id kTestThread = std::this_thread::get_id();
 
 std::vector<Moment>& Moments() {
     static std::vector<Moment> moments;
@@ -64,9 +68,12 @@ const char* Name(io::FaultPoint point) {
 void RecordCuts(const std::string& when) {
     for (const bool namesFlushedOnly : {true, false}) {
         for (const bool dataFlushedOnly : {true, false}) {
+            const bool afterReturn = std::this_thread::get_id() != kTestThread;
             Moments().push_back({when + (namesFlushedOnly ? ", flushed names" : ", all names") +
-                                     (dataFlushedOnly ? ", flushed data" : ", all data"),
-                                 MemoryDisk::AfterCut({namesFlushedOnly, dataFlushedOnly})});
+                                     (dataFlushedOnly ? ", flushed data" : ", all data") +
+                                     (afterReturn ? ", after the save returned" : ""),
+                                 MemoryDisk::AfterCut({namesFlushedOnly, dataFlushedOnly}),
+                                 afterReturn});
         }
     }
 }
@@ -86,12 +93,20 @@ const DiskBytes kPreviousBackup(1000, 0x77);
 // bytes in a new file renamed over the header file or written in place.
 enum class Way { LinkAndRename, CopyAndRename, CopyAndInPlace };
 
+// What the history holds before the save: nothing, an older version with the bytes the save
+// keeps (which goes once the new one is named), or as many versions as it keeps (the oldest goes).
+enum class Kept { Nothing, SameBytes, Full };
+
 struct SaveCase {
     const char* name;
     SaveEdit edit;
     Way way;
     bool withHistory = false;
+    Kept kept = Kept::Nothing;
 };
+
+const DiskBytes kOldestVersion(900, 0x11);
+const DiskBytes kNewerVersion(900, 0x22);
 
 // A restore's edit: a saved game of its own.
 RestoredVersion OtherVersion() {
@@ -131,14 +146,31 @@ TEST(PowerCut, EveryMomentOfEverySaveLeavesTheSavedGameOldOrNew) {
         {"promotion save in place with history", promotion, Way::CopyAndInPlace, true},
         {"restore with history", OtherVersion(), Way::LinkAndRename, true},
         {"restore in place with history", OtherVersion(), Way::CopyAndInPlace, true},
+        {"save with an equal version kept", promotion, Way::LinkAndRename, true, Kept::SameBytes},
+        {"save with an equal version kept, no links", experience, Way::CopyAndRename, true,
+         Kept::SameBytes},
+        {"save with the history full", promotion, Way::LinkAndRename, true, Kept::Full},
     };
-    const VersionHistory history(kVersions, {});
     const DiskBytes original = Original();
     for (const SaveCase& c : cases) {
         SCOPED_TRACE(c.name);
+        // One history per case: what it caches belongs to one disk.
+        const VersionHistory history(kVersions, {c.kept == Kept::Full ? 2u : 50u, 0});
+        const std::string versions = history.FolderFor(kHeader).generic_string();
         MemoryDisk::Reset();
         MemoryDisk::Put(kHeader, original);
         MemoryDisk::Put(kBackup, kPreviousBackup);
+        switch (c.kept) {
+            case Kept::Nothing:
+                break;
+            case Kept::SameBytes:
+                MemoryDisk::Put(versions + "/2026-01-01_00-00-00.000Z.hdr", original);
+                break;
+            case Kept::Full:
+                MemoryDisk::Put(versions + "/2026-01-01_00-00-00.000Z.hdr", kOldestVersion);
+                MemoryDisk::Put(versions + "/2026-01-02_00-00-00.000Z.hdr", kNewerVersion);
+                break;
+        }
         MemoryDisk::SetMetadataCarriesOver(c.way != Way::CopyAndInPlace);
         MemoryDisk::SetLinksSupported(c.way == Way::LinkAndRename);
         SavegameState state = LoadSavegame(kHeader);
@@ -146,10 +178,15 @@ TEST(PowerCut, EveryMomentOfEverySaveLeavesTheSavedGameOldOrNew) {
 
         Moments().clear();
         io::SetFaultHook(BeforeOperation);
-        SaveSavegame(state, c.edit, c.withHistory ? &history : nullptr);
+        const SaveResult result = SaveSavegame(state, c.edit, c.withHistory ? &history : nullptr);
+        // The history's work after the save is cut at every step too.
+        const VersionOutcome settled = history.Settled(result.version);
         io::SetFaultHook(nullptr);
+        if (c.withHistory) {
+            EXPECT_TRUE(std::holds_alternative<VersionKept>(settled));
+        }
         const std::size_t during = Moments().size();
-        RecordCuts("after the save");
+        RecordCuts("after the save and the history's work");
 
         const DiskBytes saved = MemoryDisk::Now().at(kHeader);
         ASSERT_NE(saved, original) << "the save changed nothing";
@@ -167,14 +204,38 @@ TEST(PowerCut, EveryMomentOfEverySaveLeavesTheSavedGameOldOrNew) {
             EXPECT_TRUE(backupComplete || backup->second == kPreviousBackup)
                 << "the backup is neither complete nor the previous one";
             const std::vector<DiskBytes> kept = KeptVersions(m.files);
-            EXPECT_LE(kept.size(), 1u);
-            for (const DiskBytes& version : kept) {
-                EXPECT_EQ(version, original) << "a kept version is not whole";
+            const auto count = [&](const DiskBytes& bytes) {
+                return std::count(kept.begin(), kept.end(), bytes);
+            };
+            const bool allNames = m.when.find("all names") != std::string::npos;
+            switch (c.kept) {
+                case Kept::Nothing:
+                    EXPECT_LE(kept.size(), 1u);
+                    EXPECT_EQ(count(original), std::ssize(kept)) << "a kept version is not whole";
+                    if (c.withHistory && i >= during && allNames) {
+                        EXPECT_EQ(kept.size(), 1u) << "the save kept no version";
+                    }
+                    break;
+                case Kept::SameBytes:
+                    // The older copy goes only once the new one's name is on the disk.
+                    EXPECT_GE(count(original), 1) << "the history lost the version's bytes";
+                    EXPECT_EQ(count(original), std::ssize(kept)) << "a kept version is not whole";
+                    if (i >= during && allNames) {
+                        EXPECT_EQ(kept.size(), 1u) << "an equal version was kept twice";
+                    }
+                    break;
+                case Kept::Full:
+                    EXPECT_EQ(count(kNewerVersion), 1) << "the newest earlier version went";
+                    EXPECT_EQ(count(original) + count(kNewerVersion) + count(kOldestVersion),
+                              std::ssize(kept))
+                        << "a kept version is not whole";
+                    if (i >= during && allNames) {
+                        EXPECT_EQ(count(original), 1) << "the save kept no version";
+                        EXPECT_EQ(count(kOldestVersion), 0) << "the oldest beyond the limit stays";
+                    }
+                    break;
             }
-            if (c.withHistory && i >= during && m.when.find("all names") != std::string::npos) {
-                EXPECT_EQ(kept.size(), 1u) << "the save kept no version";
-            }
-            if (i >= during) {
+            if (i >= during || m.afterReturn) {
                 EXPECT_EQ(header->second, saved) << "a save that returned is not on the disk";
                 EXPECT_TRUE(backupComplete);
             } else if (c.way == Way::CopyAndInPlace) {

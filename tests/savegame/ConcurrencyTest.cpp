@@ -139,7 +139,14 @@ Ending SecondSaveInChild(SavegameState& state, const SaveEdit& edit,
     const testing::ChildOutcome child = testing::RunInChild(
         [&] {
             io::SetFaultHook(nullptr);
-            const std::optional<SavegameSaveError> error = testing::TrySave(state, edit, history);
+            // A program of its own: its history's thread is its own, and done before it answers.
+            std::optional<VersionHistory> own;
+            if (history != nullptr) {
+                own.emplace(history->Root(), history->Limits());
+            }
+            const std::optional<SavegameSaveError> error =
+                testing::TrySave(state, edit, own ? &*own : nullptr);
+            own.reset();
             return error ? std::string("failed: ") + error->what() : std::string("saved");
         },
         20);
@@ -213,6 +220,11 @@ Tally RunAtEveryOperation(const ScratchFolder& folder, const GameFile& first,
         io::SetFaultHook(RunAtChosenOperation);
         const std::optional<SavegameSaveError> error =
             testing::TrySave(firstState, firstEditor.edit, history);
+        if (history != nullptr) {
+            // The second save may also start at an operation of the history's work after the
+            // first; listing the versions waits for that work.
+            history->List(first.header);
+        }
         io::SetFaultHook(nullptr);
         atChosenOperation = nullptr;
         if (operationsSeen < n) {

@@ -15,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -68,6 +69,13 @@ class HistoryTest : public ::testing::Test {
         return SaveSavegame(state, ReadRestoredVersion(version), &history);
     }
 
+    // The saved game's versions removed, as a player may, once the history's work after the last
+    // save is done: Windows removes no file that the history's thread still holds open.
+    static void RemoveVersions(const VersionHistory& history, const fs::path& headerPath) {
+        history.Settle();
+        fs::remove_all(history.FolderFor(headerPath));
+    }
+
     // Nothing but the saved game and its backup in the game's folder.
     void ExpectGameFolderClean() {
         EXPECT_EQ(ScratchFolder::NamesIn(game()),
@@ -77,8 +85,9 @@ class HistoryTest : public ::testing::Test {
     ScratchFolder scratch_;
 };
 
-const KeptVersion& Kept(const SaveResult& result) {
-    return std::get<VersionKept>(result.version).version;
+// The version a save kept, once the history has named it.
+KeptVersion Kept(const SaveResult& result, const VersionHistory& history) {
+    return std::get<VersionKept>(history.Settled(result.version)).version;
 }
 
 TEST_F(HistoryTest, EverySaveKeepsTheVersionItReplacedByteForByte) {
@@ -91,7 +100,7 @@ TEST_F(HistoryTest, EverySaveKeepsTheVersionItReplacedByteForByte) {
             // Gold no earlier round saved: versions with equal bytes are kept once.
             const SaveResult result = SaveGold(1000 * saves + i, history);
             ASSERT_TRUE(std::holds_alternative<VersionKept>(result.version));
-            EXPECT_EQ(HeaderBuilder::Read(Kept(result).path), replaced.back());
+            EXPECT_EQ(HeaderBuilder::Read(Kept(result, history).path), replaced.back());
             io::File saved = io::File::OpenForSharedRead(header());
             EXPECT_EQ(result.savedFile, saved.Stamp());
         }
@@ -159,6 +168,15 @@ TEST_F(HistoryTest, AVersionLargerThanTheSizeLimitIsNotKeptAndTheSaveSucceeds) {
 
 // However keeping the version fails, the save itself succeeds, says why, and leaves no part of a
 // version behind.
+const std::thread::id kTestThread = std::this_thread::get_id();
+
+// Fails the flushes made on a thread other than the test's: the version's, after the save.
+void FailFlushOnHistoryThread(io::FaultPoint point) {
+    if (point == io::FaultPoint::Flush && std::this_thread::get_id() != kTestThread) {
+        io::InjectFault(io::FaultPoint::Flush, 1);
+    }
+}
+
 TEST_F(HistoryTest, AVersionThatCannotBeWrittenLeavesTheSaveSuccessful) {
     enum class Cause {
         FolderIsAFile,
@@ -179,7 +197,8 @@ TEST_F(HistoryTest, AVersionThatCannotBeWrittenLeavesTheSaveSuccessful) {
          VersionRefusal::FolderLeadsNowhere},
         {"the versions folder takes no new file", Cause::FolderTakesNoFile},
         {"the disk is full", Cause::DiskFull, VersionRefusal::NoRoom},
-        // The save's first write and first flush after its backup are the version's.
+        // The save's first write after its backup is the version's; the version's flush comes
+        // after the save, on the history's thread, and its failure is known once settled.
         {"writing the copy fails", Cause::WriteFails},
         {"flushing the copy fails", Cause::FlushFails},
     };
@@ -231,18 +250,25 @@ TEST_F(HistoryTest, AVersionThatCannotBeWrittenLeavesTheSaveSuccessful) {
         SavegameState state = LoadSavegame(header());
         const ExperienceAndGoldTexts texts{{"1", "2", "3", "4"}, std::to_string(300 + i)};
         PendingSave save = BeginSave(state);
-        if (c.cause == Cause::WriteFails || c.cause == Cause::FlushFails) {
-            io::InjectFault(
-                c.cause == Cause::WriteFails ? io::FaultPoint::Write : io::FaultPoint::Flush, 1);
+        if (c.cause == Cause::WriteFails) {
+            io::InjectFault(io::FaultPoint::Write, 1);
+        }
+        if (c.cause == Cause::FlushFails) {
+            io::SetFaultHook(FailFlushOnHistoryThread);
         }
         const SaveResult result = FinishSave(save, state, texts, &history);
+        const VersionOutcome settled = history.Settled(result.version);
+        io::SetFaultHook(nullptr);
         io::ClearFaults();
 #ifndef _WIN32
         if (c.cause == Cause::FolderTakesNoFile) {
             std::system(("chattr -i '" + base.string() + "'/* 2>/dev/null").c_str());
         }
 #endif
-        const auto* refused = std::get_if<VersionNotKept>(&result.version);
+        // Known during the save, or only once the history's work after it is done.
+        EXPECT_EQ(std::holds_alternative<VersionKept>(result.version),
+                  c.cause == Cause::FlushFails);
+        const auto* refused = std::get_if<VersionNotKept>(&settled);
         ASSERT_NE(refused, nullptr);
         EXPECT_EQ(refused->refusal, c.refusal);
         if (c.refusal == VersionRefusal::FolderLeadsNowhere) {
@@ -420,20 +446,20 @@ TEST_F(HistoryTest, RestoreAndUndoTheRestore) {
         const SaveResult restore = Restore(originalVersion, history);
         EXPECT_EQ(HeaderBuilder::Read(header()), original);
         EXPECT_EQ(HeaderBuilder::Read(game() / "vdhpromo.bak"), edited);
-        EXPECT_EQ(HeaderBuilder::Read(Kept(restore).path), edited);
+        EXPECT_EQ(HeaderBuilder::Read(Kept(restore, history).path), edited);
         EXPECT_EQ(HeaderBuilder::Read(originalVersion), original) << "a kept version changed";
         if (inPlace) {
             EXPECT_EQ(HeaderBuilder::Read(secondName), original);
         }
 
-        const SaveResult undo = Restore(Kept(restore).path, history);
+        const SaveResult undo = Restore(Kept(restore, history).path, history);
         EXPECT_EQ(HeaderBuilder::Read(header()), edited);
-        EXPECT_EQ(HeaderBuilder::Read(Kept(undo).path), original);
+        EXPECT_EQ(HeaderBuilder::Read(Kept(undo, history).path), original);
         // The original's bytes are kept once, under the newer time.
         const std::vector<KeptVersion> versions = history.List(header());
         ASSERT_EQ(versions.size(), 2u);
-        EXPECT_EQ(versions[0].path, Kept(undo).path);
-        EXPECT_EQ(versions[1].path, Kept(restore).path);
+        EXPECT_EQ(versions[0].path, Kept(undo, history).path);
+        EXPECT_EQ(versions[1].path, Kept(restore, history).path);
         EXPECT_FALSE(fs::exists(originalVersion));
         ExpectGameFolderClean();
         fs::remove(secondName);
@@ -515,7 +541,7 @@ TEST_F(HistoryTest, TheBackupCountsOnlyForTheSavedGameItCameFrom) {
         {"saved, its version since removed",
          [&](const VersionHistory& h) {
              SaveGold(6, h);
-             fs::remove_all(h.FolderFor(header()));
+             RemoveVersions(h, header());
          },
          Listed::AsVersion, Listed::Neither},
         {"written by another program",
@@ -534,7 +560,7 @@ TEST_F(HistoryTest, TheBackupCountsOnlyForTheSavedGameItCameFrom) {
         {"changed since the save, same length",
          [&](const VersionHistory& h) {
              SaveGold(10, h);
-             fs::remove_all(h.FolderFor(header()));
+             RemoveVersions(h, header());
              Bytes bytes = HeaderBuilder::Read(backupPath);
              bytes.back() ^= 1;
              HeaderBuilder::Write(backupPath, bytes);
@@ -545,7 +571,7 @@ TEST_F(HistoryTest, TheBackupCountsOnlyForTheSavedGameItCameFrom) {
              SaveGold(11, h);
              SavegameState state = LoadSavegame(second);
              SaveSavegame(state, ExperienceAndGoldTexts{{"1", "2", "3", "4"}, "12"}, &h);
-             fs::remove_all(h.FolderFor(second));
+             RemoveVersions(h, second);
          },
          Listed::Neither, Listed::AsVersion},
     };
@@ -573,13 +599,68 @@ TEST_F(HistoryTest, TheBackupCountsOnlyForTheSavedGameItCameFrom) {
     }
 }
 
+// A version the history does not keep stays in "vdhpromo.bak", which then counts as the saved
+// game's earlier version. Its record is read from the save's source when the version is
+// refused: a rename over the header file may let go of the source before the save reports
+// (Windows does where it cannot rename with POSIX semantics), and nothing is left to read then.
+TEST_F(HistoryTest, TheBackupOfAVersionNotKeptIsAnEarlierVersionThoughTheSourceIsClosed) {
+    const auto size = static_cast<std::int64_t>(fs::file_size(header()));
+    const fs::path backupPath = game() / "vdhpromo.bak";
+    struct Case {
+        const char* name;
+        HistoryLimits limits;
+        bool rootIsFile;
+        bool givesWay;  // to a save that ran out of room
+        VersionRefusal refusal;
+    };
+    const std::vector<Case> cases = {
+        {"larger than the size limit",
+         {50, static_cast<std::uint64_t>(size) - 1},
+         false,
+         false,
+         VersionRefusal::TooLarge},
+        {"the versions folder is a file", {}, true, false, VersionRefusal::CannotWrite},
+        {"given way on a full disk", {}, false, true, VersionRefusal::NoRoom},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path base = root() / std::to_string(++round);
+        fs::create_directories(root());
+        if (c.rootIsFile) {
+            HeaderBuilder::Write(base, Bytes{1, 2, 3});
+        }
+        const VersionHistory history(base, c.limits);
+        HeaderBuilder::Write(backupPath, HeaderBuilder::Read(header()));
+        io::File source = io::File::OpenForSharedRead(backupPath);
+        PendingVersion pending =
+            history.Prepare(header(), source, size, std::chrono::system_clock::now());
+        if (c.givesWay) {
+            pending.GiveWay();
+        }
+        source.Close();
+        const VersionOutcome outcome = history.Commit(std::move(pending));
+        const auto* refused = std::get_if<VersionNotKept>(&outcome);
+        ASSERT_NE(refused, nullptr);
+        EXPECT_EQ(refused->refusal, c.refusal);
+        const std::optional<KeptVersion> backup = history.DistinctBackup(header());
+        if (!backup) {
+            ADD_FAILURE() << "the backup counts as of unknown origin";
+            continue;
+        }
+        EXPECT_EQ(backup->path, backupPath);
+        EXPECT_EQ(backup->size, size);
+        EXPECT_TRUE(history.List(header()).empty());
+    }
+}
+
 // A save that changes nothing, and a restore followed by its undo, add no copies: two versions
 // with equal bytes are kept once, under the newer time.
 TEST_F(HistoryTest, EqualVersionsAreKeptOnce) {
     const VersionHistory history(root(), {});
     SaveGold(21, history);
-    const KeptVersion first = Kept(SaveGold(21, history));  // changes nothing
-    const KeptVersion second = Kept(SaveGold(21, history));
+    const KeptVersion first = Kept(SaveGold(21, history), history);  // changes nothing
+    const KeptVersion second = Kept(SaveGold(21, history), history);
     const std::vector<KeptVersion> versions = history.List(header());
     ASSERT_EQ(versions.size(), 2u) << "the original, and the file with gold 21 once";
     EXPECT_EQ(versions[0].path, second.path);
