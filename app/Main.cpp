@@ -82,7 +82,10 @@ TMainForm::TMainForm(Services& services, std::optional<VersionHistory> history,
       ui_(std::make_unique<Ui::TMainForm>()),
       services_(services),
       session_(std::move(history), std::move(views)) {
-    ui_->setupUi(this);
+    {
+        const ApplicationFontAsForm building;
+        ui_->setupUi(this);
+    }
     setFixedSize(785, 523);
     setWindowIcon(ApplicationIcon());
     QPalette face = palette();

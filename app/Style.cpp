@@ -86,6 +86,19 @@ void PrepareApplication() {
 #endif
 }
 
+ApplicationFontAsForm::ApplicationFontAsForm() : saved_(QGuiApplication::font()) {
+    QFont form = saved_;
+    form.setFamilies({LayoutFont});
+    form.setPointSize(8);
+    // Not QApplication::setFont: that would also drop the fonts the system gives classes of
+    // widgets (message boxes, menus) and send every widget the change.
+    QGuiApplication::setFont(form);
+}
+
+ApplicationFontAsForm::~ApplicationFontAsForm() {
+    QGuiApplication::setFont(saved_);
+}
+
 void SetCaption(QLabel* label, const QString& text) {
     label->setText(text);
     if (!text.isEmpty()) {

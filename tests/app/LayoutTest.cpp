@@ -3,6 +3,7 @@
 // controls beside them at every scale.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProcess>
@@ -82,6 +83,14 @@ class LayoutTest : public WindowFixture {
             false, black);
         row("Step5Button", "QPushButton", "Step5GroupBox", {136, 16, 91, 33}, "Save HDR File", 8,
             false, black);
+    }
+
+    // The form is built in its own font; dialogs, menus and message boxes keep the application's.
+    void applicationKeepsItsFont() {
+        const QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        QCOMPARE(QGuiApplication::font().family(), system.family());
+        QCOMPARE(QGuiApplication::font().pointSizeF(), system.pointSizeF());
+        QCOMPARE(form_->font().family(), QString("MS Sans Serif"));
     }
 
     void storedForm() {
