@@ -49,7 +49,8 @@ void DropDownList::changeEvent(QEvent* event) {
     const bool popupChange =
         event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange;
     if (popupChange && !isVisible() && !PopupMade()) {
-        QWidget::changeEvent(event);
+        // Past QComboBox's own on purpose: that is the work left out.
+        QWidget::changeEvent(event);  // NOLINT(bugprone-parent-virtual-call)
         return;
     }
     QComboBox::changeEvent(event);
