@@ -3,7 +3,6 @@
 // controls beside them at every scale.
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProcess>
@@ -11,6 +10,7 @@
 #include <QScreen>
 #include <QtTest>
 #include <cmath>
+#include <optional>
 
 #include "Promotion.h"
 #include "QuestText.h"
@@ -87,9 +87,15 @@ class LayoutTest : public WindowFixture {
 
     // The form is built in its own font; dialogs, menus and message boxes keep the application's.
     void applicationKeepsItsFont() {
-        const QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-        QCOMPARE(QGuiApplication::font().family(), system.family());
-        QCOMPARE(QGuiApplication::font().pointSizeF(), system.pointSizeF());
+        const QFont saved = QGuiApplication::font();
+        QFont distinct = saved;  // one that no form uses
+        distinct.setPointSize(17);
+        QGuiApplication::setFont(distinct);
+        std::optional<TMainForm> another(std::in_place, *services_);
+        const QFont kept = QGuiApplication::font();
+        another.reset();
+        QGuiApplication::setFont(saved);
+        QCOMPARE(kept, distinct);
         QCOMPARE(form_->font().family(), QString("MS Sans Serif"));
     }
 
