@@ -224,8 +224,11 @@ void SettleVersion(PendingVersion::Copy& copy, HistoryCache& cache,
 void Refuse(PendingVersion::Copy& copy, VersionNotKept refusal) noexcept {
     CloseAndRemoveTemporary(copy.file);
     if (copy.source != nullptr && copy.version.size >= 0) {
-        std::vector<std::byte> bytes;
-        copy.backupDigest = DigestOfVersion(*copy.source, copy.version.size, bytes);
+        try {
+            copy.backupDigest = ContentDigest::OfFirst(*copy.source, copy.version.size);
+        } catch (const std::exception&) {
+            // Unread: the backup counts as of unknown origin.
+        }
     }
     copy.refusal = std::move(refusal);
 }

@@ -1,6 +1,5 @@
 #include "Housekeeping.h"
 
-#include <system_error>
 #include <utility>
 
 #include "BackgroundThread.h"
@@ -9,21 +8,13 @@ namespace vdhpromo {
 
 void Housekeeping::Start(std::function<void()> work) noexcept {
     std::unique_lock lock(mutex_);
-    if (!thread_.joinable()) {
-        try {
-            thread_ = std::thread([this] { Run(); });
-        } catch (const std::system_error&) {
-            // No thread to be had: here and now, after what was started before.
-            changed_.wait(lock, [this] { return queue_.empty() && !busy_; });
-            lock.unlock();
-            work();
-            return;
-        }
-    }
     try {
+        if (!thread_.joinable()) {
+            thread_ = std::thread([this] { Run(); });
+        }
         queue_.push_back(std::move(work));
     } catch (...) {
-        // No memory for the queue: here and now, after what was started before.
+        // No thread or no memory to be had: here and now, after what was started before.
         changed_.wait(lock, [this] { return queue_.empty() && !busy_; });
         lock.unlock();
         work();
