@@ -1,5 +1,5 @@
 // The command line, read whole before there is a window, so that a mistake in it is told without
-// a display; and the help text that describes it.
+// a display.
 #pragma once
 
 #include <QString>
@@ -30,9 +30,6 @@ class CommandLineError : public std::runtime_error {
 // Reads the program's arguments (the first is the program itself). Qt's own options ("-platform
 // xcb", "-reverse") are passed over, for the application to take. Throws CommandLineError.
 CommandLine ReadCommandLine(const QStringList& arguments);
-
-// The text of --help, laid out for an 80-column console, in the language spoken now.
-QString HelpText();
 
 // The language named by --language, read before the rest of the command line so that even its
 // mistakes are told in that language; empty when none or an unknown one is named.

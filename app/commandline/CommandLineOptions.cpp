@@ -11,6 +11,7 @@
 #include "CodePageChoice.h"
 #include "CommandLine.h"
 #include "EditSession.h"
+#include "HelpText.h"
 #include "HistorySettings.h"
 #include "Language.h"
 #include "ShowCommand.h"

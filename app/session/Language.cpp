@@ -30,6 +30,7 @@ std::optional<QString> RememberedLanguage(const QString& settingsFile) {
 const std::vector<LanguageName>& Languages() {
     static const std::vector<LanguageName> languages = [] {
         std::vector<LanguageName> listed;
+        listed.reserve(LanguageList.size());
         for (const LanguageListEntry& language : LanguageList) {
             listed.push_back(
                 {QString::fromLatin1(language.code), QString::fromUtf8(language.name)});
