@@ -230,7 +230,7 @@ class CommandLineTest : public QObject {
                  "Speaks the language <code> (" + codes.join(", ") +
                      ") instead of the one chosen in the window or the system's.");
         QCOMPARE(run.out.left(languageFrom) + "LANGUAGE" + run.out.mid(languageTo),
-                 QString(R"(Vardenholm Promotion Quest Editor v%1
+                 QString(R"help(Vardenholm Promotion Quest Editor v%1
 
 Usage: vdhpromo [--codepage <N>] [--language <code>] [<file>]
        vdhpromo [--codepage <N>] --show | --versions | --restore <N>  <file>
@@ -258,7 +258,7 @@ Options:
 LANGUAGE
 
 Exit status: 0 done, 1 the command failed, 2 the command line is wrong.
-)")
+)help")
                      .arg(VDH_VERSION));
     }
 

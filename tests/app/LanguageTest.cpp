@@ -199,7 +199,8 @@ class LanguageTest : public WindowFixture {
         QTranslator own;
         (void)own.load(QStringLiteral("vdhpromo_") + code, QStringLiteral(":/i18n"));
         const QString button = own.translate("TMainForm", "Load HDR File");
-        QVERIFY2(!button.isEmpty(), qPrintable(code + " has lost its translation"));
+        QVERIFY2(!button.isEmpty(), qPrintable("the translation into " + code +
+                                               " has no texts: lost, or not written yet"));
         // Each line of --help is a message of its own: one changed leaves the others translated.
         for (const CommandLineOption& option : CommandLineOptions()) {
             QVERIFY2(!own.translate("CommandLine", option.help).isEmpty(),
