@@ -589,7 +589,8 @@ TEST(SaveFailure, PosixOnlyEveryStopBeforeTheRewriteKeepsThePreviousBackup) {
                 20);
             io::ClearFaults();
             holder.reset();
-            std::system(("chattr -i '" + header.string() + "' 2>/dev/null").c_str());
+            [[maybe_unused]] const int status =
+                std::system(("chattr -i '" + header.string() + "' 2>/dev/null").c_str());
             ::chmod(folder.path().c_str(), 0755);
 
             EXPECT_EQ(child.answer, c.message(header) + "\n" + c.detail(header));
