@@ -11,15 +11,15 @@ CTEST_JOBS ?= $(shell nproc)
 DEBUG_INFO ?= yes
 CONFIGURE_FLAGS = -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 $(if $(filter no,$(DEBUG_INFO)),,-g )-DNDEBUG"
 
-# make check: the include rules, sanitizer build, every test, each fuzz target for FUZZ_SECONDS,
-# clang-tidy.
+# make check: the include rules, the paths the docs name, the sanitizer build, every test, each
+# fuzz target for FUZZ_SECONDS, clang-tidy.
 CHECK_BUILD  := build/check
 FUZZ_SECONDS ?= 60
 TIDY_DIRS    := $(wildcard savegame io gamefolder app)
 
 .PHONY: all deps build run test bench test-windows test-windows-model windows-build package-windows package test-package
 .PHONY: package-linux test-linux-bundle clean
-.PHONY: check check-deps check-build check-test check-tidy check-fuzz check-includes
+.PHONY: check check-deps check-build check-test check-tidy check-fuzz check-includes check-docs
 
 all: build
 
@@ -33,7 +33,7 @@ build: deps
 run: build
 	$(BUILD)/app/vdhpromo
 
-test: build check-includes
+test: build check-includes check-docs
 	ctest --preset $(PRESET) --parallel $(CTEST_JOBS)
 
 bench: build
@@ -119,11 +119,16 @@ package-windows: windows-build
 	rm -rf $(WINDOWS_BUILD)/msi-wineprefix
 	@echo "$(WINDOWS_MSI): $$(du -k $(WINDOWS_MSI) | cut -f1) KiB"
 
-check: check-includes check-test check-tidy check-fuzz
+check: check-includes check-docs check-test check-tidy check-fuzz
 
 # Which folder, layer and header may include which (docs/building.md, "Layout"): needs no build.
 check-includes:
 	scripts/check-includes
+
+# Every repository path README.md and docs/ name exists: a rename fails here, not in a reader's
+# hands. Needs no build either.
+check-docs:
+	scripts/check-docs
 
 check-deps:
 	scripts/install-deps base gui screen-reader check

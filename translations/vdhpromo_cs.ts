@@ -249,7 +249,7 @@ Příkaz programu je vdhpromo; &quot;vdhpromo --help&quot; vypíše volby přík
     </message>
 </context>
 <context>
-    <name>Codepage</name>
+    <name>CodePage</name>
     <message>
         <source>Thai</source>
         <translation>Thajské</translation>

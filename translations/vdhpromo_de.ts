@@ -243,7 +243,7 @@ Der Befehl lautet vdhpromo; &quot;vdhpromo --help&quot; listet die Optionen der 
     </message>
 </context>
 <context>
-    <name>Codepage</name>
+    <name>CodePage</name>
     <message>
         <source>Thai</source>
         <translation>Thailändisch</translation>

@@ -243,7 +243,7 @@ Su comando es vdhpromo; &quot;vdhpromo --help&quot; enumera las opciones de la l
     </message>
 </context>
 <context>
-    <name>Codepage</name>
+    <name>CodePage</name>
     <message>
         <source>Thai</source>
         <translation>Tailandés</translation>

@@ -243,7 +243,7 @@ Sa commande est vdhpromo ; « vdhpromo --help » liste les options de la ligne d
     </message>
 </context>
 <context>
-    <name>Codepage</name>
+    <name>CodePage</name>
     <message>
         <source>Thai</source>
         <translation>Thaï</translation>

@@ -237,7 +237,7 @@ A program parancsa vdhpromo; a „vdhpromo --help” kiírja a parancssori kapcs
     </message>
 </context>
 <context>
-    <name>Codepage</name>
+    <name>CodePage</name>
     <message>
         <source>Thai</source>
         <translation>thai</translation>

@@ -243,7 +243,7 @@ Il suo comando è vdhpromo; &quot;vdhpromo --help&quot; elenca le opzioni della 
     </message>
 </context>
 <context>
-    <name>Codepage</name>
+    <name>CodePage</name>
     <message>
         <source>Thai</source>
         <translation>Thailandese</translation>

@@ -249,7 +249,7 @@ Polecenie programu to vdhpromo; &quot;vdhpromo --help&quot; wyświetla opcje wie
     </message>
 </context>
 <context>
-    <name>Codepage</name>
+    <name>CodePage</name>
     <message>
         <source>Thai</source>
         <translation>Tajski</translation>

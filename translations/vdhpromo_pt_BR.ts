@@ -243,7 +243,7 @@ Seu comando é vdhpromo; &quot;vdhpromo --help&quot; lista as opções da linha 
     </message>
 </context>
 <context>
-    <name>Codepage</name>
+    <name>CodePage</name>
     <message>
         <source>Thai</source>
         <translation>Tailandês</translation>

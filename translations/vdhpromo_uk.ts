@@ -249,7 +249,7 @@ Its command is vdhpromo; &quot;vdhpromo --help&quot; lists the command line&apos
     </message>
 </context>
 <context>
-    <name>Codepage</name>
+    <name>CodePage</name>
     <message>
         <source>Thai</source>
         <translation>тайська</translation>

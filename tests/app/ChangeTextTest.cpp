@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ChangeText.h"
-#include "Codepage.h"
+#include "CodePage.h"
 #include "SaveChanges.h"
 #include "Savegame.h"
 #include "WindowFixture.h"

@@ -9,8 +9,8 @@
 #include <QSettings>
 #include <QtTest>
 
+#include "CodePage.h"
 #include "CodePageChoice.h"
-#include "Codepage.h"
 #include "WindowFixture.h"
 
 using namespace vdhpromo;

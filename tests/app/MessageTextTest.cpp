@@ -8,7 +8,7 @@
 #include <new>
 #include <string>
 
-#include "Codepage.h"
+#include "CodePage.h"
 #include "InterruptedSave.h"
 #include "MessageText.h"
 #include "Save.h"

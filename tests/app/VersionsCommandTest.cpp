@@ -8,7 +8,7 @@
 #include <QtTest>
 #include <optional>
 
-#include "Codepage.h"
+#include "CodePage.h"
 #include "FilePath.h"
 #include "HeaderBuilder.h"
 #include "History.h"

@@ -14,9 +14,9 @@
 #include <sys/mount.h>
 #endif
 
-#include "Codepage.h"
+#include "ApplicationTitle.h"
+#include "CodePage.h"
 #include "EarlierVersions.h"
-#include "ErrorDisplay.h"
 #include "FaultInjection.h"
 #include "History.h"
 #include "MessageText.h"

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <string_view>
 
-#include "Codepage.h"
+#include "CodePage.h"
 #include "QuestText.h"
 
 namespace vdhpromo {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "BackupName.h"
-#include "Codepage.h"
+#include "CodePage.h"
 #include "InterruptedSave.h"
 #include "Savegame.h"
 #include "Utf8.h"

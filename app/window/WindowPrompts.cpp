@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <utility>
 
+#include "ApplicationTitle.h"
 #include "ErrorDisplay.h"
 #include "MessageText.h"
 #include "Services.h"

@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QtGlobal>
 
-#include "EarlierVersions.h"
-#include "ErrorDisplay.h"
+#include "ApplicationTitle.h"
 #include "Version.h"
+#include "VersionText.h"
 
 namespace vdhpromo {
 

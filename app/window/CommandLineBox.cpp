@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QStyle>
 
-#include "ErrorDisplay.h"
+#include "ApplicationTitle.h"
 #include "Services.h"
 
 namespace vdhpromo {

@@ -18,8 +18,9 @@
 
 #include "About.h"
 #include "AppIcon.h"
+#include "ApplicationTitle.h"
 #include "CharacterBox.h"
-#include "Codepage.h"
+#include "CodePage.h"
 #include "DigitsValidator.h"
 #include "ErrorDisplay.h"
 #include "QuestText.h"

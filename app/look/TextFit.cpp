@@ -17,8 +17,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "StatusLine.h"
-
 namespace vdhpromo {
 namespace {
 
@@ -46,14 +44,17 @@ class FitRecord final : public QObject {
     bool moved = false;  // whether the last fit left anything elsewhere than the form puts it
 };
 
+// The property that PlacesItself sets.
+constexpr char PlacesItselfProperty[] = "vdhpromoPlacesItself";
+
 // The form's own controls, placed by hand: not the parts Qt makes inside them, not what a layout
-// places, and not the status line, which places itself on its box's frame.
+// places, and not a control that places itself.
 bool IsControl(const QWidget& window, const QWidget* widget) {
     const QString name = widget->objectName();
     return !name.isEmpty() && !name.startsWith(QLatin1String("qt_")) &&
            widget->window() == &window && widget->parentWidget() != nullptr &&
            widget->parentWidget()->layout() == nullptr &&
-           qobject_cast<const StatusLine*>(widget) == nullptr;
+           !widget->property(PlacesItselfProperty).toBool();
 }
 
 std::vector<QWidget*> ControlsIn(const QWidget& window, const QWidget& box) {
@@ -341,6 +342,10 @@ void KeepOnScreen(QWidget& window) {
 }
 
 }  // namespace
+
+void PlacesItself(QWidget& control) {
+    control.setProperty(PlacesItselfProperty, true);
+}
 
 QRect FormGeometry(const QWidget& control) {
     return FormGeometryIn(FitRecord::Of(*control.window()), control);

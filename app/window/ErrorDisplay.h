@@ -1,17 +1,13 @@
-// The application's title and its error display: the box that shows an error escaping a command.
+// The error display: the box that shows an error escaping a command.
 #pragma once
 
 #include <QString>
-
-#include "Version.h"
 
 class QWidget;
 
 namespace vdhpromo {
 
 class Services;
-
-inline constexpr char ApplicationTitle[] = "Vardenholm Promotion Quest Editor v" VDH_VERSION;
 
 // The error display's text: the message, with a full stop added when it ends in a character
 // that sorts after one.

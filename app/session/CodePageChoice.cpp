@@ -6,7 +6,7 @@
 #include <QSettings>
 #include <utility>
 
-#include "Codepage.h"
+#include "CodePage.h"
 #include "FilePath.h"
 
 #ifndef _WIN32

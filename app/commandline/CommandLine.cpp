@@ -4,8 +4,8 @@
 #include <QCoreApplication>
 #include <array>
 
-#include "Codepage.h"
-#include "ErrorDisplay.h"
+#include "ApplicationTitle.h"
+#include "CodePage.h"
 #include "Language.h"
 
 namespace vdhpromo {

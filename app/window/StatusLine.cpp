@@ -6,6 +6,7 @@
 #include <QGroupBox>
 
 #include "Style.h"
+#include "TextFit.h"
 
 namespace vdhpromo {
 
@@ -14,6 +15,7 @@ StatusLine::StatusLine(QWidget* parent) : QLabel(parent) {
     setAutoFillBackground(true);
     setContentsMargins(3, 0, 3, 0);
     setVisible(false);
+    PlacesItself(*this);
 }
 
 void StatusLine::Refresh() {

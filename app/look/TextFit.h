@@ -8,6 +8,10 @@ class QWidget;
 
 namespace vdhpromo {
 
+// Marks a control that places itself (the status line on its box's frame): the fit leaves it
+// where it is.
+void PlacesItself(QWidget& control);
+
 // Lays the window's controls out again from the form's places, then makes each text fit: a
 // button widens, keeping whichever edge is nearer the side of its box, and a list or an edit
 // beside it gives way; a label moves a label beside it over, or (the caption of the control

@@ -1,5 +1,6 @@
 #include "ErrorDisplay.h"
 
+#include "ApplicationTitle.h"
 #include "Services.h"
 
 namespace vdhpromo {

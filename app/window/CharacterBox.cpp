@@ -9,7 +9,7 @@
 #include <QStyleOption>
 #include <stdexcept>
 
-#include "Codepage.h"
+#include "CodePage.h"
 #include "DigitsValidator.h"
 #include "QuestText.h"
 #include "Style.h"

@@ -11,7 +11,7 @@
 #include <variant>
 
 #include "CharacterDisplay.h"
-#include "Codepage.h"
+#include "CodePage.h"
 #include "Overloaded.h"
 #include "Promotion.h"
 

@@ -1,16 +1,15 @@
-// The earlier versions of a saved game as the window and the command line show them: what each
-// holds, read as a load reads it.
+// An earlier version of a saved game as the window and the command line show it, and the words
+// for versions: which one it is, when it was replaced, what it holds, what became of it.
 #pragma once
 
 #include <QString>
 #include <array>
 #include <cstddef>
-#include <filesystem>
-#include <optional>
 #include <variant>
-#include <vector>
 
 #include "History.h"
+#include "Promotion.h"
+#include "Savegame.h"
 
 namespace vdhpromo {
 
@@ -38,19 +37,9 @@ struct EarlierVersion {
     std::variant<VersionContents, UnreadableVersion> contents;
 };
 
-// The kept versions, newest first, then "vdhpromo.bak" where a save of this saved game wrote it
-// and it differs from all of them. Names are decoded in codePage.
-std::vector<EarlierVersion> EarlierVersions(const VersionHistory& history,
-                                            const std::filesystem::path& headerPath,
-                                            unsigned codePage);
-// "vdhpromo.bak" beside the header file where nothing tells which saved game it came from: no
-// earlier version, shown apart and restored only after a look at its party.
-std::optional<EarlierVersion> UnknownBackup(const VersionHistory& history,
-                                            const std::filesystem::path& headerPath,
-                                            unsigned codePage);
-// How many EarlierVersions lists, without reading them.
-std::size_t CountEarlierVersions(const VersionHistory& history,
-                                 const std::filesystem::path& headerPath);
+// What a loaded version holds, its names decoded in codePage.
+VersionContents VersionContentsOf(const SavegameState& state, const QuestMembership& membership,
+                                  unsigned codePage);
 
 // When the version was replaced, in local time ("2026-12-16 14:05:03").
 QString ReplacedTime(const KeptVersion& kept);

@@ -1,4 +1,4 @@
-#include "Codepage.h"
+#include "CodePage.h"
 
 #include <QCoreApplication>
 #include <QStringDecoder>
@@ -106,34 +106,34 @@ QString CodePageTitle(unsigned codePage) {
     const char* script = "";
     switch (codePage) {
         case 874:
-            script = QT_TRANSLATE_NOOP("Codepage", "Thai");
+            script = QT_TRANSLATE_NOOP("CodePage", "Thai");
             break;
         case 1250:
-            script = QT_TRANSLATE_NOOP("Codepage", "Central European");
+            script = QT_TRANSLATE_NOOP("CodePage", "Central European");
             break;
         case 1251:
-            script = QT_TRANSLATE_NOOP("Codepage", "Cyrillic");
+            script = QT_TRANSLATE_NOOP("CodePage", "Cyrillic");
             break;
         case 1252:
-            script = QT_TRANSLATE_NOOP("Codepage", "Western");
+            script = QT_TRANSLATE_NOOP("CodePage", "Western");
             break;
         case 1253:
-            script = QT_TRANSLATE_NOOP("Codepage", "Greek");
+            script = QT_TRANSLATE_NOOP("CodePage", "Greek");
             break;
         case 1254:
-            script = QT_TRANSLATE_NOOP("Codepage", "Turkish");
+            script = QT_TRANSLATE_NOOP("CodePage", "Turkish");
             break;
         case 1255:
-            script = QT_TRANSLATE_NOOP("Codepage", "Hebrew");
+            script = QT_TRANSLATE_NOOP("CodePage", "Hebrew");
             break;
         case 1256:
-            script = QT_TRANSLATE_NOOP("Codepage", "Arabic");
+            script = QT_TRANSLATE_NOOP("CodePage", "Arabic");
             break;
         case 1257:
-            script = QT_TRANSLATE_NOOP("Codepage", "Baltic");
+            script = QT_TRANSLATE_NOOP("CodePage", "Baltic");
             break;
         case 1258:
-            script = QT_TRANSLATE_NOOP("Codepage", "Vietnamese");
+            script = QT_TRANSLATE_NOOP("CodePage", "Vietnamese");
             break;
         case Utf8CodePage:
             return QStringLiteral("UTF-8");
@@ -141,8 +141,8 @@ QString CodePageTitle(unsigned codePage) {
             return QString::number(codePage);
     }
     //: %1 is the code page's number, %2 the scripts it writes: "1251 (Cyrillic)".
-    return QCoreApplication::translate("Codepage", "%1 (%2)")
-        .arg(QString::number(codePage), QCoreApplication::translate("Codepage", script));
+    return QCoreApplication::translate("CodePage", "%1 (%2)")
+        .arg(QString::number(codePage), QCoreApplication::translate("CodePage", script));
 }
 
 QString DecodeName(std::string_view bytes, unsigned codePage) {
