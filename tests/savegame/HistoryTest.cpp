@@ -211,7 +211,8 @@ TEST_F(HistoryTest, AVersionThatCannotBeWrittenLeavesTheSaveSuccessful) {
         io::ClearFaults();
 #ifndef _WIN32
         if (c.cause == Cause::FolderTakesNoFile) {
-            std::system(("chattr -i '" + base.string() + "'/* 2>/dev/null").c_str());
+            [[maybe_unused]] const int status =
+                std::system(("chattr -i '" + base.string() + "'/* 2>/dev/null").c_str());
         }
 #endif
         // Known during the save, or only once the history's work after it is done.
