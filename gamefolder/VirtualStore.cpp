@@ -136,8 +136,23 @@ std::optional<io::FileStamp> MakeVirtualStoreCopy(const fs::path& original, cons
     // two editors making the copy at once never remove each other's file.
     io::File target = CreateTemporary(copy.parent_path());
     const fs::path temporary = target.Path();
+    const auto discard = [&] {
+        if (target.IsOpen()) {
+            try {
+                target.Close();
+            } catch (...) {
+                // The first failure is the one that counts.
+            }
+        }
+        io::RemoveFileQuietly(temporary);
+    };
     try {
-        target.CopyFrom(source, 0, source.Size());
+        // The game takes no lock: where it wrote its file meanwhile, the copy may be short or
+        // half old, and none is made, as for a file changed since the load.
+        if (target.CopyFrom(source, 0, loaded.size) != loaded.size || source.Stamp() != loaded) {
+            discard();
+            return std::nullopt;
+        }
         target.Flush();
         // Named without replacing anything, so that a copy the game wrote since the check
         // above stays; only where the file system has no links is the name taken by a rename.
@@ -157,14 +172,7 @@ std::optional<io::FileStamp> MakeVirtualStoreCopy(const fs::path& original, cons
             io::RenameReplacing(temporary, copy);
         }
     } catch (...) {
-        if (target.IsOpen()) {
-            try {
-                target.Close();
-            } catch (...) {
-                // The first failure is the one that counts.
-            }
-        }
-        io::RemoveFileQuietly(temporary);
+        discard();
         throw;
     }
     io::FlushFolder(copy.parent_path());

@@ -120,14 +120,18 @@ void platform::CopyAttributes(Handle from, const std::filesystem::path& fromPath
 bool platform::CopyMetadata(Handle from, const std::filesystem::path& fromPath, Handle to,
                             const std::filesystem::path& toPath) {
     const struct stat want = StatusOf(from, fromPath);
+    bool complete = true;
     if (::fchown(to, want.st_uid, want.st_gid) != 0) {
         if (errno != EPERM && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP) {
             throw ErrnoError(errno, "Cannot set the owner of", toPath);
         }
-        // A member of the file's group may still give the new file that group.
-        (void)::fchown(to, static_cast<uid_t>(-1), want.st_gid);
+        // A member of the file's group may still give the new file that group; where it may
+        // not, the comparison below finds the group missing.
+        if (::fchown(to, static_cast<uid_t>(-1), want.st_gid) != 0) {
+            complete = false;
+        }
     }
-    bool complete = CopyExtendedAttributes(from, fromPath, to, toPath);
+    complete = CopyExtendedAttributes(from, fromPath, to, toPath) && complete;
     // Last: with an access list, the group bits are its mask, which the list just set.
     if (::fchmod(to, want.st_mode & 07777) != 0) {
         if (errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP) {

@@ -8,5 +8,8 @@ namespace vdhpromo::io {
 
 // Throws FileError when a test armed this call of this kind.
 void CheckFault(FaultPoint point, const char* what);
+// How many of count bytes a copy may reach before its source seems to end: count, or fewer for
+// the copy a test cut short.
+std::int64_t CopyReach(std::int64_t count);
 
 }  // namespace vdhpromo::io

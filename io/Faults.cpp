@@ -1,5 +1,6 @@
 #include "FaultCheck.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vdhpromo::io {
@@ -14,6 +15,13 @@ struct Armed {
 
 // The seam is for single-threaded tests; the editor never arms it.
 std::array<Armed, 6> armed;
+
+struct ShortCopy {
+    int nth = 0;  // 0: not armed
+    std::int64_t shortBy = 0;
+    int copies = 0;
+};
+ShortCopy shortCopy;
 void (*hook)(FaultPoint) = nullptr;
 
 }  // namespace
@@ -24,6 +32,15 @@ void InjectFault(FaultPoint point, int nth, bool sticky) {
 
 void ClearFaults() {
     armed = {};
+    shortCopy = {};
+}
+
+void InjectShortCopy(int nth, std::int64_t shortBy) {
+    shortCopy = ShortCopy{nth, shortBy, 0};
+}
+
+int CopiesSeen() {
+    return shortCopy.copies;
 }
 
 void SetFaultHook(void (*newHook)(FaultPoint)) {
@@ -43,6 +60,14 @@ void CheckFault(FaultPoint point, const char* what) {
         const std::string text = std::string("injected ") + what + " failure";
         throw FileError(FileError::Kind::Other, text, text);
     }
+}
+
+std::int64_t CopyReach(std::int64_t count) {
+    ++shortCopy.copies;
+    if (shortCopy.nth == 0 || shortCopy.copies != shortCopy.nth) {
+        return count;
+    }
+    return std::max<std::int64_t>(0, count - shortCopy.shortBy);
 }
 
 }  // namespace vdhpromo::io

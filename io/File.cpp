@@ -165,35 +165,35 @@ void File::Write(std::span<const std::byte> data) {
     writePosition_ += static_cast<std::int64_t>(data.size());
 }
 
-// One read and one write at the failure points, however the bytes travel.
+// One read and one write at the failure points, however the bytes travel. Only a read says
+// where the source ends: a system copy that stops early (copy_file_range gives 0 before the end
+// on some file systems) leaves the rest to the buffer, whose reads find the end or go on.
 std::int64_t File::CopyFrom(File& source, std::int64_t offset, std::int64_t count) {
     CheckFault(FaultPoint::Read, "read");
     CheckFault(FaultPoint::Write, "write");
+    const std::int64_t reach = CopyReach(count);
     std::int64_t done = 0;
     bool systemCopy = true;
     std::vector<std::byte> buffer;
-    while (done < count) {
-        const std::int64_t want = count - done;
+    while (done < reach) {
+        const std::int64_t want = reach - done;
         if (systemCopy) {
             const std::optional<std::int64_t> copied =
                 platform::CopyRange(source.handle_, offset + done, handle_, path_, writePosition_,
                                     std::min(want, WriteBackStep));
-            if (copied) {
-                if (*copied == 0) {
-                    break;  // the source ends here
-                }
+            if (copied && *copied > 0) {
                 platform::StartWriteBack(handle_, writePosition_, *copied);
                 done += *copied;
                 writePosition_ += *copied;
                 continue;
             }
-            systemCopy = false;  // not between these files: copy through a buffer
-        }
-        if (buffer.empty()) {
-            buffer.resize(CopyBlock);
+            systemCopy = false;  // not between these files, or it says the end: through a buffer
         }
         const std::size_t chunk = static_cast<std::size_t>(
             std::min<std::int64_t>(want, static_cast<std::int64_t>(CopyBlock)));
+        if (buffer.empty()) {
+            buffer.resize(chunk);  // the largest this copy needs
+        }
         const std::size_t got = platform::ReadAt(source.handle_, source.path_, offset + done,
                                                  std::span(buffer.data(), chunk));
         if (got == 0) {

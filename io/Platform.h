@@ -51,8 +51,9 @@ std::size_t ReadAt(Handle handle, const std::filesystem::path& path, std::int64_
 void WriteAt(Handle handle, const std::filesystem::path& path, std::int64_t offset,
              std::span<const std::byte> data);
 // Copies up to count bytes from one file to the other inside the system, without a buffer of
-// ours: the number copied (0 where the source ends), or nothing where the system cannot copy
-// between these files (File.cpp then copies through a buffer).
+// ours: the number copied (0 at the source's end, and on some file systems before it), or
+// nothing where the system cannot copy between these files (File.cpp then copies through a
+// buffer, whose reads also tell where the source ends).
 std::optional<std::int64_t> CopyRange(Handle from, std::int64_t fromOffset, Handle to,
                                       const std::filesystem::path& toPath, std::int64_t toOffset,
                                       std::int64_t count);

@@ -38,11 +38,15 @@ bool LinkBackup(PendingSave::Files& f, const fs::path& folder) {
 }
 
 // Copies the header file to a new file beside the backup and flushes it, keeping it open under
-// its temporary name: the rest of the save reads this file and no other.
+// its temporary name: the rest of the save reads this file and no other. The copy counts only
+// where it has every byte and the file did not change while it was copied: a program that takes
+// no lock (the game under Wine, where no lease shows it) may shrink the file meanwhile, or shrink
+// it and write it again, and the rewrite would take the saved game's tail from a short or mixed
+// copy, which the loader, reading only up to the gold, would not notice.
 void CopyBackup(PendingSave::Files& f, const fs::path& folder) {
-    std::int64_t size = 0;
+    io::FileStamp before;
     try {
-        size = f.header.Size();
+        before = f.header.Stamp();
     } catch (const io::FileError& error) {
         FailUnknownOpeningError(f.headerPath, error.Reason());
     }
@@ -53,8 +57,8 @@ void CopyBackup(PendingSave::Files& f, const fs::path& folder) {
                                 folder);
     }
     try {
-        const std::int64_t copied = f.backup.CopyFrom(f.header, 0, size);
-        if (copied != size) {
+        const std::int64_t copied = f.backup.CopyFrom(f.header, 0, before.size);
+        if (copied != before.size || f.header.Stamp() != before) {
             Fail(SaveFailure::BackupIncomplete, SaveStage::BeforeRewrite, {});
         }
         f.backup.CopyAttributesFrom(f.header, io::File::WriteProtection::Drop);

@@ -1,18 +1,12 @@
 #include "BackupRecord.h"
 
-#include <charconv>
+#include <chrono>
 #include <cstdint>
-#include <exception>
-#include <system_error>
 
-#include "File.h"
 #include "RecordFile.h"
-#include "TemporaryNames.h"
 #include "Utf8.h"
 
 namespace vdhpromo {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -20,17 +14,6 @@ constexpr std::string_view Heading = "vdhpromo backup record 1";
 constexpr char Separator = ' ';
 // The path comes last and runs to the end: a name may hold any character.
 constexpr std::string_view HeaderKey = "header";
-constexpr std::size_t MaxRecordSize = std::size_t{64} << 10;
-
-template <typename Number>
-bool ParseNumber(std::optional<std::string_view> value, int base, Number& out) {
-    if (!value) {
-        return false;
-    }
-    const auto [end, error] =
-        std::from_chars(value->data(), value->data() + value->size(), out, base);
-    return error == std::errc() && end == value->data() + value->size();
-}
 
 }  // namespace
 
@@ -50,31 +33,15 @@ std::optional<BackupRecord> ParseBackupRecord(std::string_view text) {
     if (!values) {
         return std::nullopt;
     }
-    std::int64_t size = 0;
-    std::uint64_t hash = 0;
-    std::int64_t millis = 0;
+    const std::optional<std::int64_t> size = values->Size("size");
+    const std::optional<std::uint64_t> hash = values->Hash("hash");
+    const std::optional<std::int64_t> millis = values->Integer("replaced");
     const std::optional<std::string_view> header = values->Value(HeaderKey);
-    if (!ParseNumber(values->Value("size"), 10, size) ||
-        !ParseNumber(values->Value("hash"), 16, hash) ||
-        !ParseNumber(values->Value("replaced"), 10, millis) || !header) {
+    if (!size || !hash || !millis || !header) {
         return std::nullopt;
     }
-    return BackupRecord{io::PathFromUtf8(*header), ContentDigest::Stated(size, hash),
-                        VersionTime(std::chrono::milliseconds(millis))};
-}
-
-std::optional<BackupRecord> ReadBackupRecord(const fs::path& path) {
-    try {
-        const std::optional<std::string> text = ReadRecordFile(path, MaxRecordSize);
-        return text ? ParseBackupRecord(*text) : std::nullopt;
-    } catch (const std::exception&) {
-        return std::nullopt;  // a path that cannot be converted, memory running out
-    }
-}
-
-void WriteBackupRecord(const fs::path& path, const BackupRecord& record) {
-    io::CreateFolders(FolderOf(path));
-    WriteRecordFile(path, BackupRecordText(record), RecordDurability::Unflushed);
+    return BackupRecord{io::PathFromUtf8(*header), ContentDigest::Stated(*size, *hash),
+                        VersionTime(std::chrono::milliseconds(*millis))};
 }
 
 }  // namespace vdhpromo

@@ -42,18 +42,51 @@ ContentDigest ContentDigest::Of(io::File& file) {
     }
 }
 
-std::optional<ContentDigest> ContentDigest::OfFirst(io::File& file, std::int64_t size) {
-    ContentDigest digest;
-    std::vector<std::byte> chunk(Chunk);
+namespace {
+
+// Reads the file's first size bytes, in reads of at most a chunk, each into the span `into`
+// gives for its offset and length, which also gets them once read; false where the file is
+// shorter.
+template <typename Into, typename Read>
+bool ReadFirst(io::File& file, std::int64_t size, Into into, Read read) {
     for (std::int64_t offset = 0; offset < size;) {
         const auto want = static_cast<std::size_t>(
             std::min<std::int64_t>(static_cast<std::int64_t>(Chunk), size - offset));
-        const std::size_t n = file.ReadAt(offset, std::span(chunk).first(want));
+        const std::span<std::byte> target = into(offset, want);
+        const std::size_t n = file.ReadAt(offset, target);
         if (n == 0) {
-            return std::nullopt;
+            return false;
         }
-        digest.Add(std::span(chunk).first(n));
+        read(target.first(n));
         offset += static_cast<std::int64_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<ContentDigest> ContentDigest::OfFirst(io::File& file, std::int64_t size) {
+    ContentDigest digest;
+    std::vector<std::byte> chunk(Chunk);
+    const bool whole = ReadFirst(
+        file, size, [&](std::int64_t, std::size_t want) { return std::span(chunk).first(want); },
+        [&](std::span<const std::byte> read) { digest.Add(read); });
+    return whole ? std::optional(digest) : std::nullopt;
+}
+
+std::optional<ContentDigest> ContentDigest::OfFirst(io::File& file, std::int64_t size,
+                                                    std::vector<std::byte>& bytes) {
+    ContentDigest digest;
+    bytes.resize(static_cast<std::size_t>(std::max<std::int64_t>(size, 0)));
+    const bool whole = ReadFirst(
+        file, size,
+        [&](std::int64_t offset, std::size_t want) {
+            return std::span(bytes).subspan(static_cast<std::size_t>(offset), want);
+        },
+        [&](std::span<const std::byte> read) { digest.Add(read); });
+    if (!whole) {
+        bytes.clear();
+        return std::nullopt;
     }
     return digest;
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "File.h"
 
@@ -45,6 +46,10 @@ class ContentDigest {
     static ContentDigest Of(io::File& file);
     // The file's first size bytes'; nothing where the file is shorter. Throws io::FileError.
     static std::optional<ContentDigest> OfFirst(io::File& file, std::int64_t size);
+    // The same, read into bytes, which then hold them (and nothing where the file is shorter), so
+    // that they can be compared again without reading the file. Throws io::FileError.
+    static std::optional<ContentDigest> OfFirst(io::File& file, std::int64_t size,
+                                                std::vector<std::byte>& bytes);
     // The digest a file of this program's states.
     static ContentDigest Stated(std::int64_t size, std::uint64_t hash) noexcept {
         ContentDigest digest;

@@ -6,9 +6,11 @@
 #include <utility>
 
 #include "BackupName.h"
+#include "BackupOrigins.h"
 #include "ContentDigest.h"
 #include "HistoryCache.h"
 #include "Housekeeping.h"
+#include "NamingLedger.h"
 #include "TemporaryNames.h"
 #include "Utf8.h"
 #include "VersionNames.h"
@@ -23,8 +25,7 @@ struct PendingVersion::Copy {
     // the new header file is written, when the save may have let go of it.
     io::File* source = nullptr;
     fs::path headerPath;
-    fs::path backupRecord;  // whose bytes the folder's backup holds, recorded there
-    KeptVersion version;    // what it becomes
+    KeptVersion version;  // what it becomes
     std::size_t droppedForRoom = 0;
     std::optional<VersionNotKept> refusal;
     // The backup's bytes, read from the source when the version was refused: there is no copy
@@ -40,48 +41,22 @@ namespace {
 // versions with them; larger ones are read from the file as often as needed.
 constexpr std::int64_t HeldInMemory = std::int64_t{32} << 20;
 
-// Reads size bytes of source into bytes, in the chunks every whole read of the history takes;
-// false where the source is shorter.
-bool ReadInto(io::File& source, std::int64_t size, std::vector<std::byte>& bytes) {
-    constexpr std::int64_t Chunk = std::int64_t{64} << 10;
-    bytes.resize(static_cast<std::size_t>(size));
-    for (std::int64_t offset = 0; offset < size;) {
-        const std::int64_t want = std::min(Chunk, size - offset);
-        const std::size_t n =
-            source.ReadAt(offset, std::span(bytes).subspan(static_cast<std::size_t>(offset),
-                                                           static_cast<std::size_t>(want)));
-        if (n == 0) {
-            return false;
-        }
-        offset += static_cast<std::int64_t>(n);
-    }
-    return true;
-}
-
 // The digest of the version's first size bytes, read into bytes where they are few enough;
 // nothing where the source is shorter or cannot be read.
 std::optional<ContentDigest> DigestOfVersion(io::File& source, std::int64_t size,
                                              std::vector<std::byte>& bytes) noexcept {
     try {
-        if (size > HeldInMemory) {
-            return ContentDigest::OfFirst(source, size);
-        }
-        if (!ReadInto(source, size, bytes)) {
-            bytes.clear();
-            return std::nullopt;
-        }
+        return size > HeldInMemory ? ContentDigest::OfFirst(source, size)
+                                   : ContentDigest::OfFirst(source, size, bytes);
     } catch (const std::exception&) {
         bytes.clear();
         return std::nullopt;
     }
-    ContentDigest digest;
-    digest.Add(bytes);
-    return digest;
 }
 
 // The versions among the files of a saved game's folder, newest first.
 std::vector<KeptVersion> VersionsAmong(const std::vector<fs::path>& files, HistoryCache& cache) {
-    std::vector<std::pair<VersionName, KeptVersion>> found;
+    std::vector<std::pair<VersionTimeAndCount, KeptVersion>> found;
     for (const fs::path& path : files) {
         if (const auto name = ParseVersionFileName(AsciiName(path))) {
             const std::int64_t size = cache.SizeOf(path);
@@ -102,55 +77,18 @@ std::vector<KeptVersion> VersionsAmong(const std::vector<fs::path>& files, Histo
     return versions;
 }
 
-// Those of versions with the same bytes as the new one, of the given digest: read from copy, or
-// held in bytes where they are. Kept versions are this program's own files, opened without a
-// look for another save's lease.
-std::vector<fs::path> SameBytesAs(const std::vector<KeptVersion>& versions,
-                                  const ContentDigest& digest, io::File& copy,
-                                  std::span<const std::byte> bytes, HistoryCache& cache) {
-    std::vector<fs::path> same;
-    const std::int64_t size = digest.Size();
-    for (const KeptVersion& version : versions) {
-        if (version.size != size || cache.DigestOf(version.path) != digest) {
-            continue;
-        }
-        try {
-            io::File kept = io::File::OpenKeptForRead(version.path);
-            if (std::ssize(bytes) == size ? SameBytes(kept, bytes) : SameBytes(copy, kept, size)) {
-                same.push_back(version.path);
-            }
-        } catch (const io::FileError&) {
-            // Gone meanwhile, or unreadable: not known to be the same.
-        }
-    }
-    return same;
-}
-
 VersionNotKept RefusalFor(const io::FileError& error) {
     return error.ErrorKind() == io::FileError::Kind::NoSpace
                ? VersionNotKept{VersionRefusal::NoRoom, {}}
                : VersionNotKept{VersionRefusal::CannotWrite, error.Reason()};
 }
 
-// Records whose bytes the folder's backup holds now; unflushed, see WriteBackupRecord.
-void RecordBackup(const fs::path& recordPath, const BackupRecord& record,
-                  HistoryCache& cache) noexcept {
-    // Known to this program even where the record cannot be written.
-    try {
-        cache.RememberBackup(recordPath, record);
-        WriteBackupRecord(recordPath, record);
-    } catch (const std::exception&) {
-        // The previous record matches no backup with other bytes: this one counts as of unknown
-        // origin.
-    }
-}
-
 // The history's work after a save that kept a version: its copy flushed and named, the backup's
 // record, and the versions that go with it. A power cut at any moment leaves a version whole or
 // unnamed (its copy a leftover the next save clears away), and every byte the new version holds
 // kept under a name on the disk.
-void SettleVersion(PendingVersion::Copy& copy, HistoryCache& cache,
-                   const HistoryLimits& limits) noexcept {
+void SettleVersion(PendingVersion::Copy& copy, HistoryCache& cache, NamingLedger& ledger,
+                   BackupOrigins& origins, const HistoryLimits& limits) noexcept {
     const fs::path folder = FolderOf(copy.version.path);
     const std::int64_t size = copy.version.size;
     std::vector<std::byte> bytes;
@@ -172,14 +110,12 @@ void SettleVersion(PendingVersion::Copy& copy, HistoryCache& cache,
     }
     if (digest) {
         // Whether or not its version is kept, the backup is now this saved game's.
-        RecordBackup(copy.backupRecord,
-                     BackupRecord{copy.headerPath, *digest, copy.version.replaced}, cache);
+        origins.Record(copy.headerPath, *digest, copy.version.replaced);
     }
+    ledger.Settle(copy.version.path, refusal);
     if (refusal) {
-        cache.Settle(copy.version.path, std::pair(refusal->refusal, refusal->reason));
         return;
     }
-    cache.Settle(copy.version.path, std::nullopt);
     try {
         const std::vector<fs::path> files = io::ListFiles(folder);
         RemoveStaleTemporariesAmong(files);
@@ -189,11 +125,16 @@ void SettleVersion(PendingVersion::Copy& copy, HistoryCache& cache,
                 others.push_back(std::move(version));
             }
         }
+        // Older versions with the same bytes as the new one.
         std::vector<fs::path> same;
         if (digest) {
-            same = SameBytesAs(others, *digest, copy.file, bytes, cache);
+            const SoughtBytes sought{*digest, &copy.file, bytes};
             std::erase_if(others, [&](const KeptVersion& version) {
-                return std::find(same.begin(), same.end(), version.path) != same.end();
+                if (!cache.Holds(version, sought)) {
+                    return false;
+                }
+                same.push_back(version.path);
+                return true;
             });
         }
         std::vector<fs::path> going = BeyondLimits(others, size, limits);
@@ -255,7 +196,9 @@ VersionHistory::VersionHistory(fs::path root, HistoryLimits limits)
     : root_(std::move(root)),
       limits_(limits),
       housekeeping_(std::make_shared<Housekeeping>()),
-      cache_(std::make_shared<HistoryCache>()) {}
+      cache_(std::make_shared<HistoryCache>()),
+      ledger_(std::make_shared<NamingLedger>()),
+      origins_(std::make_shared<BackupOrigins>(root_ / "backups")) {}
 
 fs::path VersionHistory::FolderFor(const fs::path& headerPath) const {
     return root_ / SavedGameFolderName(headerPath, io::FollowedPath(headerPath));
@@ -267,63 +210,35 @@ std::vector<KeptVersion> VersionHistory::List(const fs::path& headerPath) const 
 }
 
 fs::path VersionHistory::BackupRecordFor(const fs::path& backupPath) const {
-    return root_ / "backups" / BackupRecordName(backupPath);
+    return origins_->RecordFor(backupPath);
 }
 
 std::optional<FolderBackup> VersionHistory::BackupBeside(const fs::path& headerPath) const {
-    const fs::path backupPath = BackupPathFor(headerPath);
     housekeeping_->Wait();  // the record of the last save's backup
-    try {
-        io::File backup = io::File::OpenForSharedRead(backupPath);
-        const std::int64_t size = backup.Size();
-        FolderBackup found{{backupPath, {}, size}, BackupOrigin::Unknown};
-        std::optional<BackupRecord> record = ReadBackupRecord(BackupRecordFor(backupPath));
-        const std::optional<ContentDigest> digest = ContentDigest::OfFirst(backup, size);
-        const auto matches = [&](const std::optional<BackupRecord>& r) {
-            return r && r->content == digest;
-        };
-        if (!matches(record)) {
-            // This program's own save, where its record could not be written.
-            record = cache_->BackupWritten(BackupRecordFor(backupPath));
-        }
-        if (matches(record)) {
-            found.origin = FolderFor(record->header) == FolderFor(headerPath)
-                               ? BackupOrigin::ThisGame
-                               : BackupOrigin::AnotherGame;
-            found.backup.replaced = record->replaced;
-        } else {
-            const auto written = std::chrono::file_clock::to_sys(fs::last_write_time(backupPath));
-            found.backup.replaced = std::chrono::time_point_cast<VersionTime::duration>(written);
-        }
-        return found;
-    } catch (const io::FileError&) {
-        return std::nullopt;  // no backup, or none this program can read
-    } catch (const fs::filesystem_error&) {
+    std::optional<BackupOrigins::Found> found = origins_->Beside(headerPath);
+    if (!found) {
         return std::nullopt;
     }
+    return found->backup;
 }
 
 std::optional<KeptVersion> VersionHistory::DistinctBackup(const fs::path& headerPath) const {
-    const std::optional<FolderBackup> found = BackupBeside(headerPath);
-    if (!found || found->origin != BackupOrigin::ThisGame) {
+    housekeeping_->Wait();
+    std::optional<BackupOrigins::Found> found = origins_->Beside(headerPath);
+    if (!found || found->backup.origin != BackupOrigin::ThisGame || !found->digest) {
         return std::nullopt;
     }
+    const SoughtBytes sought{*found->digest, &found->file, {}};
     try {
-        io::File backup = io::File::OpenForSharedRead(found->backup.path);
-        const std::int64_t size = found->backup.size;
         for (const KeptVersion& version : List(headerPath)) {
-            if (version.size != size) {
-                continue;
-            }
-            io::File kept = io::File::OpenForSharedRead(version.path);
-            if (SameBytes(backup, kept, size)) {
+            if (cache_->Holds(version, sought)) {
                 return std::nullopt;
             }
         }
     } catch (const io::FileError&) {
         return std::nullopt;
     }
-    return found->backup;
+    return found->backup.backup;
 }
 
 std::optional<KeptVersion> VersionHistory::BackupOfUnknownOrigin(const fs::path& headerPath) const {
@@ -344,7 +259,6 @@ PendingVersion VersionHistory::Prepare(const fs::path& headerPath, io::File& sou
     try {
         copy->source = &source;
         copy->headerPath = headerPath;
-        copy->backupRecord = BackupRecordFor(BackupPathFor(headerPath));
         copy->version.replaced = std::chrono::floor<std::chrono::milliseconds>(replaced);
         copy->version.size = size;
         if (size < 0) {
@@ -379,7 +293,7 @@ PendingVersion VersionHistory::Prepare(const fs::path& headerPath, io::File& sou
             return refuse(VersionRefusal::CannotWrite, {});
         }
         // A name is taken by a file, or promised to a version still on its way to the disk.
-        const std::vector<fs::path> promised = cache_->Promised(folder);
+        const std::vector<fs::path> promised = ledger_->Promised(folder);
         copy->version.path =
             FreeVersionPath(folder, copy->version.replaced, [&](const fs::path& candidate) {
                 return std::find(promised.begin(), promised.end(), candidate) != promised.end() ||
@@ -405,18 +319,19 @@ VersionOutcome VersionHistory::Commit(PendingVersion&& pending) const noexcept {
         return VersionNotKept{VersionRefusal::CannotWrite, {}};  // no memory left
     }
     copy->source = nullptr;  // the save may have let go of it
-    const std::shared_ptr<HistoryCache> cache = cache_;
     if (copy->refusal) {
         if (copy->backupDigest) {
-            const BackupRecord record{copy->headerPath, *copy->backupDigest,
-                                      copy->version.replaced};
-            housekeeping_->Start(
-                [cache, record, path = copy->backupRecord] { RecordBackup(path, record, *cache); });
+            housekeeping_->Start([origins = origins_, copy] {
+                origins->Record(copy->headerPath, *copy->backupDigest, copy->version.replaced);
+            });
         }
         return *copy->refusal;
     }
-    cache_->Promise(copy->version.path);
-    housekeeping_->Start([cache, copy, limits = limits_] { SettleVersion(*copy, *cache, limits); });
+    ledger_->Promise(copy->version.path);
+    housekeeping_->Start(
+        [cache = cache_, ledger = ledger_, origins = origins_, copy, limits = limits_] {
+            SettleVersion(*copy, *cache, *ledger, *origins, limits);
+        });
     return VersionKept{copy->version, copy->droppedForRoom};
 }
 
@@ -427,8 +342,8 @@ void VersionHistory::Settle() const noexcept {
 VersionOutcome VersionHistory::Settled(const VersionOutcome& outcome) const noexcept {
     Settle();
     if (const auto* kept = std::get_if<VersionKept>(&outcome)) {
-        if (auto refusal = cache_->RefusalOf(kept->version.path)) {
-            return VersionNotKept{refusal->first, std::move(refusal->second)};
+        if (std::optional<VersionNotKept> refusal = ledger_->RefusalOf(kept->version.path)) {
+            return *std::move(refusal);
         }
     }
     return outcome;

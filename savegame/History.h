@@ -26,8 +26,10 @@
 
 namespace vdhpromo {
 
+class BackupOrigins;
 class HistoryCache;
 class Housekeeping;
+class NamingLedger;
 
 // Whose bytes "vdhpromo.bak" holds, as far as the record a save of this program leaves of it
 // tells: a backup that matches no record (another program's, a save without a history, or one
@@ -130,6 +132,8 @@ class VersionHistory {
     HistoryLimits limits_;
     std::shared_ptr<Housekeeping> housekeeping_;
     std::shared_ptr<HistoryCache> cache_;
+    std::shared_ptr<NamingLedger> ledger_;
+    std::shared_ptr<BackupOrigins> origins_;
 };
 
 }  // namespace vdhpromo

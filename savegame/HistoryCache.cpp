@@ -1,10 +1,14 @@
 #include "HistoryCache.h"
 
-#include "File.h"
+#include <iterator>
 
 namespace vdhpromo {
 
 namespace fs = std::filesystem;
+
+io::File OpenKeptVersion(const fs::path& version) {
+    return io::File::OpenKeptForRead(version);
+}
 
 std::int64_t HistoryCache::SizeOf(const fs::path& version) {
     {
@@ -33,7 +37,7 @@ std::optional<ContentDigest> HistoryCache::DigestOf(const fs::path& version) {
     }
     std::optional<ContentDigest> digest;
     try {
-        io::File file = io::File::OpenForSharedRead(version);
+        io::File file = OpenKeptVersion(version);
         digest = ContentDigest::OfFirst(file, file.Size());
     } catch (const io::FileError&) {
         return std::nullopt;
@@ -56,54 +60,20 @@ void HistoryCache::RememberSize(const fs::path& version, std::int64_t size) {
     sizes_.insert_or_assign(version.native(), size);
 }
 
-void HistoryCache::RememberBackup(const fs::path& record, const BackupRecord& backup) {
-    const std::lock_guard lock(mutex_);
-    backups_.insert_or_assign(record, backup);
-}
-
-std::optional<BackupRecord> HistoryCache::BackupWritten(const fs::path& record) {
-    const std::lock_guard lock(mutex_);
-    const auto known = backups_.find(record);
-    if (known == backups_.end()) {
-        return std::nullopt;
+bool HistoryCache::Holds(const KeptVersion& version, const SoughtBytes& sought) {
+    const std::int64_t size = sought.digest.Size();
+    if (version.size != size || DigestOf(version.path) != sought.digest) {
+        return false;
     }
-    return known->second;
-}
-
-void HistoryCache::Promise(const fs::path& version) {
-    const std::lock_guard lock(mutex_);
-    promised_.insert(version);
-    refused_.erase(version);
-}
-
-std::vector<fs::path> HistoryCache::Promised(const fs::path& folder) {
-    const std::lock_guard lock(mutex_);
-    std::vector<fs::path> names;
-    for (const fs::path& version : promised_) {
-        if (version.parent_path() == folder) {
-            names.push_back(version);
+    try {
+        io::File kept = OpenKeptVersion(version.path);
+        if (std::ssize(sought.held) == size) {
+            return SameBytes(kept, sought.held);
         }
+        return sought.file != nullptr && SameBytes(*sought.file, kept, size);
+    } catch (const io::FileError&) {
+        return false;  // gone meanwhile, or unreadable
     }
-    return names;
-}
-
-void HistoryCache::Settle(const fs::path& version,
-                          std::optional<std::pair<VersionRefusal, std::string>> refusal) {
-    const std::lock_guard lock(mutex_);
-    promised_.erase(version);
-    if (refusal) {
-        refused_.insert_or_assign(version, std::move(*refusal));
-    }
-}
-
-std::optional<std::pair<VersionRefusal, std::string>> HistoryCache::RefusalOf(
-    const fs::path& version) {
-    const std::lock_guard lock(mutex_);
-    const auto found = refused_.find(version);
-    if (found == refused_.end()) {
-        return std::nullopt;
-    }
-    return found->second;
 }
 
 }  // namespace vdhpromo

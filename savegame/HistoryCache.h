@@ -1,25 +1,34 @@
-// What the history has learnt of its files so far: a version never changes once it has its name,
-// so its size is read once and its bytes are hashed once; the backups this program's saves
-// wrote, known even where their record could not be written; and the names of versions still on
-// their way to the disk, with what became of them. Shared by copies of a history and safe to use
+// What the history has learnt of its kept versions so far: a version never changes once it has
+// its name, so its size is read once and its bytes are hashed once. Whether a kept version holds
+// given bytes is answered here, from those first. Shared by copies of a history and safe to use
 // from its housekeeping thread.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
-#include <set>
-#include <string>
-#include <utility>
-#include <vector>
+#include <span>
 
-#include "BackupRecord.h"
 #include "ContentDigest.h"
-#include "Outcomes.h"
+#include "File.h"
+#include "KeptVersion.h"
 
 namespace vdhpromo {
+
+// A kept version, opened for reading. Kept versions are this program's own files, on which no
+// save takes a lease: opened without a look for one. Throws io::FileError.
+io::File OpenKeptVersion(const std::filesystem::path& version);
+
+// Bytes looked for among the kept versions: their digest, and where to read them: all of them
+// held in memory, or else from the start of file.
+struct SoughtBytes {
+    ContentDigest digest;
+    io::File* file = nullptr;
+    std::span<const std::byte> held;
+};
 
 class HistoryCache {
   public:
@@ -32,21 +41,9 @@ class HistoryCache {
     // A version just named, whose bytes have not been hashed.
     void RememberSize(const std::filesystem::path& version, std::int64_t size);
 
-    // The backups this program's saves wrote, by their record's path.
-    void RememberBackup(const std::filesystem::path& record, const BackupRecord& backup);
-    std::optional<BackupRecord> BackupWritten(const std::filesystem::path& record);
-
-    // A name given to a version whose copy is still to be flushed and named: no other version
-    // takes it meanwhile.
-    void Promise(const std::filesystem::path& version);
-    // The names promised in folder and not yet settled.
-    std::vector<std::filesystem::path> Promised(const std::filesystem::path& folder);
-    // The version promised at path has its name, or could not get it (why).
-    void Settle(const std::filesystem::path& version,
-                std::optional<std::pair<VersionRefusal, std::string>> refusal);
-    // Why the version promised at path did not get its name; nothing where it did.
-    std::optional<std::pair<VersionRefusal, std::string>> RefusalOf(
-        const std::filesystem::path& version);
+    // Whether the kept version holds exactly the sought bytes: its size and digest first, then
+    // byte for byte. False where it cannot be read: it is not known to be the same.
+    bool Holds(const KeptVersion& version, const SoughtBytes& sought);
 
   private:
     std::mutex mutex_;
@@ -54,9 +51,6 @@ class HistoryCache {
     using PathText = std::filesystem::path::string_type;
     std::map<PathText, std::int64_t> sizes_;
     std::map<PathText, ContentDigest> digests_;
-    std::map<std::filesystem::path, BackupRecord> backups_;
-    std::set<std::filesystem::path> promised_;
-    std::map<std::filesystem::path, std::pair<VersionRefusal, std::string>> refused_;
 };
 
 }  // namespace vdhpromo

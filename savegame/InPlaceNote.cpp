@@ -1,9 +1,8 @@
 #include "InPlaceNote.h"
 
-#include <charconv>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "RecordFile.h"
 #include "TemporaryNames.h"
@@ -34,17 +33,12 @@ std::optional<ContentDigest> ParseDigest(std::optional<std::string_view> text) {
     if (blank == std::string_view::npos) {
         return std::nullopt;
     }
-    long long size = -1;
-    unsigned long long hash = 0;
-    const char* first = text->data();
-    const char* last = first + text->size();
-    const auto sized = std::from_chars(first, first + blank, size);
-    const auto hashed = std::from_chars(first + blank + 1, last, hash, 16);
-    if (sized.ec != std::errc() || sized.ptr != first + blank || size < 0 ||
-        hashed.ec != std::errc() || hashed.ptr != last) {
+    const std::optional<std::int64_t> size = ParseRecordSize(text->substr(0, blank));
+    const std::optional<std::uint64_t> hash = ParseRecordHash(text->substr(blank + 1));
+    if (!size || !hash) {
         return std::nullopt;
     }
-    return ContentDigest::Stated(size, hash);
+    return ContentDigest::Stated(*size, *hash);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "RecordFile.h"
 
 #include <algorithm>
+#include <charconv>
 #include <span>
+#include <system_error>
 
 #include "File.h"
 #include "TemporaryNames.h"
@@ -56,6 +58,49 @@ std::optional<std::string_view> Record::Value(std::string_view key) const {
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::int64_t> Record::Size(std::string_view key) const {
+    const std::optional<std::string_view> value = Value(key);
+    return value ? ParseRecordSize(*value) : std::nullopt;
+}
+
+std::optional<std::uint64_t> Record::Hash(std::string_view key) const {
+    const std::optional<std::string_view> value = Value(key);
+    return value ? ParseRecordHash(*value) : std::nullopt;
+}
+
+std::optional<std::int64_t> Record::Integer(std::string_view key) const {
+    const std::optional<std::string_view> value = Value(key);
+    return value ? ParseRecordInteger(*value) : std::nullopt;
+}
+
+namespace {
+
+template <typename Number>
+std::optional<Number> ParseWhole(std::string_view text, int base) {
+    Number number{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number, base);
+    if (error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> ParseRecordSize(std::string_view text) {
+    const std::optional<std::int64_t> size = ParseRecordInteger(text);
+    return size && *size >= 0 ? size : std::nullopt;
+}
+
+std::optional<std::uint64_t> ParseRecordHash(std::string_view text) {
+    return ParseWhole<std::uint64_t>(text, 16);
+}
+
+std::optional<std::int64_t> ParseRecordInteger(std::string_view text) {
+    return ParseWhole<std::int64_t>(text, 10);
 }
 
 std::optional<std::string> ReadRecordFile(const fs::path& path, std::size_t maxSize) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -39,10 +40,22 @@ class Record {
 
     // The value of key; nothing where it has none.
     std::optional<std::string_view> Value(std::string_view key) const;
+    // The value of key read as a number by the functions below; nothing where it has none or it
+    // is none.
+    std::optional<std::int64_t> Size(std::string_view key) const;
+    std::optional<std::uint64_t> Hash(std::string_view key) const;
+    std::optional<std::int64_t> Integer(std::string_view key) const;
 
   private:
     std::vector<std::pair<std::string, std::string>> values_;
 };
+
+// The numbers a record holds, each the whole of its text: a size in decimal digits, never
+// negative; a hash in hexadecimal digits; an integer in decimal digits, with a minus sign where it
+// is negative (a time before 1970). Nothing where the text is no such number or is out of range.
+std::optional<std::int64_t> ParseRecordSize(std::string_view text);
+std::optional<std::uint64_t> ParseRecordHash(std::string_view text);
+std::optional<std::int64_t> ParseRecordInteger(std::string_view text);
 
 // The text of the record file at path, as far as maxSize bytes; nothing where it cannot be read.
 std::optional<std::string> ReadRecordFile(const std::filesystem::path& path, std::size_t maxSize);

@@ -69,7 +69,7 @@ std::string FolderStem(const fs::path& headerPath) {
 
 }  // namespace
 
-std::string VersionFileName(const VersionName& name) {
+std::string VersionFileName(const VersionTimeAndCount& name) {
     std::string text = TimeText(name.replaced);
     if (name.count > 1) {
         text += "-" + std::to_string(name.count);
@@ -77,7 +77,7 @@ std::string VersionFileName(const VersionName& name) {
     return text + std::string(VersionSuffix);
 }
 
-std::optional<VersionName> ParseVersionFileName(const std::string& fileName) {
+std::optional<VersionTimeAndCount> ParseVersionFileName(const std::string& fileName) {
     using namespace std::chrono;
     if (fileName.size() < TimeTextLength + VersionSuffix.size() ||
         !fileName.ends_with(VersionSuffix)) {
@@ -96,7 +96,7 @@ std::optional<VersionName> ParseVersionFileName(const std::string& fileName) {
     if (!date.ok() || h > 23 || mi > 59 || s > 59) {
         return std::nullopt;
     }
-    VersionName parsed;
+    VersionTimeAndCount parsed;
     parsed.replaced = sys_days{date} + hours{h} + minutes{mi} + seconds{s} + milliseconds{ms};
     const std::string_view rest =
         text.substr(TimeTextLength, text.size() - TimeTextLength - VersionSuffix.size());
@@ -144,10 +144,6 @@ std::uint64_t PathHash(const fs::path& path) {
 
 std::string SavedGameFolderName(const fs::path& headerPath, const fs::path& followedPath) {
     return FolderStem(headerPath) + "-" + HexText(PathHash(followedPath.lexically_normal()));
-}
-
-std::string BackupRecordName(const fs::path& backupPath) {
-    return HexText(PathHash(backupPath.lexically_normal())) + ".txt";
 }
 
 }  // namespace vdhpromo

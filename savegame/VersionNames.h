@@ -17,14 +17,14 @@ namespace vdhpromo {
 // A version's name is the time it was replaced, in UTC so that names sort as times do, with a
 // count after it for a second version of the same millisecond: "2026-12-16_14-20-48.123Z.hdr",
 // "2026-12-16_14-20-48.123Z-2.hdr".
-struct VersionName {
+struct VersionTimeAndCount {
     VersionTime replaced;
     int count = 1;
 };
 
-std::string VersionFileName(const VersionName& name);
+std::string VersionFileName(const VersionTimeAndCount& name);
 // The time and count a version's file name gives; nothing for any other file.
-std::optional<VersionName> ParseVersionFileName(const std::string& fileName);
+std::optional<VersionTimeAndCount> ParseVersionFileName(const std::string& fileName);
 // A name in folder for a version replaced at `time` that is not taken.
 std::filesystem::path FreeVersionPath(
     const std::filesystem::path& folder, VersionTime time,
@@ -37,7 +37,5 @@ std::uint64_t PathHash(const std::filesystem::path& path);
 // link followed): the file's name in letters every file system takes, and its path's hash.
 std::string SavedGameFolderName(const std::filesystem::path& headerPath,
                                 const std::filesystem::path& followedPath);
-// The name of the record of the backup at backupPath.
-std::string BackupRecordName(const std::filesystem::path& backupPath);
 
 }  // namespace vdhpromo

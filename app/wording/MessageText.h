@@ -1,7 +1,7 @@
-// The one place that words what the model reports: a load's or a save's failure, an interrupted
-// write in place, a version that was not kept. The model says what happened as values (the
-// error's kind, its paths, the system's reason); the sentences, and their translations, are
-// built here. Names are decoded here too, in the code page the window shows them in.
+// The words of what the model reports as values (the error's kind, its paths, the system's
+// reason): a load's or a save's failure, an interrupted write in place, a version that was not
+// kept. The quests' words are in QuestText.h, the changes' in ChangeText.h; names in the messages
+// are decoded through CodePage.h, in the code page the window shows them in.
 #pragma once
 
 #include <QString>

@@ -16,6 +16,7 @@
 #endif
 
 #include "Ascii.h"
+#include "FaultInjection.h"
 #include "File.h"
 #include "TemporaryNames.h"
 #include "VirtualStore.h"
@@ -335,8 +336,14 @@ TEST_F(Folders, ASaveOfAProtectedFileMakesTheGamesCopyWithItsFolders) {
     }
     EXPECT_EQ(Read(copy), "the game's newer save");
 
-    // The original changed since it was loaded: nothing is made, the save of it says why.
+    // The game cut its file short while it was copied (it takes no lock): no short copy is made.
     fs::remove(copy);
+    io::InjectShortCopy(1, 4);
+    EXPECT_EQ(MakeVirtualStoreCopy(original_ / "GAME.HDR", copy, loaded), std::nullopt);
+    io::ClearFaults();
+    EXPECT_TRUE(fs::is_empty(copy.parent_path())) << "a copy or its temporary file is left";
+
+    // The original changed since it was loaded: nothing is made, the save of it says why.
     Write(original_ / "GAME.HDR", "changed by the game");
     EXPECT_EQ(MakeVirtualStoreCopy(original_ / "GAME.HDR", copy, loaded), std::nullopt);
     EXPECT_FALSE(fs::exists(copy));

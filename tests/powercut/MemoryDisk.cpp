@@ -28,6 +28,16 @@ struct Folder {
     std::map<std::string, std::uint64_t> flushed;  // as a flush of the folder last left them
 };
 
+// The program that changes a file while the disk copies it.
+struct ChangeDuring {
+    std::uint64_t inode = 0;  // 0: none
+    std::int64_t after = 0;
+    std::vector<std::byte> bytes;
+};
+
+// How much the disk copies in one call, as copy_file_range may copy less than it was asked.
+constexpr std::int64_t CopyPiece = std::int64_t{16} << 10;
+
 struct Disk {
     std::map<std::uint64_t, Inode> inodes;
     std::map<std::string, Folder> folders;
@@ -35,6 +45,8 @@ struct Disk {
     std::int64_t clock = 1;
     bool metadataCarriesOver = true;
     bool linksSupported = true;
+    testing::MemoryDisk::Copies copies = testing::MemoryDisk::Copies::ByBuffer;
+    ChangeDuring change;
     std::vector<std::uint64_t> handles;  // open handle n refers to inode handles[n - 1]
 };
 
@@ -177,11 +189,38 @@ void WriteAt(Handle handle, const std::filesystem::path&, std::int64_t offset,
     std::copy(bytes.begin(), bytes.end(), data.begin() + offset);
 }
 
-// Copies go through the file layer's buffer, as on a file system without a copy of its own.
-std::optional<std::int64_t> CopyRange(Handle, std::int64_t, Handle, const std::filesystem::path&,
-                                      std::int64_t, std::int64_t) {
+// Copies go through the file layer's buffer, as on a file system without a copy of its own, or
+// a piece at a time; the program that changes the file meanwhile does so between two pieces.
+std::optional<std::int64_t> CopyRange(Handle from, std::int64_t fromOffset, Handle to,
+                                      const std::filesystem::path&, std::int64_t toOffset,
+                                      std::int64_t count) {
     const std::lock_guard held(DiskLock());
-    return std::nullopt;
+    Disk& disk = TheDisk();
+    using Copies = testing::MemoryDisk::Copies;
+    if (disk.copies == Copies::ByBuffer) {
+        return std::nullopt;
+    }
+    if (disk.copies == Copies::EndsEarly && fromOffset >= CopyPiece) {
+        return 0;
+    }
+    ChangeDuring& change = disk.change;
+    const bool changing = change.inode == InodeNumber(from) && fromOffset < change.after;
+    const std::vector<std::byte>& data = InodeOf(from).data;
+    if (fromOffset < 0 || static_cast<std::size_t>(fromOffset) >= data.size()) {
+        return 0;
+    }
+    std::int64_t n =
+        std::min({count, CopyPiece, static_cast<std::int64_t>(data.size()) - fromOffset});
+    if (changing) {
+        n = std::min(n, change.after - fromOffset);
+    }
+    const std::vector<std::byte> piece(data.begin() + fromOffset, data.begin() + fromOffset + n);
+    WriteAt(to, {}, toOffset, piece);
+    if (changing && fromOffset + n == change.after) {
+        ChangeDuring done = std::exchange(change, {});
+        Touch(disk.inodes.at(done.inode)) = std::move(done.bytes);
+    }
+    return n;
 }
 
 void StartWriteBack(Handle, std::int64_t, std::int64_t) noexcept {
@@ -382,6 +421,8 @@ void MemoryDisk::Reset() {
     disk.handles.clear();
     disk.metadataCarriesOver = true;
     disk.linksSupported = true;
+    disk.copies = Copies::ByBuffer;
+    disk.change = {};
 }
 
 void MemoryDisk::Put(const std::string& path, const DiskBytes& bytes) {
@@ -408,6 +449,25 @@ void MemoryDisk::SetMetadataCarriesOver(bool carriesOver) {
 void MemoryDisk::SetLinksSupported(bool supported) {
     const std::lock_guard held(io::DiskLock());
     io::TheDisk().linksSupported = supported;
+}
+
+void MemoryDisk::SetCopies(Copies copies) {
+    const std::lock_guard held(io::DiskLock());
+    io::TheDisk().copies = copies;
+}
+
+void MemoryDisk::ChangeDuringCopy(const std::string& path, std::int64_t after,
+                                  const DiskBytes& bytes) {
+    const std::lock_guard held(io::DiskLock());
+    const std::uint64_t* inode = io::Lookup(path);
+    if (inode == nullptr) {
+        throw io::Missing(path);
+    }
+    io::ChangeDuring& change = io::TheDisk().change;
+    change = {*inode, after, {}};
+    for (const std::uint8_t b : bytes) {
+        change.bytes.push_back(std::byte{b});
+    }
 }
 
 namespace {

@@ -32,6 +32,19 @@ class MemoryDisk {
     static void SetMetadataCarriesOver(bool carriesOver);
     // Whether the file system has hard links; when not, the backup is a copy.
     static void SetLinksSupported(bool supported);
+    // How the disk copies between files (Reset: not at all).
+    enum class Copies {
+        ByBuffer,   // not at all: the file layer copies through its buffer, as on Windows
+        InPieces,   // itself, a piece at a time, as copy_file_range does
+        EndsEarly,  // the same, but past the source's first piece it copies nothing, as though
+                    // the file ended there (copy_file_range on some file systems)
+    };
+    static void SetCopies(Copies copies);
+    // Another program, taking no lock, that gives the file at path new bytes once the disk has
+    // copied its first `after` bytes (Copies::InPieces): fewer ones (it shrank), or as many
+    // others (it shrank and grew again). Its write is not flushed.
+    static void ChangeDuringCopy(const std::string& path, std::int64_t after,
+                                 const DiskBytes& bytes);
 
     // The files with their bytes, as the running program sees them now.
     static std::map<std::string, DiskBytes> Now();

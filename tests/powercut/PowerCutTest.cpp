@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,6 +29,7 @@ using testing::DiskBytes;
 using testing::HeaderBuilder;
 using testing::HeaderFields;
 using testing::MemoryDisk;
+using testing::Offsets;
 
 const std::string kFolder = "/save";
 const std::string kHeader = kFolder + "/g1.HDR";
@@ -339,6 +341,121 @@ TEST(PowerCut, EveryTornWriteInPlaceIsFoundAndTheBackupPutBack) {
         }
         if (c.edit.index() != 2) {
             EXPECT_GT(torn, 0) << "no moment left the header file torn: the test shows nothing";
+        }
+    }
+}
+
+// A saved game with a stretch after the gold that no field holds, and where it ends.
+DiskBytes WithTail(Offsets* at) {
+    HeaderFields fields;
+    fields.tail = testing::TailBytes(777);
+    return HeaderBuilder::Build(fields, at);
+}
+
+// Another program that takes no lock (the game under Wine, on a file system without leases)
+// changes the header file between two pieces of the backup's copy: it cuts off the tail after the
+// gold, or writes that tail again with other bytes. The copy is then not the saved game (short,
+// or old bytes and new), though the fields the loader reads are as loaded; taken as the backup,
+// it would give the header file its tail. The save stops before the rewrite, and at every moment
+// the header file is as it was or as that program left it, and the previous backup stays.
+TEST(PowerCut, AHeaderFileChangedWhileItIsCopiedIsNeitherBackedUpNorRewritten) {
+    Offsets at;
+    const DiskBytes original = WithTail(&at);
+    const auto goldEnd = static_cast<std::ptrdiff_t>(at.gold + 4);
+    DiskBytes otherTail = original;
+    std::for_each(otherTail.begin() + goldEnd, otherTail.end(), [](std::uint8_t& b) { b ^= 0xFF; });
+    struct ChangeCase {
+        const char* name;
+        DiskBytes changed;
+        Way way;
+    };
+    const ChangeCase cases[] = {
+        {"the tail cut off", DiskBytes(original.begin(), original.begin() + goldEnd),
+         Way::CopyAndRename},
+        {"the tail cut off, written in place",
+         DiskBytes(original.begin(), original.begin() + goldEnd), Way::CopyAndInPlace},
+        {"the tail written again with other bytes", otherTail, Way::CopyAndRename},
+        {"the tail written again with other bytes, written in place", otherTail,
+         Way::CopyAndInPlace},
+    };
+    for (const ChangeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryDisk::Reset();
+        MemoryDisk::Put(kHeader, original);
+        MemoryDisk::Put(kBackup, kPreviousBackup);
+        MemoryDisk::SetMetadataCarriesOver(c.way != Way::CopyAndInPlace);
+        MemoryDisk::SetLinksSupported(false);
+        MemoryDisk::SetCopies(MemoryDisk::Copies::InPieces);
+        SavegameState state = LoadSavegame(kHeader);
+        testing::SelectRow(state, 1);
+        // Well inside the file, and before the gold.
+        MemoryDisk::ChangeDuringCopy(kHeader, std::int64_t{64} << 10, c.changed);
+
+        Moments().clear();
+        io::SetFaultHook(BeforeOperation);
+        const std::optional<SavegameSaveError> error =
+            testing::TrySave(state, PromotionChoices{1, {1, 0, 0, 0}});
+        io::SetFaultHook(nullptr);
+        RecordCuts("after the save");
+
+        if (!error) {
+            ADD_FAILURE() << "a save from a copy of a changing file went through";
+            continue;
+        }
+        EXPECT_EQ(error->Failure(), SaveFailure::BackupIncomplete);
+        EXPECT_EQ(std::string(error->what()), "Unknown error during file backup");
+        const std::map<std::string, DiskBytes> now = MemoryDisk::Now();
+        EXPECT_EQ(now.at(kHeader), c.changed) << "the save wrote the header file";
+        EXPECT_EQ(now.at(kBackup), kPreviousBackup) << "the previous backup was replaced";
+        EXPECT_EQ(now.size(), 2u) << "something left behind";
+        for (const Moment& m : Moments()) {
+            SCOPED_TRACE(m.when);
+            ASSERT_TRUE(m.files.contains(kHeader) && m.files.contains(kBackup));
+            const DiskBytes& header = m.files.at(kHeader);
+            EXPECT_TRUE(header == original || header == c.changed)
+                << "the header file is neither as it was nor as the other program left it";
+            EXPECT_EQ(m.files.at(kBackup), kPreviousBackup);
+        }
+    }
+}
+
+// However the disk copies (through the file layer's buffer, a piece at a time, or saying that the
+// source ends after its first piece where it goes on, as copy_file_range does on some file
+// systems), a save with a copied backup completes, its backup and the kept version hold every
+// byte of the saved game, and the new header file is the same each time.
+TEST(PowerCut, EveryWayOfCopyingGivesAWholeBackup) {
+    Offsets at;
+    const DiskBytes original = WithTail(&at);
+    std::optional<DiskBytes> expected;
+    for (const MemoryDisk::Copies copies :
+         {MemoryDisk::Copies::ByBuffer, MemoryDisk::Copies::InPieces,
+          MemoryDisk::Copies::EndsEarly}) {
+        for (const Way way : {Way::CopyAndRename, Way::CopyAndInPlace}) {
+            SCOPED_TRACE(std::string(copies == MemoryDisk::Copies::ByBuffer   ? "by buffer"
+                                     : copies == MemoryDisk::Copies::InPieces ? "in pieces"
+                                                                              : "ends early") +
+                         (way == Way::CopyAndInPlace ? ", in place" : ", new file"));
+            const VersionHistory history(kVersions, {});
+            MemoryDisk::Reset();
+            MemoryDisk::Put(kHeader, original);
+            MemoryDisk::Put(kBackup, kPreviousBackup);
+            MemoryDisk::SetMetadataCarriesOver(way != Way::CopyAndInPlace);
+            MemoryDisk::SetLinksSupported(false);
+            MemoryDisk::SetCopies(copies);
+            SavegameState state = LoadSavegame(kHeader);
+            testing::SelectRow(state, 1);
+
+            SaveResult result;
+            ASSERT_NO_THROW(result =
+                                SaveSavegame(state, PromotionChoices{1, {1, 0, 0, 0}}, &history));
+            EXPECT_TRUE(std::holds_alternative<VersionKept>(history.Settled(result.version)));
+            const std::map<std::string, DiskBytes> now = MemoryDisk::Now();
+            EXPECT_EQ(now.at(kBackup), original) << "the backup is not the whole saved game";
+            EXPECT_EQ(KeptVersions(now), std::vector<DiskBytes>{original});
+            if (!expected) {
+                expected = now.at(kHeader);
+            }
+            EXPECT_EQ(now.at(kHeader), *expected);
         }
     }
 }

@@ -23,6 +23,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FaultInjection.h"
@@ -47,6 +48,9 @@ TEST(ConcurrentSaves, PosixOnlyTwoEditorsOnOneFile) {
 }
 TEST(ConcurrentSaves, PosixOnlyEveryReplacedVersionIsKeptWhole) {
     GTEST_SKIP() << "runs the second save in a forked child; Windows has no fork";
+}
+TEST(ChangingProgram, PosixOnlyAFileChangedWhileItIsCopiedIsNotTheBackup) {
+    GTEST_SKIP() << "forks the other program; on Windows the share modes keep it out";
 }
 #else
 
@@ -510,6 +514,148 @@ TEST(LateOpener, PosixOnlyNeverLosesItsWrite) {
             EXPECT_GT(runs, 5);
             EXPECT_GT(stopped, 0);
         }
+    }
+}
+
+// Another program of the file's owner that writes the header file again when told, taking no
+// lock, as the game under Wine does: a child process started before the save, so that it has
+// nothing of the save's open. It opens the file anew and writes `bytes` over it (O_TRUNC: the file
+// shrinks to nothing and grows again).
+class ChangingProgram {
+  public:
+    ChangingProgram(const fs::path& header, const Bytes& bytes, uid_t uid, gid_t gid) {
+        if (::pipe(go_) != 0 || ::pipe(done_) != 0) {
+            throw std::runtime_error("pipe");
+        }
+        child_ = ::fork();
+        if (child_ < 0) {
+            throw std::runtime_error("fork");
+        }
+        if (child_ == 0) {
+            ::close(go_[1]);
+            ::close(done_[0]);
+            char go = 0;
+            if (!testing::BecomeUser(uid, gid) || ::read(go_[0], &go, 1) != 1) {
+                ::_exit(1);
+            }
+            const int fd = ::open(header.c_str(), O_WRONLY | O_TRUNC);
+            const bool wrote =
+                fd >= 0 &&
+                ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
+                ::close(fd) == 0;
+            const char answer = wrote ? 'y' : 'n';
+            (void)!::write(done_[1], &answer, 1);
+            ::_exit(0);
+        }
+        ::close(go_[0]);
+        ::close(done_[1]);
+    }
+    ChangingProgram(const ChangingProgram&) = delete;
+    ChangingProgram& operator=(const ChangingProgram&) = delete;
+    ~ChangingProgram() {
+        ::close(go_[1]);
+        ::close(done_[0]);
+        ::waitpid(child_, nullptr, 0);
+    }
+
+    // Writes the file and returns once it has; false where it could not.
+    bool Change() {
+        char answer = 'n';
+        return ::write(go_[1], "g", 1) == 1 && ::read(done_[0], &answer, 1) == 1 && answer == 'y';
+    }
+
+  private:
+    pid_t child_ = -1;
+    int go_[2] = {-1, -1};
+    int done_[2] = {-1, -1};
+};
+
+// The save's child: the program it tells, and whether it has.
+ChangingProgram* changingProgram = nullptr;
+fs::path changingFolder;
+std::string changeFailed;
+
+// The backup's copy is the first read once the backup's temporary file exists: it has taken the
+// header file's size then, and copied no byte yet.
+void ChangeAtTheBackupsCopy(io::FaultPoint point) {
+    if (point != io::FaultPoint::Read || changingProgram == nullptr) {
+        return;
+    }
+    for (const auto& entry : fs::directory_iterator(changingFolder)) {
+        if (entry.path().filename().string().starts_with(".vdhpromo-")) {
+            if (!std::exchange(changingProgram, nullptr)->Change()) {
+                changeFailed = "the other program could not write";
+            }
+            return;
+        }
+    }
+}
+
+// The game, run by the file's owner, writes the header file while a member of its group saves
+// it: no lease is granted to a save that does not own the file, and the other program, of
+// another user, is not among those the save can see. It writes just as the backup is copied
+// (after the copy took the file's size): shorter, without its tail after the gold, or as long,
+// with another tail. The copy then is not the file the save checked, though the fields the loader
+// reads are unchanged; written in place from it (as a group member's save is), the header file
+// would lose its tail or get it half old. The save stops, and the header file is as that program
+// wrote it, byte for byte.
+TEST(ChangingProgram, PosixOnlyAFileChangedWhileItIsCopiedIsNotTheBackup) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to save as a member of the file's group";
+    }
+    constexpr uid_t kOwner = 4242;
+    constexpr uid_t kMember = 4244;
+    constexpr gid_t kGroup = 4243;
+    ScratchFolder folder(QuickBase());
+    const fs::path header = folder / "g1.HDR";
+    const Bytes old = GameBytes(1111, 500);
+    HeaderBuilder::Write(header, old);
+    const auto goldEnd = static_cast<std::ptrdiff_t>(LoadSavegame(header).goldOffset + 4);
+    Bytes otherTail = old;
+    std::for_each(otherTail.begin() + goldEnd, otherTail.end(), [](std::uint8_t& b) { b ^= 0xFF; });
+    const std::pair<const char*, Bytes> cases[] = {
+        {"its tail cut off", Bytes(old.begin(), old.begin() + goldEnd)},
+        {"another tail", otherTail},
+    };
+    ASSERT_EQ(::chown(folder.path().c_str(), 0, kGroup), 0);
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0775), 0);
+    for (const auto& [name, written] : cases) {
+        SCOPED_TRACE(std::string("the other program writes the file with ") + name);
+        for (const auto& entry : folder.Names()) {
+            fs::remove(folder / entry);
+        }
+        HeaderBuilder::Write(header, old);
+        HeaderBuilder::Write(folder / "vdhpromo.bak", kOlderBackup);
+        ASSERT_EQ(::chown(header.c_str(), kOwner, kGroup), 0);
+        ASSERT_EQ(::chmod(header.c_str(), 0660), 0);
+        SavegameState state = Loaded(header);
+
+        ChangingProgram game(header, written, kOwner, kGroup);
+        const testing::ChildOutcome child = testing::RunInChild(
+            [&]() -> std::string {
+                if (!testing::BecomeUser(kMember, kGroup)) {
+                    return "cannot become a member of the group";
+                }
+                changingProgram = &game;
+                changingFolder = folder.path();
+                io::SetFaultHook(ChangeAtTheBackupsCopy);
+                const std::optional<SavegameSaveError> error =
+                    testing::TrySave(state, kExperience.edit);
+                io::SetFaultHook(nullptr);
+                if (changingProgram != nullptr) {
+                    return "the backup was never copied";
+                }
+                if (!changeFailed.empty()) {
+                    return changeFailed;
+                }
+                return error ? error->what() : "saved";
+            },
+            20);
+        EXPECT_EQ(child.answer, "Unknown error during file backup");
+        EXPECT_EQ(HeaderBuilder::Read(header), written) << "the save wrote the header file";
+        EXPECT_EQ(HeaderBuilder::Read(folder / "vdhpromo.bak"), kOlderBackup)
+            << "the previous backup was replaced";
+        EXPECT_EQ(folder.Names(), (std::set<std::string>{"g1.HDR", "vdhpromo.bak"}));
     }
 }
 

@@ -2,6 +2,8 @@
 // notes written by earlier releases still match, and the digest read from a file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -68,6 +70,16 @@ TEST(ContentDigest, OfAFileAndTheSameBytes) {
     EXPECT_NE(ContentDigest::Of(b), expected);
     EXPECT_EQ(ContentDigest::OfFirst(a, size + 1), std::nullopt);
     EXPECT_EQ(ContentDigest::OfFirst(a, 0), ContentDigest());
+
+    // The bytes read for the digest, kept for comparing; none where the file is shorter.
+    std::vector<std::byte> kept(3, std::byte{1});
+    EXPECT_EQ(ContentDigest::OfFirst(a, size, kept), expected);
+    EXPECT_TRUE(std::equal(kept.begin(), kept.end(), std::as_bytes(std::span(original)).begin(),
+                           std::as_bytes(std::span(original)).end()));
+    EXPECT_EQ(ContentDigest::OfFirst(a, 5, kept), ContentDigest::OfFirst(a, 5));
+    EXPECT_EQ(kept.size(), 5u);
+    EXPECT_EQ(ContentDigest::OfFirst(a, size + 1, kept), std::nullopt);
+    EXPECT_TRUE(kept.empty());
 
     EXPECT_TRUE(SameBytes(a, a, size));
     EXPECT_FALSE(SameBytes(a, b, size));

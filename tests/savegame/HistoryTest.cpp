@@ -1,6 +1,6 @@
 // The earlier versions every save keeps outside the game's folder: each one byte for byte, the
-// limits, a version that cannot be kept (the save succeeds all the same), and a restore, which
-// is a save like any other and can itself be undone.
+// limits, a version that cannot be kept (the save succeeds all the same), whose "vdhpromo.bak"
+// is, and equal versions kept once. Restores are in RestoreTest.cpp.
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
@@ -24,8 +24,8 @@
 #include "HeaderBuilder.h"
 #include "History.h"
 #include "Save.h"
-#include "SaveChanges.h"
 #include "SaveHelpers.h"
+#include "SavedGameWithHistory.h"
 #include "SmallDisk.h"
 
 namespace vdhpromo {
@@ -37,58 +37,7 @@ using testing::HeaderFields;
 using testing::ScratchFolder;
 using Bytes = std::vector<std::uint8_t>;
 
-// A saved game in a folder of its own, and a history elsewhere.
-class HistoryTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        fs::create_directory(game());
-        HeaderFields fields;
-        fields.questKeys = {124, 300};
-        fields.tail = Bytes(333, 0x5A);
-        HeaderBuilder::Write(header(), HeaderBuilder::Build(fields));
-    }
-    void TearDown() override { io::ClearFaults(); }
-
-    fs::path game() const { return scratch_.path() / "game"; }
-    fs::path header() const { return game() / "GAME.HDR"; }
-    fs::path root() const { return scratch_.path() / "versions"; }
-
-    // Loads the saved game and sets the gold, as the experience-and-gold save does.
-    SaveResult SaveGold(int gold, const VersionHistory& history) {
-        SavegameState state = LoadSavegame(header());
-        ExperienceAndGoldTexts texts;
-        for (std::size_t c = 0; c < 4; ++c) {
-            texts.experience[c] = std::to_string(state.characters[c].experience);
-        }
-        texts.gold = std::to_string(gold);
-        return SaveSavegame(state, texts, &history);
-    }
-
-    SaveResult Restore(const fs::path& version, const VersionHistory& history) {
-        SavegameState state = LoadSavegame(header());
-        return SaveSavegame(state, ReadRestoredVersion(version), &history);
-    }
-
-    // The saved game's versions removed, as a player may, once the history's work after the last
-    // save is done: Windows removes no file that the history's thread still holds open.
-    static void RemoveVersions(const VersionHistory& history, const fs::path& headerPath) {
-        history.Settle();
-        fs::remove_all(history.FolderFor(headerPath));
-    }
-
-    // Nothing but the saved game and its backup in the game's folder.
-    void ExpectGameFolderClean() {
-        EXPECT_EQ(ScratchFolder::NamesIn(game()),
-                  (std::set<std::string>{"GAME.HDR", "vdhpromo.bak"}));
-    }
-
-    ScratchFolder scratch_;
-};
-
-// The version a save kept, once the history has named it.
-KeptVersion Kept(const SaveResult& result, const VersionHistory& history) {
-    return std::get<VersionKept>(history.Settled(result.version)).version;
-}
+class HistoryTest : public testing::SavedGameWithHistory {};
 
 TEST_F(HistoryTest, EverySaveKeepsTheVersionItReplacedByteForByte) {
     for (const int saves : {1, 3, 8}) {
@@ -262,7 +211,8 @@ TEST_F(HistoryTest, AVersionThatCannotBeWrittenLeavesTheSaveSuccessful) {
         io::ClearFaults();
 #ifndef _WIN32
         if (c.cause == Cause::FolderTakesNoFile) {
-            std::system(("chattr -i '" + base.string() + "'/* 2>/dev/null").c_str());
+            [[maybe_unused]] const int status =
+                std::system(("chattr -i '" + base.string() + "'/* 2>/dev/null").c_str());
         }
 #endif
         // Known during the save, or only once the history's work after it is done.
@@ -424,96 +374,6 @@ TEST_F(HistoryTest, AFailedSaveKeepsNoVersion) {
     ASSERT_EQ(after.size(), before.size());
     EXPECT_EQ(after.front().path, before.front().path);
     EXPECT_EQ(ScratchFolder::NamesIn(history.FolderFor(header())).size(), before.size());
-}
-
-// A restore is a save: the current version goes to the backup and into the history, so the
-// restore can be undone by restoring that one. Also where the header file is written in place
-// (it has a second name).
-TEST_F(HistoryTest, RestoreAndUndoTheRestore) {
-    for (const bool inPlace : {false, true}) {
-        SCOPED_TRACE(inPlace ? "written in place" : "replaced by a new file");
-        const VersionHistory history(root() / (inPlace ? "in-place" : "new-file"), {});
-        const fs::path secondName = scratch_.path() / "second-name.HDR";
-        if (inPlace) {
-            fs::remove(secondName);
-            fs::create_hard_link(header(), secondName);
-        }
-        const Bytes original = HeaderBuilder::Read(header());
-        SaveGold(4321, history);
-        const Bytes edited = HeaderBuilder::Read(header());
-
-        const fs::path originalVersion = history.List(header()).front().path;
-        const SaveResult restore = Restore(originalVersion, history);
-        EXPECT_EQ(HeaderBuilder::Read(header()), original);
-        EXPECT_EQ(HeaderBuilder::Read(game() / "vdhpromo.bak"), edited);
-        EXPECT_EQ(HeaderBuilder::Read(Kept(restore, history).path), edited);
-        EXPECT_EQ(HeaderBuilder::Read(originalVersion), original) << "a kept version changed";
-        if (inPlace) {
-            EXPECT_EQ(HeaderBuilder::Read(secondName), original);
-        }
-
-        const SaveResult undo = Restore(Kept(restore, history).path, history);
-        EXPECT_EQ(HeaderBuilder::Read(header()), edited);
-        EXPECT_EQ(HeaderBuilder::Read(Kept(undo, history).path), original);
-        // The original's bytes are kept once, under the newer time.
-        const std::vector<KeptVersion> versions = history.List(header());
-        ASSERT_EQ(versions.size(), 2u);
-        EXPECT_EQ(versions[0].path, Kept(undo, history).path);
-        EXPECT_EQ(versions[1].path, Kept(restore, history).path);
-        EXPECT_FALSE(fs::exists(originalVersion));
-        ExpectGameFolderClean();
-        fs::remove(secondName);
-        HeaderBuilder::Write(header(), original);
-    }
-}
-
-TEST_F(HistoryTest, RestoreIsRefusedWhenTheSavedGameChangedSinceItWasLoaded) {
-    const VersionHistory history(root(), {});
-    SaveGold(10, history);
-    const fs::path version = history.List(header()).front().path;
-    SavegameState state = LoadSavegame(header());
-    const RestoredVersion restored = ReadRestoredVersion(version);
-
-    // The game writes the file after the editor loaded it.
-    SavegameState byGame = LoadSavegame(header());
-    SaveSavegame(byGame, ExperienceAndGoldTexts{{"1", "1", "1", "1"}, "11"});
-    const Bytes byTheGame = HeaderBuilder::Read(header());
-    const Bytes backup = HeaderBuilder::Read(game() / "vdhpromo.bak");
-
-    const std::optional<SavegameSaveError> failed = [&]() -> std::optional<SavegameSaveError> {
-        try {
-            SaveSavegame(state, restored, &history);
-        } catch (const SavegameSaveError& error) {
-            return error;
-        }
-        return std::nullopt;
-    }();
-    ASSERT_TRUE(failed);
-    EXPECT_EQ(failed->Failure(), SaveFailure::ChangedSinceLoad);
-    EXPECT_EQ(HeaderBuilder::Read(header()), byTheGame);
-    EXPECT_EQ(HeaderBuilder::Read(game() / "vdhpromo.bak"), backup);
-    EXPECT_EQ(history.List(header()).size(), 1u);
-}
-
-TEST_F(HistoryTest, RestoreListsWhatItChanges) {
-    HeaderFields fields;
-    fields.questKeys = {124, 300, MembershipKey(1, 0)};  // the first character on row 1's quest
-    fields.gold = 999;
-    fields.characters[2].experience = 12345;
-    const fs::path other = scratch_.path() / "version.hdr";
-    HeaderBuilder::Write(other, HeaderBuilder::Build(fields));
-    const SavegameState state = LoadSavegame(header());
-    const std::vector<SaveChange> changes = ChangesOfSave(state, ReadRestoredVersion(other));
-    ASSERT_EQ(changes.size(), 3u);
-    EXPECT_EQ(std::get<QuestMove>(changes[0]), (QuestMove{0, 1, true, LeaveReason::Chosen}));
-    EXPECT_EQ(std::get<ExperienceChange>(changes[1]).after, 12345);
-    EXPECT_EQ(std::get<GoldChange>(changes[2]), (GoldChange{state.gold, 999, TypedValue::AsTyped}));
-}
-
-TEST_F(HistoryTest, ReadRestoredVersionRefusesWhatIsNoSavedGame) {
-    HeaderBuilder::Write(scratch_.path() / "short.hdr", Bytes(100, 0));
-    EXPECT_THROW(ReadRestoredVersion(scratch_.path() / "short.hdr"), SavegameFormatError);
-    EXPECT_THROW(ReadRestoredVersion(scratch_.path() / "missing.hdr"), SavegameOpenError);
 }
 
 // The folder's one "vdhpromo.bak" counts as an earlier version of a saved game only where a save

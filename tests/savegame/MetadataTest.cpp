@@ -15,8 +15,10 @@
 #endif
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -177,10 +179,11 @@ TEST(SaveKeepsTheFile, PosixOnlyEveryPropertySurvivesOrTheSaveRefuses) {
          }},
         {"a group member, not the owner, saving a group-writable file",
          [](const fs::path& header) -> std::optional<std::string> {
-             ::chown(header.parent_path().c_str(), 1001, 3000);
-             ::chmod(header.parent_path().c_str(), 0770);
-             ::chown(header.c_str(), 1001, 3000);
-             ::chmod(header.c_str(), 0660);
+             if (::chown(header.parent_path().c_str(), 1001, 3000) != 0 ||
+                 ::chmod(header.parent_path().c_str(), 0770) != 0 ||
+                 ::chown(header.c_str(), 1001, 3000) != 0 || ::chmod(header.c_str(), 0660) != 0) {
+                 return std::string("cannot give the files away: ") + std::strerror(errno);
+             }
              return std::nullopt;
          },
          [](const fs::path& header) {
@@ -191,8 +194,9 @@ TEST(SaveKeepsTheFile, PosixOnlyEveryPropertySurvivesOrTheSaveRefuses) {
          }},
         {"a set-group-ID bit and a group the process is not in",
          [](const fs::path& header) -> std::optional<std::string> {
-             ::chown(header.c_str(), 0, 3000);
-             ::chmod(header.c_str(), 02640);
+             if (::chown(header.c_str(), 0, 3000) != 0 || ::chmod(header.c_str(), 02640) != 0) {
+                 return std::string("cannot give the file away: ") + std::strerror(errno);
+             }
              return std::nullopt;
          }},
         {"another name for the same file",

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -65,6 +66,50 @@ TEST(Record, ReadsWhatItsWriterWroteAndPassesOverTheRest) {
     }
 }
 
+// The numbers records hold, each read by the same rules wherever it is.
+TEST(RecordNumbers, AreTheWholeTextOrNone) {
+    struct Case {
+        const char* text;
+        std::optional<std::int64_t> size;
+        std::optional<std::uint64_t> hash;
+        std::optional<std::int64_t> integer;
+    };
+    const std::vector<Case> cases = {
+        {"0", 0, 0, 0},
+        {"12", 12, 0x12, 12},
+        {"9223372036854775807", INT64_MAX, std::nullopt, INT64_MAX},
+        {"9223372036854775808", std::nullopt, std::nullopt, std::nullopt},
+        {"-1", std::nullopt, std::nullopt, -1},
+        {"-9223372036854775808", std::nullopt, std::nullopt, INT64_MIN},
+        {"ff", std::nullopt, 0xff, std::nullopt},
+        {"FF", std::nullopt, 0xff, std::nullopt},
+        {"ffffffffffffffff", std::nullopt, UINT64_MAX, std::nullopt},
+        {"10000000000000000", 10000000000000000, std::nullopt, 10000000000000000},
+        {"10000000000000000f", std::nullopt, std::nullopt, std::nullopt},
+        {"0x10", std::nullopt, std::nullopt, std::nullopt},
+        {"+1", std::nullopt, std::nullopt, std::nullopt},
+        {" 1", std::nullopt, std::nullopt, std::nullopt},
+        {"1 ", std::nullopt, std::nullopt, std::nullopt},
+        {"1.5", std::nullopt, std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.text + "\"");
+        EXPECT_EQ(ParseRecordSize(c.text), c.size);
+        EXPECT_EQ(ParseRecordHash(c.text), c.hash);
+        EXPECT_EQ(ParseRecordInteger(c.text), c.integer);
+    }
+    const std::optional<Record> record =
+        Record::Parse("a record 1\nsize=12\nhash=ab\nwhen=-5\nbad=x\n", "a record 1", '=');
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->Size("size"), 12);
+    EXPECT_EQ(record->Hash("hash"), 0xab);
+    EXPECT_EQ(record->Integer("when"), -5);
+    EXPECT_EQ(record->Size("when"), std::nullopt);
+    EXPECT_EQ(record->Size("bad"), std::nullopt);
+    EXPECT_EQ(record->Size("missing"), std::nullopt);
+}
+
 // A record as released versions write it, and records that are none.
 TEST(BackupRecord, ReadsTheReleasedTextAndRefusesDamagedOnes) {
     const std::string released =
@@ -92,9 +137,15 @@ TEST(BackupRecord, ReadsTheReleasedTextAndRefusesDamagedOnes) {
     for (const std::string& damaged :
          {without("size 204800\n"), without("hash 00c0ffee12345678\n"),
           without("\nheader /home/player/saves/GAME.HDR"), released.substr(0, 40),
-          std::string("vdhpromo backup record 2") + released.substr(24), [&] {
+          std::string("vdhpromo backup record 2") + released.substr(24),
+          [&] {
               std::string text = released;
               text.replace(text.find("204800"), 6, "20x800");
+              return text;
+          }(),
+          [&] {
+              std::string text = released;
+              text.replace(text.find("204800"), 6, "-204800");
               return text;
           }()}) {
         EXPECT_FALSE(ParseBackupRecord(damaged)) << damaged;

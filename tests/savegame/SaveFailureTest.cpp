@@ -16,7 +16,9 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FaultInjection.h"
@@ -358,6 +360,97 @@ TEST(SaveFailure, EveryFailurePointLeavesTheSavedGameIntact) {
     }
 }
 
+// How a save goes about it: the backup as a link or a copy, and the header file replaced by a new
+// file, or, where it has a second name of the player's, written in place from a copied backup.
+struct SaveWay {
+    BackupBy by;
+    bool inPlace;
+    const char* name;
+};
+
+// How many bytes before its end a copy cut short stops: all of them in the tail after the gold.
+constexpr std::int64_t kShortBy = 100;
+
+// Runs the save with its nth copy (File::CopyFrom) cut short; returns its outcome, or nothing
+// when the save made fewer copies (then it must have saved).
+std::optional<Outcome> SaveWithShortCopy(SaveKind kind, const SaveWay& way, const fs::path& folder,
+                                         const Bytes& original, int nth) {
+    Arrange(folder, original);
+    fs::remove(folder / "other name.HDR");
+    std::set<std::string> otherNames;
+    if (way.inPlace) {
+        fs::create_hard_link(folder / "g1.HDR", folder / "other name.HDR");
+        otherNames.insert("other name.HDR");
+    }
+    SavegameState state = LoadSavegame(folder / "g1.HDR");
+
+    if (way.by == BackupBy::Copy) {
+        io::InjectFault(FaultPoint::Link, 1, true);
+    }
+    io::InjectShortCopy(nth, kShortBy);
+    const std::optional<Failed> failed = RunSave(kind, state);
+    const int copies = io::CopiesSeen();
+    io::ClearFaults();
+
+    const Outcome outcome{failed, CheckFiles(folder, original, !failed, otherNames)};
+    if (copies < nth) {
+        EXPECT_FALSE(failed) << "failed with no copy cut short: " << outcome;
+        return std::nullopt;
+    }
+    return outcome;
+}
+
+// Each copy a save makes in turn, the backup's and the rewrite's, stops short, as where another
+// program shrinks the file it copies (the game under Wine takes no lock, and a file system
+// without leases does not show it). A short backup taken for the saved game would give the
+// rewrite a source without its tail after the gold: the header file and "vdhpromo.bak" would
+// both lose it, and the loader, which reads only up to the gold, would not notice.
+TEST(SaveFailure, EveryShortCopyLeavesTheSavedGameIntact) {
+    ScratchFolder folder;
+    const std::string b = (folder / "vdhpromo.bak").string();
+    const auto before = BackupIs::AsBefore;
+    const std::optional<Failed> backupIncomplete =
+        Failed{SaveFailure::BackupIncomplete, SaveStage::BeforeRewrite,
+               "Unknown error during file backup"};
+    const std::optional<Failed> rewriteFailed = Failed{
+        SaveFailure::RewriteFailed, SaveStage::Rewrite, "Error trying to write to new savegame"};
+    // Written in place, the header file gets the backup's bytes back.
+    const std::optional<Failed> inPlaceFailed =
+        Failed{SaveFailure::InPlaceRewriteFailed, SaveStage::Rewrite,
+               "Error trying to write to new savegame\nThe saved game is kept in "
+               "\"vdhpromo.bak\": " +
+                   b};
+    const std::vector<std::pair<SaveWay, std::vector<Outcome>>> cases = {
+        // No copy of the backup: only the rewrite copies, from the header file itself.
+        {{BackupBy::Link, false, "linked backup"}, {{rewriteFailed, before}}},
+        {{BackupBy::Copy, false, "copied backup"},
+         {{backupIncomplete, before},  // the backup's copy
+          {rewriteFailed, before}}},   // the rewrite's, from the backup
+        {{BackupBy::Copy, true, "written in place"},
+         {{backupIncomplete, before}, {inPlaceFailed, BackupIs::CompleteCopy}}},
+    };
+    const Bytes original = Original();
+    for (const SaveKind kind : {SaveKind::Promotion, SaveKind::ExperienceAndGold}) {
+        for (const auto& [way, outcomes] : cases) {
+            SCOPED_TRACE(std::string(Name(kind)) + ", " + way.name);
+            std::vector<Outcome> seen;
+            for (int nth = 1;; ++nth) {
+                ASSERT_LT(nth, 100) << "the save never ran out of copies";
+                SCOPED_TRACE("copy " + std::to_string(nth) + " cut short");
+                const std::optional<Outcome> outcome =
+                    SaveWithShortCopy(kind, way, folder.path(), original, nth);
+                if (!outcome) {
+                    break;
+                }
+                if (seen.empty() || !(seen.back() == *outcome)) {
+                    seen.push_back(*outcome);
+                }
+            }
+            EXPECT_EQ(seen, outcomes);
+        }
+    }
+}
+
 // A save that stops before the rewrite leaves the previous backup byte for byte, whatever stopped
 // it: the new backup takes the name "vdhpromo.bak" only once the header file is held for
 // writing. Each row is a real condition, the save run by the user it names; the message's second
@@ -496,7 +589,8 @@ TEST(SaveFailure, PosixOnlyEveryStopBeforeTheRewriteKeepsThePreviousBackup) {
                 20);
             io::ClearFaults();
             holder.reset();
-            std::system(("chattr -i '" + header.string() + "' 2>/dev/null").c_str());
+            [[maybe_unused]] const int status =
+                std::system(("chattr -i '" + header.string() + "' 2>/dev/null").c_str());
             ::chmod(folder.path().c_str(), 0755);
 
             EXPECT_EQ(child.answer, c.message(header) + "\n" + c.detail(header));
