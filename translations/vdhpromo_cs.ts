@@ -327,76 +327,74 @@ Příkaz programu je vdhpromo; &quot;vdhpromo --help&quot; vypíše volby přík
         <translation>--%1 lze zadat jen jednou.</translation>
     </message>
     <message>
-        <source>--show, --versions and --restore need one saved game&apos;s file.</source>
-        <translation>--show, --versions a --restore vyžadují soubor jedné uložené hry.</translation>
-    </message>
-    <message>
         <source>The window loads one saved game&apos;s file, not both &quot;%1&quot; and &quot;%2&quot;.</source>
         <extracomment>%1 and %2: the first two files named on the command line.</extracomment>
         <translation>Okno načte soubor jen jedné uložené hry, ne &quot;%1&quot; i &quot;%2&quot; zároveň.</translation>
     </message>
     <message>
-        <source>%1
-
-Usage: vdhpromo [--codepage &lt;N&gt;] [--language &lt;code&gt;] [&lt;file&gt;]
-       vdhpromo [--codepage &lt;N&gt;] --show | --versions | --restore &lt;N&gt;  &lt;file&gt;
-       vdhpromo --help | --version
-
-Puts the characters of a Vardenholm saved game on class-promotion quests, or
-sets their experience and the party gold. Without a command it opens the
-editor&apos;s window, and loads &lt;file&gt;, a saved game&apos;s header file (.HDR), when one
-is named.
-
-Commands (one at a time; each prints its answer and ends):
-  --show           Prints what the window shows after loading &lt;file&gt; (names,
-                   race and class, quests, experience, gold).
-  --versions       Lists the earlier versions kept of &lt;file&gt;, numbered from 1,
-                   the newest.
-  --restore &lt;N&gt;    Restores version &lt;N&gt; of &lt;file&gt; (as --versions numbers them)
-                   with a save, as the window does.
-  -h, --help       Shows this help.
-  -v, --version    Prints the version.
-
-Options:
-  --codepage &lt;N&gt;   Shows names in Windows code page &lt;N&gt; (874, 1250 to 1258,
-                   65001 for UTF-8) instead of the one chosen for the game&apos;s
-                   folder or the system&apos;s.
-  --language &lt;code&gt;
-                   Speaks the language &lt;code&gt; (en, de, fr, es, it, pt_BR, pl,
-                   cs, hu, ru, uk) instead of the one chosen in the window or
-                   the system&apos;s.
-
-Exit status: 0 done, 1 the command failed, 2 the command line is wrong.</source>
-        <extracomment>The text of --help, for an 80-column console: %1 is the program&apos;s title; option names, &lt;file&gt;, &lt;N&gt; and &lt;code&gt; stay as they are; keep the descriptions at column 20.</extracomment>
-        <translation>%1
-
-Použití: vdhpromo [--codepage &lt;N&gt;] [--language &lt;code&gt;] [&lt;file&gt;]
-         vdhpromo [--codepage &lt;N&gt;] --show | --versions | --restore &lt;N&gt;  &lt;file&gt;
-         vdhpromo --help | --version
-
-Přiřadí postavy z uložené hry Vardenholm k úkolům povýšení povolání, nebo
-nastaví jejich zkušenosti a zlato družiny. Bez příkazu otevře okno editoru
-a načte &lt;file&gt;, soubor hlavičky uložené hry (.HDR), je-li zadán.
-
-Příkazy (vždy jen jeden; každý vypíše odpověď a skončí):
-  --show           Vypíše, co okno ukáže po načtení &lt;file&gt; (jména, rasu
-                   a povolání, úkoly, zkušenosti, zlato).
-  --versions       Vypíše uchované starší verze &lt;file&gt;, číslované od 1
-                   (nejnovější).
-  --restore &lt;N&gt;    Obnoví verzi &lt;N&gt; souboru &lt;file&gt; (podle číslování
-                   --versions) uložením, stejně jako okno.
-  -h, --help       Zobrazí tuto nápovědu.
-  -v, --version    Vypíše verzi.
-
-Volby:
-  --codepage &lt;N&gt;   Zobrazí jména v kódové stránce Windows &lt;N&gt; (874, 1250 až
-                   1258, 65001 pro UTF-8) místo stránky zvolené pro složku hry
-                   nebo systémové.
-  --language &lt;code&gt;
-                   Používá jazyk &lt;code&gt; (en, de, fr, es, it, pt_BR, pl, cs, hu,
-                   ru, uk) místo jazyka zvoleného v okně nebo systémového.
-
-Návratový kód: 0 hotovo, 1 příkaz selhal, 2 chybná příkazová řádka.</translation>
+        <source>Usage:</source>
+        <extracomment>Begins --help&apos;s usage lines; the lines below it line up after it.</extracomment>
+        <translation>Použití:</translation>
+    </message>
+    <message>
+        <source>--%1 needs one saved game&apos;s file.</source>
+        <extracomment>%1: the command without its dashes (&quot;show&quot;).</extracomment>
+        <translation>--%1 vyžaduje soubor jedné uložené hry.</translation>
+    </message>
+    <message>
+        <source>Puts the characters of a Vardenholm saved game on class-promotion quests, or sets their experience and the party gold. Without a command it opens the editor&apos;s window, and loads &lt;file&gt;, a saved game&apos;s header file (.HDR), when one is named.</source>
+        <extracomment>--help&apos;s words on the program; the program breaks the lines.</extracomment>
+        <translation>Přiřadí postavy z&#xa0;uložené hry Vardenholm k&#xa0;úkolům povýšení povolání, nebo nastaví jejich zkušenosti a&#xa0;zlato družiny. Bez příkazu otevře okno editoru a&#xa0;načte &lt;file&gt;, soubor hlavičky uložené hry (.HDR), je-li zadán.</translation>
+    </message>
+    <message>
+        <source>Commands (one at a time; each prints its answer and ends):</source>
+        <extracomment>The heading of --help&apos;s commands.</extracomment>
+        <translation>Příkazy (vždy jen jeden; každý vypíše odpověď a skončí):</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>The heading of --help&apos;s options.</extracomment>
+        <translation>Volby:</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 the command failed, 2 the command line is wrong.</source>
+        <extracomment>The last line of --help: the program&apos;s exit statuses, whose numbers stay.</extracomment>
+        <translation>Návratový kód: 0&#xa0;hotovo, 1&#xa0;příkaz selhal, 2&#xa0;chybná příkazová řádka.</translation>
+    </message>
+    <message>
+        <source>Prints what the window shows after loading &lt;file&gt; (names, race and class, quests, experience, gold).</source>
+        <extracomment>--show&apos;s line in --help.</extracomment>
+        <translation>Vypíše, co okno ukáže po načtení &lt;file&gt; (jména, rasu a&#xa0;povolání, úkoly, zkušenosti, zlato).</translation>
+    </message>
+    <message>
+        <source>Lists the earlier versions kept of &lt;file&gt;, numbered from 1, the newest.</source>
+        <extracomment>--versions&apos; line in --help.</extracomment>
+        <translation>Vypíše uchované starší verze &lt;file&gt;, číslované od 1&#xa0;(nejnovější).</translation>
+    </message>
+    <message>
+        <source>Restores version &lt;N&gt; of &lt;file&gt; (as --versions numbers them) with a save, as the window does.</source>
+        <extracomment>--restore&apos;s line in --help.</extracomment>
+        <translation>Obnoví verzi &lt;N&gt; souboru &lt;file&gt; (podle číslování --versions) uložením, stejně jako okno.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <extracomment>--help&apos;s line in --help.</extracomment>
+        <translation>Zobrazí tuto nápovědu.</translation>
+    </message>
+    <message>
+        <source>Prints the version.</source>
+        <extracomment>--version&apos;s line in --help.</extracomment>
+        <translation>Vypíše verzi.</translation>
+    </message>
+    <message>
+        <source>Shows names in Windows code page &lt;N&gt; (874, 1250 to 1258, 65001 for UTF-8) instead of the one chosen for the game&apos;s folder or the system&apos;s.</source>
+        <extracomment>--codepage&apos;s line in --help.</extracomment>
+        <translation>Zobrazí jména v&#xa0;kódové stránce Windows &lt;N&gt; (874, 1250 až 1258, 65001 pro UTF-8) místo stránky zvolené pro složku hry nebo systémové.</translation>
+    </message>
+    <message>
+        <source>Speaks the language &lt;code&gt; (%1) instead of the one chosen in the window or the system&apos;s.</source>
+        <extracomment>--language&apos;s line in --help: %1 is the language codes, separated by commas (&quot;en, de, fr&quot;).</extracomment>
+        <translation>Používá jazyk &lt;code&gt; (%1) místo jazyka zvoleného v&#xa0;okně nebo systémového.</translation>
     </message>
 </context>
 <context>

@@ -321,79 +321,74 @@ Der Befehl lautet vdhpromo; &quot;vdhpromo --help&quot; listet die Optionen der 
         <translation>--%1 darf nur einmal angegeben werden.</translation>
     </message>
     <message>
-        <source>--show, --versions and --restore need one saved game&apos;s file.</source>
-        <translation>--show, --versions und --restore brauchen die Datei eines Spielstands.</translation>
-    </message>
-    <message>
         <source>The window loads one saved game&apos;s file, not both &quot;%1&quot; and &quot;%2&quot;.</source>
         <extracomment>%1 and %2: the first two files named on the command line.</extracomment>
         <translation>Das Fenster lädt die Datei eines einzigen Spielstands, nicht &quot;%1&quot; und &quot;%2&quot; zugleich.</translation>
     </message>
     <message>
-        <source>%1
-
-Usage: vdhpromo [--codepage &lt;N&gt;] [--language &lt;code&gt;] [&lt;file&gt;]
-       vdhpromo [--codepage &lt;N&gt;] --show | --versions | --restore &lt;N&gt;  &lt;file&gt;
-       vdhpromo --help | --version
-
-Puts the characters of a Vardenholm saved game on class-promotion quests, or
-sets their experience and the party gold. Without a command it opens the
-editor&apos;s window, and loads &lt;file&gt;, a saved game&apos;s header file (.HDR), when one
-is named.
-
-Commands (one at a time; each prints its answer and ends):
-  --show           Prints what the window shows after loading &lt;file&gt; (names,
-                   race and class, quests, experience, gold).
-  --versions       Lists the earlier versions kept of &lt;file&gt;, numbered from 1,
-                   the newest.
-  --restore &lt;N&gt;    Restores version &lt;N&gt; of &lt;file&gt; (as --versions numbers them)
-                   with a save, as the window does.
-  -h, --help       Shows this help.
-  -v, --version    Prints the version.
-
-Options:
-  --codepage &lt;N&gt;   Shows names in Windows code page &lt;N&gt; (874, 1250 to 1258,
-                   65001 for UTF-8) instead of the one chosen for the game&apos;s
-                   folder or the system&apos;s.
-  --language &lt;code&gt;
-                   Speaks the language &lt;code&gt; (en, de, fr, es, it, pt_BR, pl,
-                   cs, hu, ru, uk) instead of the one chosen in the window or
-                   the system&apos;s.
-
-Exit status: 0 done, 1 the command failed, 2 the command line is wrong.</source>
-        <extracomment>The text of --help, for an 80-column console: %1 is the program&apos;s title; option names, &lt;file&gt;, &lt;N&gt; and &lt;code&gt; stay as they are; keep the descriptions at column 20.</extracomment>
-        <translation>%1
-
-Aufruf: vdhpromo [--codepage &lt;N&gt;] [--language &lt;code&gt;] [&lt;file&gt;]
-        vdhpromo [--codepage &lt;N&gt;] --show | --versions | --restore &lt;N&gt;  &lt;file&gt;
-        vdhpromo --help | --version
-
-Schickt die Charaktere eines Vardenholm-Spielstands auf Beförderungsquests
-ihrer Klasse oder setzt ihre Erfahrung und das Gold der Gruppe. Ohne Befehl
-öffnet es das Fenster des Editors und lädt &lt;file&gt;, die Header-Datei eines
-Spielstands (.HDR), wenn eine angegeben ist.
-
-Befehle (jeweils nur einer; jeder gibt seine Antwort aus und endet):
-  --show           Gibt aus, was das Fenster nach dem Laden von &lt;file&gt; zeigt
-                   (Namen, Rasse und Klasse, Quests, Erfahrung, Gold).
-  --versions       Listet die aufbewahrten früheren Versionen von &lt;file&gt; auf,
-                   ab 1 nummeriert, die neueste zuerst.
-  --restore &lt;N&gt;    Stellt Version &lt;N&gt; von &lt;file&gt; (nummeriert wie bei
-                   --versions) durch Speichern wieder her, wie das Fenster.
-  -h, --help       Zeigt diese Hilfe.
-  -v, --version    Gibt die Version aus.
-
-Optionen:
-  --codepage &lt;N&gt;   Zeigt Namen in der Windows-Codepage &lt;N&gt; (874, 1250 bis
-                   1258, 65001 für UTF-8) statt der für den Ordner des Spiels
-                   oder für das System gewählten.
-  --language &lt;code&gt;
-                   Verwendet die Sprache &lt;code&gt; (en, de, fr, es, it, pt_BR, pl,
-                   cs, hu, ru, uk) statt der im Fenster gewählten oder der
-                   des Systems.
-
-Exit-Status: 0 erledigt, 1 der Befehl ist fehlgeschlagen, 2 die Befehlszeile
-ist falsch.</translation>
+        <source>Usage:</source>
+        <extracomment>Begins --help&apos;s usage lines; the lines below it line up after it.</extracomment>
+        <translation>Aufruf:</translation>
+    </message>
+    <message>
+        <source>--%1 needs one saved game&apos;s file.</source>
+        <extracomment>%1: the command without its dashes (&quot;show&quot;).</extracomment>
+        <translation>--%1 braucht die Datei eines Spielstands.</translation>
+    </message>
+    <message>
+        <source>Puts the characters of a Vardenholm saved game on class-promotion quests, or sets their experience and the party gold. Without a command it opens the editor&apos;s window, and loads &lt;file&gt;, a saved game&apos;s header file (.HDR), when one is named.</source>
+        <extracomment>--help&apos;s words on the program; the program breaks the lines.</extracomment>
+        <translation>Schickt die Charaktere eines Vardenholm-Spielstands auf Beförderungsquests ihrer Klasse oder setzt ihre Erfahrung und das Gold der Gruppe. Ohne Befehl öffnet es das Fenster des Editors und lädt &lt;file&gt;, die Header-Datei eines Spielstands (.HDR), wenn eine angegeben ist.</translation>
+    </message>
+    <message>
+        <source>Commands (one at a time; each prints its answer and ends):</source>
+        <extracomment>The heading of --help&apos;s commands.</extracomment>
+        <translation>Befehle (jeweils nur einer; jeder gibt seine Antwort aus und endet):</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>The heading of --help&apos;s options.</extracomment>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 the command failed, 2 the command line is wrong.</source>
+        <extracomment>The last line of --help: the program&apos;s exit statuses, whose numbers stay.</extracomment>
+        <translation>Exit-Status: 0 erledigt, 1 der Befehl ist fehlgeschlagen, 2 die Befehlszeile ist falsch.</translation>
+    </message>
+    <message>
+        <source>Prints what the window shows after loading &lt;file&gt; (names, race and class, quests, experience, gold).</source>
+        <extracomment>--show&apos;s line in --help.</extracomment>
+        <translation>Gibt aus, was das Fenster nach dem Laden von &lt;file&gt; zeigt (Namen, Rasse und Klasse, Quests, Erfahrung, Gold).</translation>
+    </message>
+    <message>
+        <source>Lists the earlier versions kept of &lt;file&gt;, numbered from 1, the newest.</source>
+        <extracomment>--versions&apos; line in --help.</extracomment>
+        <translation>Listet die aufbewahrten früheren Versionen von &lt;file&gt; auf, ab 1 nummeriert, die neueste zuerst.</translation>
+    </message>
+    <message>
+        <source>Restores version &lt;N&gt; of &lt;file&gt; (as --versions numbers them) with a save, as the window does.</source>
+        <extracomment>--restore&apos;s line in --help.</extracomment>
+        <translation>Stellt Version &lt;N&gt; von &lt;file&gt; (nummeriert wie bei --versions) durch Speichern wieder her, wie das Fenster.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <extracomment>--help&apos;s line in --help.</extracomment>
+        <translation>Zeigt diese Hilfe.</translation>
+    </message>
+    <message>
+        <source>Prints the version.</source>
+        <extracomment>--version&apos;s line in --help.</extracomment>
+        <translation>Gibt die Version aus.</translation>
+    </message>
+    <message>
+        <source>Shows names in Windows code page &lt;N&gt; (874, 1250 to 1258, 65001 for UTF-8) instead of the one chosen for the game&apos;s folder or the system&apos;s.</source>
+        <extracomment>--codepage&apos;s line in --help.</extracomment>
+        <translation>Zeigt Namen in der Windows-Codepage &lt;N&gt; (874, 1250 bis 1258, 65001 für UTF-8) statt der für den Ordner des Spiels oder für das System gewählten.</translation>
+    </message>
+    <message>
+        <source>Speaks the language &lt;code&gt; (%1) instead of the one chosen in the window or the system&apos;s.</source>
+        <extracomment>--language&apos;s line in --help: %1 is the language codes, separated by commas (&quot;en, de, fr&quot;).</extracomment>
+        <translation>Verwendet die Sprache &lt;code&gt; (%1) statt der im Fenster gewählten oder der des Systems.</translation>
     </message>
 </context>
 <context>

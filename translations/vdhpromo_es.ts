@@ -321,79 +321,74 @@ Su comando es vdhpromo; &quot;vdhpromo --help&quot; enumera las opciones de la l
         <translation>--%1 solo se puede indicar una vez.</translation>
     </message>
     <message>
-        <source>--show, --versions and --restore need one saved game&apos;s file.</source>
-        <translation>--show, --versions y --restore necesitan el archivo de una partida guardada.</translation>
-    </message>
-    <message>
         <source>The window loads one saved game&apos;s file, not both &quot;%1&quot; and &quot;%2&quot;.</source>
         <extracomment>%1 and %2: the first two files named on the command line.</extracomment>
         <translation>La ventana carga el archivo de una sola partida guardada, no &quot;%1&quot; y &quot;%2&quot; a la vez.</translation>
     </message>
     <message>
-        <source>%1
-
-Usage: vdhpromo [--codepage &lt;N&gt;] [--language &lt;code&gt;] [&lt;file&gt;]
-       vdhpromo [--codepage &lt;N&gt;] --show | --versions | --restore &lt;N&gt;  &lt;file&gt;
-       vdhpromo --help | --version
-
-Puts the characters of a Vardenholm saved game on class-promotion quests, or
-sets their experience and the party gold. Without a command it opens the
-editor&apos;s window, and loads &lt;file&gt;, a saved game&apos;s header file (.HDR), when one
-is named.
-
-Commands (one at a time; each prints its answer and ends):
-  --show           Prints what the window shows after loading &lt;file&gt; (names,
-                   race and class, quests, experience, gold).
-  --versions       Lists the earlier versions kept of &lt;file&gt;, numbered from 1,
-                   the newest.
-  --restore &lt;N&gt;    Restores version &lt;N&gt; of &lt;file&gt; (as --versions numbers them)
-                   with a save, as the window does.
-  -h, --help       Shows this help.
-  -v, --version    Prints the version.
-
-Options:
-  --codepage &lt;N&gt;   Shows names in Windows code page &lt;N&gt; (874, 1250 to 1258,
-                   65001 for UTF-8) instead of the one chosen for the game&apos;s
-                   folder or the system&apos;s.
-  --language &lt;code&gt;
-                   Speaks the language &lt;code&gt; (en, de, fr, es, it, pt_BR, pl,
-                   cs, hu, ru, uk) instead of the one chosen in the window or
-                   the system&apos;s.
-
-Exit status: 0 done, 1 the command failed, 2 the command line is wrong.</source>
-        <extracomment>The text of --help, for an 80-column console: %1 is the program&apos;s title; option names, &lt;file&gt;, &lt;N&gt; and &lt;code&gt; stay as they are; keep the descriptions at column 20.</extracomment>
-        <translation>%1
-
-Uso: vdhpromo [--codepage &lt;N&gt;] [--language &lt;code&gt;] [&lt;file&gt;]
-     vdhpromo [--codepage &lt;N&gt;] --show | --versions | --restore &lt;N&gt;  &lt;file&gt;
-     vdhpromo --help | --version
-
-Pone a los personajes de una partida guardada de Vardenholm en misiones de
-promoción de clase, o establece su experiencia y el oro del grupo. Sin un
-comando, abre la ventana del editor y carga &lt;file&gt;, el archivo de cabecera de
-una partida guardada (.HDR), si se indica.
-
-Comandos (uno cada vez; cada uno muestra su respuesta y termina):
-  --show           Muestra lo que la ventana muestra tras cargar &lt;file&gt;
-                   (nombres, raza y clase, misiones, experiencia, oro).
-  --versions       Enumera las versiones anteriores guardadas de &lt;file&gt;,
-                   numeradas desde 1 (la más reciente).
-  --restore &lt;N&gt;    Restaura la versión &lt;N&gt; de &lt;file&gt; (según la numeración de
-                   --versions) guardando, como hace la ventana.
-  -h, --help       Muestra esta ayuda.
-  -v, --version    Muestra la versión.
-
-Opciones:
-  --codepage &lt;N&gt;   Muestra los nombres en la página de códigos de Windows &lt;N&gt;
-                   (874, 1250 a 1258, 65001 para UTF-8) en lugar de la
-                   elegida para la carpeta del juego o la del sistema.
-  --language &lt;code&gt;
-                   Usa el idioma &lt;code&gt; (en, de, fr, es, it, pt_BR, pl, cs,
-                   hu, ru, uk) en lugar del elegido en la ventana o el del
-                   sistema.
-
-Estado de salida: 0 hecho, 1 el comando ha fallado, 2 la línea de comandos es
-incorrecta.</translation>
+        <source>Usage:</source>
+        <extracomment>Begins --help&apos;s usage lines; the lines below it line up after it.</extracomment>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>--%1 needs one saved game&apos;s file.</source>
+        <extracomment>%1: the command without its dashes (&quot;show&quot;).</extracomment>
+        <translation>--%1 necesita el archivo de una partida guardada.</translation>
+    </message>
+    <message>
+        <source>Puts the characters of a Vardenholm saved game on class-promotion quests, or sets their experience and the party gold. Without a command it opens the editor&apos;s window, and loads &lt;file&gt;, a saved game&apos;s header file (.HDR), when one is named.</source>
+        <extracomment>--help&apos;s words on the program; the program breaks the lines.</extracomment>
+        <translation>Pone a los personajes de una partida guardada de Vardenholm en misiones de promoción de clase, o establece su experiencia y el oro del grupo. Sin un comando, abre la ventana del editor y carga &lt;file&gt;, el archivo de cabecera de una partida guardada (.HDR), si se indica.</translation>
+    </message>
+    <message>
+        <source>Commands (one at a time; each prints its answer and ends):</source>
+        <extracomment>The heading of --help&apos;s commands.</extracomment>
+        <translation>Comandos (uno cada vez; cada uno muestra su respuesta y termina):</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>The heading of --help&apos;s options.</extracomment>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 the command failed, 2 the command line is wrong.</source>
+        <extracomment>The last line of --help: the program&apos;s exit statuses, whose numbers stay.</extracomment>
+        <translation>Estado de salida: 0 hecho, 1 el comando ha fallado, 2 la línea de comandos es incorrecta.</translation>
+    </message>
+    <message>
+        <source>Prints what the window shows after loading &lt;file&gt; (names, race and class, quests, experience, gold).</source>
+        <extracomment>--show&apos;s line in --help.</extracomment>
+        <translation>Muestra lo que la ventana muestra tras cargar &lt;file&gt; (nombres, raza y clase, misiones, experiencia, oro).</translation>
+    </message>
+    <message>
+        <source>Lists the earlier versions kept of &lt;file&gt;, numbered from 1, the newest.</source>
+        <extracomment>--versions&apos; line in --help.</extracomment>
+        <translation>Enumera las versiones anteriores guardadas de &lt;file&gt;, numeradas desde 1 (la más reciente).</translation>
+    </message>
+    <message>
+        <source>Restores version &lt;N&gt; of &lt;file&gt; (as --versions numbers them) with a save, as the window does.</source>
+        <extracomment>--restore&apos;s line in --help.</extracomment>
+        <translation>Restaura la versión &lt;N&gt; de &lt;file&gt; (según la numeración de --versions) guardando, como hace la ventana.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <extracomment>--help&apos;s line in --help.</extracomment>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
+    <message>
+        <source>Prints the version.</source>
+        <extracomment>--version&apos;s line in --help.</extracomment>
+        <translation>Muestra la versión.</translation>
+    </message>
+    <message>
+        <source>Shows names in Windows code page &lt;N&gt; (874, 1250 to 1258, 65001 for UTF-8) instead of the one chosen for the game&apos;s folder or the system&apos;s.</source>
+        <extracomment>--codepage&apos;s line in --help.</extracomment>
+        <translation>Muestra los nombres en la página de códigos de Windows &lt;N&gt; (874, 1250 a 1258, 65001 para UTF-8) en lugar de la elegida para la carpeta del juego o la del sistema.</translation>
+    </message>
+    <message>
+        <source>Speaks the language &lt;code&gt; (%1) instead of the one chosen in the window or the system&apos;s.</source>
+        <extracomment>--language&apos;s line in --help: %1 is the language codes, separated by commas (&quot;en, de, fr&quot;).</extracomment>
+        <translation>Usa el idioma &lt;code&gt; (%1) en lugar del elegido en la ventana o el del sistema.</translation>
     </message>
 </context>
 <context>

@@ -321,79 +321,74 @@ Sa commande est vdhpromo ; « vdhpromo --help » liste les options de la ligne d
         <translation>--%1 ne peut être indiquée qu&apos;une seule fois.</translation>
     </message>
     <message>
-        <source>--show, --versions and --restore need one saved game&apos;s file.</source>
-        <translation>--show, --versions et --restore demandent le fichier d&apos;une sauvegarde.</translation>
-    </message>
-    <message>
         <source>The window loads one saved game&apos;s file, not both &quot;%1&quot; and &quot;%2&quot;.</source>
         <extracomment>%1 and %2: the first two files named on the command line.</extracomment>
         <translation>La fenêtre charge le fichier d&apos;une seule sauvegarde, pas à la fois « %1 » et « %2 ».</translation>
     </message>
     <message>
-        <source>%1
-
-Usage: vdhpromo [--codepage &lt;N&gt;] [--language &lt;code&gt;] [&lt;file&gt;]
-       vdhpromo [--codepage &lt;N&gt;] --show | --versions | --restore &lt;N&gt;  &lt;file&gt;
-       vdhpromo --help | --version
-
-Puts the characters of a Vardenholm saved game on class-promotion quests, or
-sets their experience and the party gold. Without a command it opens the
-editor&apos;s window, and loads &lt;file&gt;, a saved game&apos;s header file (.HDR), when one
-is named.
-
-Commands (one at a time; each prints its answer and ends):
-  --show           Prints what the window shows after loading &lt;file&gt; (names,
-                   race and class, quests, experience, gold).
-  --versions       Lists the earlier versions kept of &lt;file&gt;, numbered from 1,
-                   the newest.
-  --restore &lt;N&gt;    Restores version &lt;N&gt; of &lt;file&gt; (as --versions numbers them)
-                   with a save, as the window does.
-  -h, --help       Shows this help.
-  -v, --version    Prints the version.
-
-Options:
-  --codepage &lt;N&gt;   Shows names in Windows code page &lt;N&gt; (874, 1250 to 1258,
-                   65001 for UTF-8) instead of the one chosen for the game&apos;s
-                   folder or the system&apos;s.
-  --language &lt;code&gt;
-                   Speaks the language &lt;code&gt; (en, de, fr, es, it, pt_BR, pl,
-                   cs, hu, ru, uk) instead of the one chosen in the window or
-                   the system&apos;s.
-
-Exit status: 0 done, 1 the command failed, 2 the command line is wrong.</source>
-        <extracomment>The text of --help, for an 80-column console: %1 is the program&apos;s title; option names, &lt;file&gt;, &lt;N&gt; and &lt;code&gt; stay as they are; keep the descriptions at column 20.</extracomment>
-        <translation>%1
-
-Usage : vdhpromo [--codepage &lt;N&gt;] [--language &lt;code&gt;] [&lt;file&gt;]
-        vdhpromo [--codepage &lt;N&gt;] --show | --versions | --restore &lt;N&gt;  &lt;file&gt;
-        vdhpromo --help | --version
-
-Place les personnages d&apos;une sauvegarde de Vardenholm sur des quêtes de
-promotion de classe, ou modifie leur expérience et l&apos;or du groupe. Sans
-commande, ouvre la fenêtre de l&apos;éditeur et charge &lt;file&gt;, le fichier d&apos;en-tête
-d&apos;une sauvegarde (.HDR), s&apos;il est indiqué.
-
-Commandes (une à la fois ; chacune affiche sa réponse et se termine) :
-  --show           Affiche ce que montre la fenêtre après le chargement de
-                   &lt;file&gt; (noms, race et classe, quêtes, expérience, or).
-  --versions       Liste les versions antérieures conservées de &lt;file&gt;,
-                   numérotées à partir de 1 (la plus récente).
-  --restore &lt;N&gt;    Restaure la version &lt;N&gt; de &lt;file&gt; (numérotée comme par
-                   --versions) en enregistrant, comme le fait la fenêtre.
-  -h, --help       Affiche cette aide.
-  -v, --version    Affiche la version.
-
-Options :
-  --codepage &lt;N&gt;   Affiche les noms dans la page de codes Windows &lt;N&gt; (874,
-                   1250 à 1258, 65001 pour UTF-8) au lieu de celle choisie
-                   pour le dossier du jeu ou de celle du système.
-  --language &lt;code&gt;
-                   Utilise la langue &lt;code&gt; (en, de, fr, es, it, pt_BR, pl,
-                   cs, hu, ru, uk) au lieu de celle choisie dans la fenêtre
-                   ou de celle du système.
-
-Code de sortie : 0 terminé, 1 la commande a échoué, 2 la ligne de commande est
-incorrecte.</translation>
+        <source>Usage:</source>
+        <extracomment>Begins --help&apos;s usage lines; the lines below it line up after it.</extracomment>
+        <translation>Usage :</translation>
+    </message>
+    <message>
+        <source>--%1 needs one saved game&apos;s file.</source>
+        <extracomment>%1: the command without its dashes (&quot;show&quot;).</extracomment>
+        <translation>--%1 demande le fichier d&apos;une sauvegarde.</translation>
+    </message>
+    <message>
+        <source>Puts the characters of a Vardenholm saved game on class-promotion quests, or sets their experience and the party gold. Without a command it opens the editor&apos;s window, and loads &lt;file&gt;, a saved game&apos;s header file (.HDR), when one is named.</source>
+        <extracomment>--help&apos;s words on the program; the program breaks the lines.</extracomment>
+        <translation>Place les personnages d&apos;une sauvegarde de Vardenholm sur des quêtes de promotion de classe, ou modifie leur expérience et l&apos;or du groupe. Sans commande, ouvre la fenêtre de l&apos;éditeur et charge &lt;file&gt;, le fichier d&apos;en-tête d&apos;une sauvegarde (.HDR), s&apos;il est indiqué.</translation>
+    </message>
+    <message>
+        <source>Commands (one at a time; each prints its answer and ends):</source>
+        <extracomment>The heading of --help&apos;s commands.</extracomment>
+        <translation>Commandes (une à la fois ; chacune affiche sa réponse et se termine) :</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>The heading of --help&apos;s options.</extracomment>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 the command failed, 2 the command line is wrong.</source>
+        <extracomment>The last line of --help: the program&apos;s exit statuses, whose numbers stay.</extracomment>
+        <translation>Code de sortie : 0 terminé, 1 la commande a échoué, 2 la ligne de commande est incorrecte.</translation>
+    </message>
+    <message>
+        <source>Prints what the window shows after loading &lt;file&gt; (names, race and class, quests, experience, gold).</source>
+        <extracomment>--show&apos;s line in --help.</extracomment>
+        <translation>Affiche ce que montre la fenêtre après le chargement de &lt;file&gt; (noms, race et classe, quêtes, expérience, or).</translation>
+    </message>
+    <message>
+        <source>Lists the earlier versions kept of &lt;file&gt;, numbered from 1, the newest.</source>
+        <extracomment>--versions&apos; line in --help.</extracomment>
+        <translation>Liste les versions antérieures conservées de &lt;file&gt;, numérotées à partir de 1 (la plus récente).</translation>
+    </message>
+    <message>
+        <source>Restores version &lt;N&gt; of &lt;file&gt; (as --versions numbers them) with a save, as the window does.</source>
+        <extracomment>--restore&apos;s line in --help.</extracomment>
+        <translation>Restaure la version &lt;N&gt; de &lt;file&gt; (numérotée comme par --versions) en enregistrant, comme le fait la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <extracomment>--help&apos;s line in --help.</extracomment>
+        <translation>Affiche cette aide.</translation>
+    </message>
+    <message>
+        <source>Prints the version.</source>
+        <extracomment>--version&apos;s line in --help.</extracomment>
+        <translation>Affiche la version.</translation>
+    </message>
+    <message>
+        <source>Shows names in Windows code page &lt;N&gt; (874, 1250 to 1258, 65001 for UTF-8) instead of the one chosen for the game&apos;s folder or the system&apos;s.</source>
+        <extracomment>--codepage&apos;s line in --help.</extracomment>
+        <translation>Affiche les noms dans la page de codes Windows &lt;N&gt; (874, 1250 à 1258, 65001 pour UTF-8) au lieu de celle choisie pour le dossier du jeu ou de celle du système.</translation>
+    </message>
+    <message>
+        <source>Speaks the language &lt;code&gt; (%1) instead of the one chosen in the window or the system&apos;s.</source>
+        <extracomment>--language&apos;s line in --help: %1 is the language codes, separated by commas (&quot;en, de, fr&quot;).</extracomment>
+        <translation>Utilise la langue &lt;code&gt; (%1) au lieu de celle choisie dans la fenêtre ou de celle du système.</translation>
     </message>
 </context>
 <context>

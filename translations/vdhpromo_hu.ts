@@ -315,78 +315,74 @@ A program parancsa vdhpromo; a „vdhpromo --help” kiírja a parancssori kapcs
         <translation>A --%1 csak egyszer adható meg.</translation>
     </message>
     <message>
-        <source>--show, --versions and --restore need one saved game&apos;s file.</source>
-        <translation>A --show, a --versions és a --restore egy mentett játék fájlját igényli.</translation>
-    </message>
-    <message>
         <source>The window loads one saved game&apos;s file, not both &quot;%1&quot; and &quot;%2&quot;.</source>
         <extracomment>%1 and %2: the first two files named on the command line.</extracomment>
         <translation>Az ablak egy mentett játék fájlját tölti be, nem kettőt („%1” és „%2”).</translation>
     </message>
     <message>
-        <source>%1
-
-Usage: vdhpromo [--codepage &lt;N&gt;] [--language &lt;code&gt;] [&lt;file&gt;]
-       vdhpromo [--codepage &lt;N&gt;] --show | --versions | --restore &lt;N&gt;  &lt;file&gt;
-       vdhpromo --help | --version
-
-Puts the characters of a Vardenholm saved game on class-promotion quests, or
-sets their experience and the party gold. Without a command it opens the
-editor&apos;s window, and loads &lt;file&gt;, a saved game&apos;s header file (.HDR), when one
-is named.
-
-Commands (one at a time; each prints its answer and ends):
-  --show           Prints what the window shows after loading &lt;file&gt; (names,
-                   race and class, quests, experience, gold).
-  --versions       Lists the earlier versions kept of &lt;file&gt;, numbered from 1,
-                   the newest.
-  --restore &lt;N&gt;    Restores version &lt;N&gt; of &lt;file&gt; (as --versions numbers them)
-                   with a save, as the window does.
-  -h, --help       Shows this help.
-  -v, --version    Prints the version.
-
-Options:
-  --codepage &lt;N&gt;   Shows names in Windows code page &lt;N&gt; (874, 1250 to 1258,
-                   65001 for UTF-8) instead of the one chosen for the game&apos;s
-                   folder or the system&apos;s.
-  --language &lt;code&gt;
-                   Speaks the language &lt;code&gt; (en, de, fr, es, it, pt_BR, pl,
-                   cs, hu, ru, uk) instead of the one chosen in the window or
-                   the system&apos;s.
-
-Exit status: 0 done, 1 the command failed, 2 the command line is wrong.</source>
-        <extracomment>The text of --help, for an 80-column console: %1 is the program&apos;s title; option names, &lt;file&gt;, &lt;N&gt; and &lt;code&gt; stay as they are; keep the descriptions at column 20.</extracomment>
-        <translation>%1
-
-Indítás: vdhpromo [--codepage &lt;N&gt;] [--language &lt;code&gt;] [&lt;file&gt;]
-         vdhpromo [--codepage &lt;N&gt;] --show | --versions | --restore &lt;N&gt;  &lt;file&gt;
-         vdhpromo --help | --version
-
-Egy Vardenholm mentett játék karaktereit előléptetési küldetésekre teszi, vagy
-beállítja a tapasztalatukat és a csapat aranyát. Parancs nélkül megnyitja a
-szerkesztő ablakát, és ha meg van adva &lt;file&gt; (egy mentett játék fejlécfájlja,
-.HDR), betölti azt.
-
-Parancsok (egyszerre egy; mindegyik kiírja a választ, majd kilép):
-  --show           Kiírja, amit az ablak a &lt;file&gt; betöltése után mutat (nevek,
-                   faj és kaszt, küldetések, tapasztalat, arany).
-  --versions       Felsorolja a &lt;file&gt; megőrzött korábbi változatait, 1-től
-                   számozva, a legújabbal kezdve.
-  --restore &lt;N&gt;    Mentéssel visszaállítja a &lt;file&gt; &lt;N&gt;. változatát (a
-                   --versions számozása szerint), ahogy az ablak is teszi.
-  -h, --help       Megjeleníti ezt a súgót.
-  -v, --version    Kiírja a verziót.
-
-Kapcsolók:
-  --codepage &lt;N&gt;   A neveket a(z) &lt;N&gt; Windows-kódlapon jeleníti meg (874,
-                   1250–1258, UTF-8 esetén 65001) a játék mappájához
-                   választott vagy a rendszer kódlapja helyett.
-  --language &lt;code&gt;
-                   A(z) &lt;code&gt; nyelvet használja (en, de, fr, es, it, pt_BR,
-                   pl, cs, hu, ru, uk) az ablakban választott vagy a
-                   rendszer nyelve helyett.
-
-Kilépési kód: 0 kész, 1 a parancs sikertelen, 2 hibás a parancssor.</translation>
+        <source>Usage:</source>
+        <extracomment>Begins --help&apos;s usage lines; the lines below it line up after it.</extracomment>
+        <translation>Indítás:</translation>
+    </message>
+    <message>
+        <source>--%1 needs one saved game&apos;s file.</source>
+        <extracomment>%1: the command without its dashes (&quot;show&quot;).</extracomment>
+        <translation>A --%1 egy mentett játék fájlját igényli.</translation>
+    </message>
+    <message>
+        <source>Puts the characters of a Vardenholm saved game on class-promotion quests, or sets their experience and the party gold. Without a command it opens the editor&apos;s window, and loads &lt;file&gt;, a saved game&apos;s header file (.HDR), when one is named.</source>
+        <extracomment>--help&apos;s words on the program; the program breaks the lines.</extracomment>
+        <translation>Egy Vardenholm mentett játék karaktereit előléptetési küldetésekre teszi, vagy beállítja a tapasztalatukat és a csapat aranyát. Parancs nélkül megnyitja a szerkesztő ablakát, és ha meg van adva &lt;file&gt; (egy mentett játék fejlécfájlja, .HDR), betölti azt.</translation>
+    </message>
+    <message>
+        <source>Commands (one at a time; each prints its answer and ends):</source>
+        <extracomment>The heading of --help&apos;s commands.</extracomment>
+        <translation>Parancsok (egyszerre egy; mindegyik kiírja a választ, majd kilép):</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>The heading of --help&apos;s options.</extracomment>
+        <translation>Kapcsolók:</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 the command failed, 2 the command line is wrong.</source>
+        <extracomment>The last line of --help: the program&apos;s exit statuses, whose numbers stay.</extracomment>
+        <translation>Kilépési kód: 0 kész, 1 a parancs sikertelen, 2 hibás a parancssor.</translation>
+    </message>
+    <message>
+        <source>Prints what the window shows after loading &lt;file&gt; (names, race and class, quests, experience, gold).</source>
+        <extracomment>--show&apos;s line in --help.</extracomment>
+        <translation>Kiírja, amit az ablak a &lt;file&gt; betöltése után mutat (nevek, faj és kaszt, küldetések, tapasztalat, arany).</translation>
+    </message>
+    <message>
+        <source>Lists the earlier versions kept of &lt;file&gt;, numbered from 1, the newest.</source>
+        <extracomment>--versions&apos; line in --help.</extracomment>
+        <translation>Felsorolja a &lt;file&gt; megőrzött korábbi változatait, 1-től számozva, a legújabbal kezdve.</translation>
+    </message>
+    <message>
+        <source>Restores version &lt;N&gt; of &lt;file&gt; (as --versions numbers them) with a save, as the window does.</source>
+        <extracomment>--restore&apos;s line in --help.</extracomment>
+        <translation>Mentéssel visszaállítja a &lt;file&gt; &lt;N&gt;. változatát (a --versions számozása szerint), ahogy az ablak is teszi.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <extracomment>--help&apos;s line in --help.</extracomment>
+        <translation>Megjeleníti ezt a súgót.</translation>
+    </message>
+    <message>
+        <source>Prints the version.</source>
+        <extracomment>--version&apos;s line in --help.</extracomment>
+        <translation>Kiírja a verziót.</translation>
+    </message>
+    <message>
+        <source>Shows names in Windows code page &lt;N&gt; (874, 1250 to 1258, 65001 for UTF-8) instead of the one chosen for the game&apos;s folder or the system&apos;s.</source>
+        <extracomment>--codepage&apos;s line in --help.</extracomment>
+        <translation>A neveket a(z) &lt;N&gt; Windows-kódlapon jeleníti meg (874, 1250–1258, UTF-8 esetén 65001) a játék mappájához választott vagy a rendszer kódlapja helyett.</translation>
+    </message>
+    <message>
+        <source>Speaks the language &lt;code&gt; (%1) instead of the one chosen in the window or the system&apos;s.</source>
+        <extracomment>--language&apos;s line in --help: %1 is the language codes, separated by commas (&quot;en, de, fr&quot;).</extracomment>
+        <translation>A(z) &lt;code&gt; nyelvet használja (%1) az ablakban választott vagy a rendszer nyelve helyett.</translation>
     </message>
 </context>
 <context>

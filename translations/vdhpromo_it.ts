@@ -321,79 +321,74 @@ Il suo comando è vdhpromo; &quot;vdhpromo --help&quot; elenca le opzioni della 
         <translation>--%1 può essere indicata una sola volta.</translation>
     </message>
     <message>
-        <source>--show, --versions and --restore need one saved game&apos;s file.</source>
-        <translation>--show, --versions e --restore richiedono il file di un salvataggio.</translation>
-    </message>
-    <message>
         <source>The window loads one saved game&apos;s file, not both &quot;%1&quot; and &quot;%2&quot;.</source>
         <extracomment>%1 and %2: the first two files named on the command line.</extracomment>
         <translation>La finestra carica il file di un solo salvataggio, non sia &quot;%1&quot; sia &quot;%2&quot;.</translation>
     </message>
     <message>
-        <source>%1
-
-Usage: vdhpromo [--codepage &lt;N&gt;] [--language &lt;code&gt;] [&lt;file&gt;]
-       vdhpromo [--codepage &lt;N&gt;] --show | --versions | --restore &lt;N&gt;  &lt;file&gt;
-       vdhpromo --help | --version
-
-Puts the characters of a Vardenholm saved game on class-promotion quests, or
-sets their experience and the party gold. Without a command it opens the
-editor&apos;s window, and loads &lt;file&gt;, a saved game&apos;s header file (.HDR), when one
-is named.
-
-Commands (one at a time; each prints its answer and ends):
-  --show           Prints what the window shows after loading &lt;file&gt; (names,
-                   race and class, quests, experience, gold).
-  --versions       Lists the earlier versions kept of &lt;file&gt;, numbered from 1,
-                   the newest.
-  --restore &lt;N&gt;    Restores version &lt;N&gt; of &lt;file&gt; (as --versions numbers them)
-                   with a save, as the window does.
-  -h, --help       Shows this help.
-  -v, --version    Prints the version.
-
-Options:
-  --codepage &lt;N&gt;   Shows names in Windows code page &lt;N&gt; (874, 1250 to 1258,
-                   65001 for UTF-8) instead of the one chosen for the game&apos;s
-                   folder or the system&apos;s.
-  --language &lt;code&gt;
-                   Speaks the language &lt;code&gt; (en, de, fr, es, it, pt_BR, pl,
-                   cs, hu, ru, uk) instead of the one chosen in the window or
-                   the system&apos;s.
-
-Exit status: 0 done, 1 the command failed, 2 the command line is wrong.</source>
-        <extracomment>The text of --help, for an 80-column console: %1 is the program&apos;s title; option names, &lt;file&gt;, &lt;N&gt; and &lt;code&gt; stay as they are; keep the descriptions at column 20.</extracomment>
-        <translation>%1
-
-Uso: vdhpromo [--codepage &lt;N&gt;] [--language &lt;code&gt;] [&lt;file&gt;]
-     vdhpromo [--codepage &lt;N&gt;] --show | --versions | --restore &lt;N&gt;  &lt;file&gt;
-     vdhpromo --help | --version
-
-Mette i personaggi di un salvataggio di Vardenholm in missioni di promozione
-di classe, oppure imposta la loro esperienza e l&apos;oro del gruppo. Senza un
-comando apre la finestra dell&apos;editor e carica &lt;file&gt;, il file di intestazione
-di un salvataggio (.HDR), se indicato.
-
-Comandi (uno alla volta; ognuno stampa la sua risposta e termina):
-  --show           Stampa ciò che la finestra mostra dopo aver caricato &lt;file&gt;
-                   (nomi, razza e classe, missioni, esperienza, oro).
-  --versions       Elenca le versioni precedenti conservate di &lt;file&gt;,
-                   numerate da 1 (la più recente).
-  --restore &lt;N&gt;    Ripristina la versione &lt;N&gt; di &lt;file&gt; (con la numerazione
-                   di --versions) salvando, come fa la finestra.
-  -h, --help       Mostra questo aiuto.
-  -v, --version    Stampa la versione.
-
-Opzioni:
-  --codepage &lt;N&gt;   Mostra i nomi nella tabella codici Windows &lt;N&gt; (874, da
-                   1250 a 1258, 65001 per UTF-8) invece di quella scelta per
-                   la cartella del gioco o di quella del sistema.
-  --language &lt;code&gt;
-                   Usa la lingua &lt;code&gt; (en, de, fr, es, it, pt_BR, pl, cs,
-                   hu, ru, uk) invece di quella scelta nella finestra o di
-                   quella del sistema.
-
-Stato di uscita: 0 fatto, 1 il comando non è riuscito, 2 la riga di comando è
-errata.</translation>
+        <source>Usage:</source>
+        <extracomment>Begins --help&apos;s usage lines; the lines below it line up after it.</extracomment>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>--%1 needs one saved game&apos;s file.</source>
+        <extracomment>%1: the command without its dashes (&quot;show&quot;).</extracomment>
+        <translation>--%1 richiede il file di un salvataggio.</translation>
+    </message>
+    <message>
+        <source>Puts the characters of a Vardenholm saved game on class-promotion quests, or sets their experience and the party gold. Without a command it opens the editor&apos;s window, and loads &lt;file&gt;, a saved game&apos;s header file (.HDR), when one is named.</source>
+        <extracomment>--help&apos;s words on the program; the program breaks the lines.</extracomment>
+        <translation>Mette i personaggi di un salvataggio di Vardenholm in missioni di promozione di classe, oppure imposta la loro esperienza e l&apos;oro del gruppo. Senza un comando apre la finestra dell&apos;editor e carica &lt;file&gt;, il file di intestazione di un salvataggio (.HDR), se indicato.</translation>
+    </message>
+    <message>
+        <source>Commands (one at a time; each prints its answer and ends):</source>
+        <extracomment>The heading of --help&apos;s commands.</extracomment>
+        <translation>Comandi (uno alla volta; ognuno stampa la sua risposta e termina):</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>The heading of --help&apos;s options.</extracomment>
+        <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 the command failed, 2 the command line is wrong.</source>
+        <extracomment>The last line of --help: the program&apos;s exit statuses, whose numbers stay.</extracomment>
+        <translation>Stato di uscita: 0 fatto, 1 il comando non è riuscito, 2 la riga di comando è errata.</translation>
+    </message>
+    <message>
+        <source>Prints what the window shows after loading &lt;file&gt; (names, race and class, quests, experience, gold).</source>
+        <extracomment>--show&apos;s line in --help.</extracomment>
+        <translation>Stampa ciò che la finestra mostra dopo aver caricato &lt;file&gt; (nomi, razza e classe, missioni, esperienza, oro).</translation>
+    </message>
+    <message>
+        <source>Lists the earlier versions kept of &lt;file&gt;, numbered from 1, the newest.</source>
+        <extracomment>--versions&apos; line in --help.</extracomment>
+        <translation>Elenca le versioni precedenti conservate di &lt;file&gt;, numerate da 1 (la più recente).</translation>
+    </message>
+    <message>
+        <source>Restores version &lt;N&gt; of &lt;file&gt; (as --versions numbers them) with a save, as the window does.</source>
+        <extracomment>--restore&apos;s line in --help.</extracomment>
+        <translation>Ripristina la versione &lt;N&gt; di &lt;file&gt; (con la numerazione di --versions) salvando, come fa la finestra.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <extracomment>--help&apos;s line in --help.</extracomment>
+        <translation>Mostra questo aiuto.</translation>
+    </message>
+    <message>
+        <source>Prints the version.</source>
+        <extracomment>--version&apos;s line in --help.</extracomment>
+        <translation>Stampa la versione.</translation>
+    </message>
+    <message>
+        <source>Shows names in Windows code page &lt;N&gt; (874, 1250 to 1258, 65001 for UTF-8) instead of the one chosen for the game&apos;s folder or the system&apos;s.</source>
+        <extracomment>--codepage&apos;s line in --help.</extracomment>
+        <translation>Mostra i nomi nella tabella codici Windows &lt;N&gt; (874, da 1250 a 1258, 65001 per UTF-8) invece di quella scelta per la cartella del gioco o di quella del sistema.</translation>
+    </message>
+    <message>
+        <source>Speaks the language &lt;code&gt; (%1) instead of the one chosen in the window or the system&apos;s.</source>
+        <extracomment>--language&apos;s line in --help: %1 is the language codes, separated by commas (&quot;en, de, fr&quot;).</extracomment>
+        <translation>Usa la lingua &lt;code&gt; (%1) invece di quella scelta nella finestra o di quella del sistema.</translation>
     </message>
 </context>
 <context>

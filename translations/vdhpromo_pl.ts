@@ -327,76 +327,74 @@ Polecenie programu to vdhpromo; &quot;vdhpromo --help&quot; wyświetla opcje wie
         <translation>--%1 można podać tylko raz.</translation>
     </message>
     <message>
-        <source>--show, --versions and --restore need one saved game&apos;s file.</source>
-        <translation>--show, --versions i --restore wymagają pliku jednego zapisu gry.</translation>
-    </message>
-    <message>
         <source>The window loads one saved game&apos;s file, not both &quot;%1&quot; and &quot;%2&quot;.</source>
         <extracomment>%1 and %2: the first two files named on the command line.</extracomment>
         <translation>Okno wczytuje plik jednego zapisu gry, nie oba: &quot;%1&quot; i &quot;%2&quot;.</translation>
     </message>
     <message>
-        <source>%1
-
-Usage: vdhpromo [--codepage &lt;N&gt;] [--language &lt;code&gt;] [&lt;file&gt;]
-       vdhpromo [--codepage &lt;N&gt;] --show | --versions | --restore &lt;N&gt;  &lt;file&gt;
-       vdhpromo --help | --version
-
-Puts the characters of a Vardenholm saved game on class-promotion quests, or
-sets their experience and the party gold. Without a command it opens the
-editor&apos;s window, and loads &lt;file&gt;, a saved game&apos;s header file (.HDR), when one
-is named.
-
-Commands (one at a time; each prints its answer and ends):
-  --show           Prints what the window shows after loading &lt;file&gt; (names,
-                   race and class, quests, experience, gold).
-  --versions       Lists the earlier versions kept of &lt;file&gt;, numbered from 1,
-                   the newest.
-  --restore &lt;N&gt;    Restores version &lt;N&gt; of &lt;file&gt; (as --versions numbers them)
-                   with a save, as the window does.
-  -h, --help       Shows this help.
-  -v, --version    Prints the version.
-
-Options:
-  --codepage &lt;N&gt;   Shows names in Windows code page &lt;N&gt; (874, 1250 to 1258,
-                   65001 for UTF-8) instead of the one chosen for the game&apos;s
-                   folder or the system&apos;s.
-  --language &lt;code&gt;
-                   Speaks the language &lt;code&gt; (en, de, fr, es, it, pt_BR, pl,
-                   cs, hu, ru, uk) instead of the one chosen in the window or
-                   the system&apos;s.
-
-Exit status: 0 done, 1 the command failed, 2 the command line is wrong.</source>
-        <extracomment>The text of --help, for an 80-column console: %1 is the program&apos;s title; option names, &lt;file&gt;, &lt;N&gt; and &lt;code&gt; stay as they are; keep the descriptions at column 20.</extracomment>
-        <translation>%1
-
-Użycie: vdhpromo [--codepage &lt;N&gt;] [--language &lt;code&gt;] [&lt;file&gt;]
-        vdhpromo [--codepage &lt;N&gt;] --show | --versions | --restore &lt;N&gt;  &lt;file&gt;
-        vdhpromo --help | --version
-
-Przydziela postacie z zapisu gry Vardenholm do zadań awansu klasy albo ustawia
-ich doświadczenie i złoto drużyny. Bez polecenia otwiera okno edytora
-i wczytuje &lt;file&gt;, plik nagłówka zapisu gry (.HDR), jeśli go podano.
-
-Polecenia (jedno naraz; każde wypisuje odpowiedź i kończy działanie):
-  --show           Wypisuje to, co okno pokazuje po wczytaniu &lt;file&gt; (imiona,
-                   rasa i klasa, zadania, doświadczenie, złoto).
-  --versions       Wyświetla zachowane wcześniejsze wersje &lt;file&gt;, numerowane
-                   od 1 (najnowsza).
-  --restore &lt;N&gt;    Przywraca wersję &lt;N&gt; pliku &lt;file&gt; (według numeracji
-                   --versions), zapisując go tak, jak robi to okno.
-  -h, --help       Wyświetla tę pomoc.
-  -v, --version    Wypisuje wersję.
-
-Opcje:
-  --codepage &lt;N&gt;   Wyświetla nazwy w stronie kodowej Windows &lt;N&gt; (874,
-                   1250–1258, 65001 dla UTF-8) zamiast strony wybranej dla
-                   folderu gry lub systemowej.
-  --language &lt;code&gt;
-                   Używa języka &lt;code&gt; (en, de, fr, es, it, pt_BR, pl, cs, hu,
-                   ru, uk) zamiast wybranego w oknie lub systemowego.
-
-Kod wyjścia: 0 wykonano, 1 polecenie nie powiodło się, 2 błędny wiersz poleceń.</translation>
+        <source>Usage:</source>
+        <extracomment>Begins --help&apos;s usage lines; the lines below it line up after it.</extracomment>
+        <translation>Użycie:</translation>
+    </message>
+    <message>
+        <source>--%1 needs one saved game&apos;s file.</source>
+        <extracomment>%1: the command without its dashes (&quot;show&quot;).</extracomment>
+        <translation>--%1 wymaga pliku jednego zapisu gry.</translation>
+    </message>
+    <message>
+        <source>Puts the characters of a Vardenholm saved game on class-promotion quests, or sets their experience and the party gold. Without a command it opens the editor&apos;s window, and loads &lt;file&gt;, a saved game&apos;s header file (.HDR), when one is named.</source>
+        <extracomment>--help&apos;s words on the program; the program breaks the lines.</extracomment>
+        <translation>Przydziela postacie z&#xa0;zapisu gry Vardenholm do zadań awansu klasy albo ustawia ich doświadczenie i&#xa0;złoto drużyny. Bez polecenia otwiera okno edytora i&#xa0;wczytuje &lt;file&gt;, plik nagłówka zapisu gry (.HDR), jeśli go podano.</translation>
+    </message>
+    <message>
+        <source>Commands (one at a time; each prints its answer and ends):</source>
+        <extracomment>The heading of --help&apos;s commands.</extracomment>
+        <translation>Polecenia (jedno naraz; każde wypisuje odpowiedź i kończy działanie):</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>The heading of --help&apos;s options.</extracomment>
+        <translation>Opcje:</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 the command failed, 2 the command line is wrong.</source>
+        <extracomment>The last line of --help: the program&apos;s exit statuses, whose numbers stay.</extracomment>
+        <translation>Kod wyjścia: 0&#xa0;wykonano, 1&#xa0;polecenie nie powiodło się, 2&#xa0;błędny wiersz poleceń.</translation>
+    </message>
+    <message>
+        <source>Prints what the window shows after loading &lt;file&gt; (names, race and class, quests, experience, gold).</source>
+        <extracomment>--show&apos;s line in --help.</extracomment>
+        <translation>Wypisuje to, co okno pokazuje po wczytaniu &lt;file&gt; (imiona, rasa i&#xa0;klasa, zadania, doświadczenie, złoto).</translation>
+    </message>
+    <message>
+        <source>Lists the earlier versions kept of &lt;file&gt;, numbered from 1, the newest.</source>
+        <extracomment>--versions&apos; line in --help.</extracomment>
+        <translation>Wyświetla zachowane wcześniejsze wersje &lt;file&gt;, numerowane od 1&#xa0;(najnowsza).</translation>
+    </message>
+    <message>
+        <source>Restores version &lt;N&gt; of &lt;file&gt; (as --versions numbers them) with a save, as the window does.</source>
+        <extracomment>--restore&apos;s line in --help.</extracomment>
+        <translation>Przywraca wersję &lt;N&gt; pliku &lt;file&gt; (według numeracji --versions), zapisując go tak, jak robi to okno.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <extracomment>--help&apos;s line in --help.</extracomment>
+        <translation>Wyświetla tę pomoc.</translation>
+    </message>
+    <message>
+        <source>Prints the version.</source>
+        <extracomment>--version&apos;s line in --help.</extracomment>
+        <translation>Wypisuje wersję.</translation>
+    </message>
+    <message>
+        <source>Shows names in Windows code page &lt;N&gt; (874, 1250 to 1258, 65001 for UTF-8) instead of the one chosen for the game&apos;s folder or the system&apos;s.</source>
+        <extracomment>--codepage&apos;s line in --help.</extracomment>
+        <translation>Wyświetla nazwy w&#xa0;stronie kodowej Windows &lt;N&gt; (874, 1250–1258, 65001 dla UTF-8) zamiast strony wybranej dla folderu gry lub systemowej.</translation>
+    </message>
+    <message>
+        <source>Speaks the language &lt;code&gt; (%1) instead of the one chosen in the window or the system&apos;s.</source>
+        <extracomment>--language&apos;s line in --help: %1 is the language codes, separated by commas (&quot;en, de, fr&quot;).</extracomment>
+        <translation>Używa języka &lt;code&gt; (%1) zamiast wybranego w&#xa0;oknie lub systemowego.</translation>
     </message>
 </context>
 <context>

@@ -321,79 +321,74 @@ Seu comando é vdhpromo; &quot;vdhpromo --help&quot; lista as opções da linha 
         <translation>--%1 só pode ser usada uma vez.</translation>
     </message>
     <message>
-        <source>--show, --versions and --restore need one saved game&apos;s file.</source>
-        <translation>--show, --versions e --restore precisam do arquivo de um jogo salvo.</translation>
-    </message>
-    <message>
         <source>The window loads one saved game&apos;s file, not both &quot;%1&quot; and &quot;%2&quot;.</source>
         <extracomment>%1 and %2: the first two files named on the command line.</extracomment>
         <translation>A janela carrega o arquivo de um só jogo salvo, não &quot;%1&quot; e &quot;%2&quot; ao mesmo tempo.</translation>
     </message>
     <message>
-        <source>%1
-
-Usage: vdhpromo [--codepage &lt;N&gt;] [--language &lt;code&gt;] [&lt;file&gt;]
-       vdhpromo [--codepage &lt;N&gt;] --show | --versions | --restore &lt;N&gt;  &lt;file&gt;
-       vdhpromo --help | --version
-
-Puts the characters of a Vardenholm saved game on class-promotion quests, or
-sets their experience and the party gold. Without a command it opens the
-editor&apos;s window, and loads &lt;file&gt;, a saved game&apos;s header file (.HDR), when one
-is named.
-
-Commands (one at a time; each prints its answer and ends):
-  --show           Prints what the window shows after loading &lt;file&gt; (names,
-                   race and class, quests, experience, gold).
-  --versions       Lists the earlier versions kept of &lt;file&gt;, numbered from 1,
-                   the newest.
-  --restore &lt;N&gt;    Restores version &lt;N&gt; of &lt;file&gt; (as --versions numbers them)
-                   with a save, as the window does.
-  -h, --help       Shows this help.
-  -v, --version    Prints the version.
-
-Options:
-  --codepage &lt;N&gt;   Shows names in Windows code page &lt;N&gt; (874, 1250 to 1258,
-                   65001 for UTF-8) instead of the one chosen for the game&apos;s
-                   folder or the system&apos;s.
-  --language &lt;code&gt;
-                   Speaks the language &lt;code&gt; (en, de, fr, es, it, pt_BR, pl,
-                   cs, hu, ru, uk) instead of the one chosen in the window or
-                   the system&apos;s.
-
-Exit status: 0 done, 1 the command failed, 2 the command line is wrong.</source>
-        <extracomment>The text of --help, for an 80-column console: %1 is the program&apos;s title; option names, &lt;file&gt;, &lt;N&gt; and &lt;code&gt; stay as they are; keep the descriptions at column 20.</extracomment>
-        <translation>%1
-
-Uso: vdhpromo [--codepage &lt;N&gt;] [--language &lt;code&gt;] [&lt;file&gt;]
-     vdhpromo [--codepage &lt;N&gt;] --show | --versions | --restore &lt;N&gt;  &lt;file&gt;
-     vdhpromo --help | --version
-
-Coloca os personagens de um jogo salvo de Vardenholm em missões de promoção de
-classe, ou define a experiência deles e o ouro do grupo. Sem um comando, abre a
-janela do editor e carrega &lt;file&gt;, o arquivo de cabeçalho (.HDR) de um jogo
-salvo, quando informado.
-
-Comandos (um por vez; cada um imprime sua resposta e termina):
-  --show           Imprime o que a janela mostra após carregar &lt;file&gt; (nomes,
-                   raça e classe, missões, experiência, ouro).
-  --versions       Lista as versões anteriores guardadas de &lt;file&gt;, numeradas
-                   a partir de 1, a mais recente.
-  --restore &lt;N&gt;    Restaura a versão &lt;N&gt; de &lt;file&gt; (na numeração de
-                   --versions) com um salvamento, como faz a janela.
-  -h, --help       Mostra esta ajuda.
-  -v, --version    Imprime a versão.
-
-Opções:
-  --codepage &lt;N&gt;   Mostra os nomes na página de código &lt;N&gt; do Windows (874,
-                   1250 a 1258, 65001 para UTF-8) em vez daquela escolhida para
-                   a pasta do jogo ou da do sistema.
-  --language &lt;code&gt;
-                   Usa o idioma &lt;code&gt; (en, de, fr, es, it, pt_BR, pl, cs, hu,
-                   ru, uk) em vez do escolhido na janela ou do idioma do
-                   sistema.
-
-Código de saída: 0 concluído, 1 o comando falhou, 2 a linha de comando está
-errada.</translation>
+        <source>Usage:</source>
+        <extracomment>Begins --help&apos;s usage lines; the lines below it line up after it.</extracomment>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>--%1 needs one saved game&apos;s file.</source>
+        <extracomment>%1: the command without its dashes (&quot;show&quot;).</extracomment>
+        <translation>--%1 precisa do arquivo de um jogo salvo.</translation>
+    </message>
+    <message>
+        <source>Puts the characters of a Vardenholm saved game on class-promotion quests, or sets their experience and the party gold. Without a command it opens the editor&apos;s window, and loads &lt;file&gt;, a saved game&apos;s header file (.HDR), when one is named.</source>
+        <extracomment>--help&apos;s words on the program; the program breaks the lines.</extracomment>
+        <translation>Coloca os personagens de um jogo salvo de Vardenholm em missões de promoção de classe, ou define a experiência deles e o ouro do grupo. Sem um comando, abre a janela do editor e carrega &lt;file&gt;, o arquivo de cabeçalho (.HDR) de um jogo salvo, quando informado.</translation>
+    </message>
+    <message>
+        <source>Commands (one at a time; each prints its answer and ends):</source>
+        <extracomment>The heading of --help&apos;s commands.</extracomment>
+        <translation>Comandos (um por vez; cada um imprime sua resposta e termina):</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>The heading of --help&apos;s options.</extracomment>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 the command failed, 2 the command line is wrong.</source>
+        <extracomment>The last line of --help: the program&apos;s exit statuses, whose numbers stay.</extracomment>
+        <translation>Código de saída: 0 concluído, 1 o comando falhou, 2 a linha de comando está errada.</translation>
+    </message>
+    <message>
+        <source>Prints what the window shows after loading &lt;file&gt; (names, race and class, quests, experience, gold).</source>
+        <extracomment>--show&apos;s line in --help.</extracomment>
+        <translation>Imprime o que a janela mostra após carregar &lt;file&gt; (nomes, raça e classe, missões, experiência, ouro).</translation>
+    </message>
+    <message>
+        <source>Lists the earlier versions kept of &lt;file&gt;, numbered from 1, the newest.</source>
+        <extracomment>--versions&apos; line in --help.</extracomment>
+        <translation>Lista as versões anteriores guardadas de &lt;file&gt;, numeradas a partir de 1, a mais recente.</translation>
+    </message>
+    <message>
+        <source>Restores version &lt;N&gt; of &lt;file&gt; (as --versions numbers them) with a save, as the window does.</source>
+        <extracomment>--restore&apos;s line in --help.</extracomment>
+        <translation>Restaura a versão &lt;N&gt; de &lt;file&gt; (na numeração de --versions) com um salvamento, como faz a janela.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <extracomment>--help&apos;s line in --help.</extracomment>
+        <translation>Mostra esta ajuda.</translation>
+    </message>
+    <message>
+        <source>Prints the version.</source>
+        <extracomment>--version&apos;s line in --help.</extracomment>
+        <translation>Imprime a versão.</translation>
+    </message>
+    <message>
+        <source>Shows names in Windows code page &lt;N&gt; (874, 1250 to 1258, 65001 for UTF-8) instead of the one chosen for the game&apos;s folder or the system&apos;s.</source>
+        <extracomment>--codepage&apos;s line in --help.</extracomment>
+        <translation>Mostra os nomes na página de código &lt;N&gt; do Windows (874, 1250 a 1258, 65001 para UTF-8) em vez daquela escolhida para a pasta do jogo ou da do sistema.</translation>
+    </message>
+    <message>
+        <source>Speaks the language &lt;code&gt; (%1) instead of the one chosen in the window or the system&apos;s.</source>
+        <extracomment>--language&apos;s line in --help: %1 is the language codes, separated by commas (&quot;en, de, fr&quot;).</extracomment>
+        <translation>Usa o idioma &lt;code&gt; (%1) em vez do escolhido na janela ou do idioma do sistema.</translation>
     </message>
 </context>
 <context>

@@ -327,77 +327,74 @@ Its command is vdhpromo; &quot;vdhpromo --help&quot; lists the command line&apos
         <translation>--%1 можно указать только один раз.</translation>
     </message>
     <message>
-        <source>--show, --versions and --restore need one saved game&apos;s file.</source>
-        <translation>--show, --versions и --restore требуют один файл сохранённой игры.</translation>
-    </message>
-    <message>
         <source>The window loads one saved game&apos;s file, not both &quot;%1&quot; and &quot;%2&quot;.</source>
         <extracomment>%1 and %2: the first two files named on the command line.</extracomment>
         <translation>Окно загружает один файл сохранённой игры, а не сразу «%1» и «%2».</translation>
     </message>
     <message>
-        <source>%1
-
-Usage: vdhpromo [--codepage &lt;N&gt;] [--language &lt;code&gt;] [&lt;file&gt;]
-       vdhpromo [--codepage &lt;N&gt;] --show | --versions | --restore &lt;N&gt;  &lt;file&gt;
-       vdhpromo --help | --version
-
-Puts the characters of a Vardenholm saved game on class-promotion quests, or
-sets their experience and the party gold. Without a command it opens the
-editor&apos;s window, and loads &lt;file&gt;, a saved game&apos;s header file (.HDR), when one
-is named.
-
-Commands (one at a time; each prints its answer and ends):
-  --show           Prints what the window shows after loading &lt;file&gt; (names,
-                   race and class, quests, experience, gold).
-  --versions       Lists the earlier versions kept of &lt;file&gt;, numbered from 1,
-                   the newest.
-  --restore &lt;N&gt;    Restores version &lt;N&gt; of &lt;file&gt; (as --versions numbers them)
-                   with a save, as the window does.
-  -h, --help       Shows this help.
-  -v, --version    Prints the version.
-
-Options:
-  --codepage &lt;N&gt;   Shows names in Windows code page &lt;N&gt; (874, 1250 to 1258,
-                   65001 for UTF-8) instead of the one chosen for the game&apos;s
-                   folder or the system&apos;s.
-  --language &lt;code&gt;
-                   Speaks the language &lt;code&gt; (en, de, fr, es, it, pt_BR, pl,
-                   cs, hu, ru, uk) instead of the one chosen in the window or
-                   the system&apos;s.
-
-Exit status: 0 done, 1 the command failed, 2 the command line is wrong.</source>
-        <extracomment>The text of --help, for an 80-column console: %1 is the program&apos;s title; option names, &lt;file&gt;, &lt;N&gt; and &lt;code&gt; stay as they are; keep the descriptions at column 20.</extracomment>
-        <translation>%1
-
-Вызов: vdhpromo [--codepage &lt;N&gt;] [--language &lt;code&gt;] [&lt;file&gt;]
-       vdhpromo [--codepage &lt;N&gt;] --show | --versions | --restore &lt;N&gt;  &lt;file&gt;
-       vdhpromo --help | --version
-
-Ставит персонажей сохранённой игры Vardenholm на квесты повышения класса или
-задаёт их опыт и золото отряда. Без команды открывает окно редактора, а если
-указан &lt;file&gt; (файл заголовка сохранённой игры, .HDR), загружает его.
-
-Команды (по одной; каждая выводит ответ и завершается):
-  --show           Выводит то, что показывает окно после загрузки &lt;file&gt;
-                   (имена, раса и класс, квесты, опыт, золото).
-  --versions       Перечисляет хранимые прежние версии &lt;file&gt;, нумеруя их
-                   с 1 (самая новая).
-  --restore &lt;N&gt;    Восстанавливает версию &lt;N&gt; файла &lt;file&gt; (номер из списка
-                   --versions) с сохранением, как это делает окно.
-  -h, --help       Показывает эту справку.
-  -v, --version    Выводит версию.
-
-Параметры:
-  --codepage &lt;N&gt;   Показывает имена в кодовой странице Windows &lt;N&gt; (874,
-                   1250–1258, 65001 для UTF-8) вместо выбранной для папки
-                   игры или системной.
-  --language &lt;code&gt;
-                   Использует язык &lt;code&gt; (en, de, fr, es, it, pt_BR, pl, cs,
-                   hu, ru, uk) вместо выбранного в окне или системного.
-
-Код завершения: 0 — выполнено, 1 — команда не удалась, 2 — неверная командная
-строка.</translation>
+        <source>Usage:</source>
+        <extracomment>Begins --help&apos;s usage lines; the lines below it line up after it.</extracomment>
+        <translation>Вызов:</translation>
+    </message>
+    <message>
+        <source>--%1 needs one saved game&apos;s file.</source>
+        <extracomment>%1: the command without its dashes (&quot;show&quot;).</extracomment>
+        <translation>--%1 требует один файл сохранённой игры.</translation>
+    </message>
+    <message>
+        <source>Puts the characters of a Vardenholm saved game on class-promotion quests, or sets their experience and the party gold. Without a command it opens the editor&apos;s window, and loads &lt;file&gt;, a saved game&apos;s header file (.HDR), when one is named.</source>
+        <extracomment>--help&apos;s words on the program; the program breaks the lines.</extracomment>
+        <translation>Ставит персонажей сохранённой игры Vardenholm на квесты повышения класса или задаёт их опыт и&#xa0;золото отряда. Без команды открывает окно редактора, а&#xa0;если указан &lt;file&gt; (файл заголовка сохранённой игры, .HDR), загружает его.</translation>
+    </message>
+    <message>
+        <source>Commands (one at a time; each prints its answer and ends):</source>
+        <extracomment>The heading of --help&apos;s commands.</extracomment>
+        <translation>Команды (по одной; каждая выводит ответ и завершается):</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>The heading of --help&apos;s options.</extracomment>
+        <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 the command failed, 2 the command line is wrong.</source>
+        <extracomment>The last line of --help: the program&apos;s exit statuses, whose numbers stay.</extracomment>
+        <translation>Код завершения: 0&#xa0;— выполнено, 1&#xa0;— команда не удалась, 2&#xa0;— неверная командная строка.</translation>
+    </message>
+    <message>
+        <source>Prints what the window shows after loading &lt;file&gt; (names, race and class, quests, experience, gold).</source>
+        <extracomment>--show&apos;s line in --help.</extracomment>
+        <translation>Выводит то, что показывает окно после загрузки &lt;file&gt; (имена, раса и&#xa0;класс, квесты, опыт, золото).</translation>
+    </message>
+    <message>
+        <source>Lists the earlier versions kept of &lt;file&gt;, numbered from 1, the newest.</source>
+        <extracomment>--versions&apos; line in --help.</extracomment>
+        <translation>Перечисляет хранимые прежние версии &lt;file&gt;, нумеруя их с&#xa0;1&#xa0;(самая новая).</translation>
+    </message>
+    <message>
+        <source>Restores version &lt;N&gt; of &lt;file&gt; (as --versions numbers them) with a save, as the window does.</source>
+        <extracomment>--restore&apos;s line in --help.</extracomment>
+        <translation>Восстанавливает версию &lt;N&gt; файла &lt;file&gt; (номер из списка --versions) с&#xa0;сохранением, как это делает окно.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <extracomment>--help&apos;s line in --help.</extracomment>
+        <translation>Показывает эту справку.</translation>
+    </message>
+    <message>
+        <source>Prints the version.</source>
+        <extracomment>--version&apos;s line in --help.</extracomment>
+        <translation>Выводит версию.</translation>
+    </message>
+    <message>
+        <source>Shows names in Windows code page &lt;N&gt; (874, 1250 to 1258, 65001 for UTF-8) instead of the one chosen for the game&apos;s folder or the system&apos;s.</source>
+        <extracomment>--codepage&apos;s line in --help.</extracomment>
+        <translation>Показывает имена в&#xa0;кодовой странице Windows &lt;N&gt; (874, 1250–1258, 65001 для UTF-8) вместо выбранной для папки игры или системной.</translation>
+    </message>
+    <message>
+        <source>Speaks the language &lt;code&gt; (%1) instead of the one chosen in the window or the system&apos;s.</source>
+        <extracomment>--language&apos;s line in --help: %1 is the language codes, separated by commas (&quot;en, de, fr&quot;).</extracomment>
+        <translation>Использует язык &lt;code&gt; (%1) вместо выбранного в&#xa0;окне или системного.</translation>
     </message>
 </context>
 <context>

@@ -327,77 +327,74 @@ Its command is vdhpromo; &quot;vdhpromo --help&quot; lists the command line&apos
         <translation>--%1 можна вказати лише один раз.</translation>
     </message>
     <message>
-        <source>--show, --versions and --restore need one saved game&apos;s file.</source>
-        <translation>--show, --versions і --restore потребують одного файлу збереженої гри.</translation>
-    </message>
-    <message>
         <source>The window loads one saved game&apos;s file, not both &quot;%1&quot; and &quot;%2&quot;.</source>
         <extracomment>%1 and %2: the first two files named on the command line.</extracomment>
         <translation>Вікно завантажує один файл збереженої гри, а не одразу «%1» і «%2».</translation>
     </message>
     <message>
-        <source>%1
-
-Usage: vdhpromo [--codepage &lt;N&gt;] [--language &lt;code&gt;] [&lt;file&gt;]
-       vdhpromo [--codepage &lt;N&gt;] --show | --versions | --restore &lt;N&gt;  &lt;file&gt;
-       vdhpromo --help | --version
-
-Puts the characters of a Vardenholm saved game on class-promotion quests, or
-sets their experience and the party gold. Without a command it opens the
-editor&apos;s window, and loads &lt;file&gt;, a saved game&apos;s header file (.HDR), when one
-is named.
-
-Commands (one at a time; each prints its answer and ends):
-  --show           Prints what the window shows after loading &lt;file&gt; (names,
-                   race and class, quests, experience, gold).
-  --versions       Lists the earlier versions kept of &lt;file&gt;, numbered from 1,
-                   the newest.
-  --restore &lt;N&gt;    Restores version &lt;N&gt; of &lt;file&gt; (as --versions numbers them)
-                   with a save, as the window does.
-  -h, --help       Shows this help.
-  -v, --version    Prints the version.
-
-Options:
-  --codepage &lt;N&gt;   Shows names in Windows code page &lt;N&gt; (874, 1250 to 1258,
-                   65001 for UTF-8) instead of the one chosen for the game&apos;s
-                   folder or the system&apos;s.
-  --language &lt;code&gt;
-                   Speaks the language &lt;code&gt; (en, de, fr, es, it, pt_BR, pl,
-                   cs, hu, ru, uk) instead of the one chosen in the window or
-                   the system&apos;s.
-
-Exit status: 0 done, 1 the command failed, 2 the command line is wrong.</source>
-        <extracomment>The text of --help, for an 80-column console: %1 is the program&apos;s title; option names, &lt;file&gt;, &lt;N&gt; and &lt;code&gt; stay as they are; keep the descriptions at column 20.</extracomment>
-        <translation>%1
-
-Запуск: vdhpromo [--codepage &lt;N&gt;] [--language &lt;code&gt;] [&lt;file&gt;]
-        vdhpromo [--codepage &lt;N&gt;] --show | --versions | --restore &lt;N&gt;  &lt;file&gt;
-        vdhpromo --help | --version
-
-Ставить персонажів збереженої гри Vardenholm на квести підвищення класу або
-задає їхній досвід і золото загону. Без команди відкриває вікно редактора, а
-якщо вказано &lt;file&gt; (файл заголовка збереженої гри, .HDR), завантажує його.
-
-Команди (по одній; кожна виводить відповідь і завершується):
-  --show           Виводить те, що показує вікно після завантаження &lt;file&gt;
-                   (імена, раса й клас, квести, досвід, золото).
-  --versions       Перелічує збережені давніші версії &lt;file&gt;, нумеруючи їх
-                   від 1 (найновіша).
-  --restore &lt;N&gt;    Відновлює версію &lt;N&gt; файлу &lt;file&gt; (номер із переліку
-                   --versions) зі збереженням, як це робить вікно.
-  -h, --help       Показує цю довідку.
-  -v, --version    Виводить версію.
-
-Параметри:
-  --codepage &lt;N&gt;   Показує імена в кодовій сторінці Windows &lt;N&gt; (874,
-                   1250–1258, 65001 для UTF-8) замість вибраної для теки гри
-                   або системної.
-  --language &lt;code&gt;
-                   Використовує мову &lt;code&gt; (en, de, fr, es, it, pt_BR, pl,
-                   cs, hu, ru, uk) замість вибраної у вікні або системної.
-
-Код завершення: 0 — виконано, 1 — команда не вдалася, 2 — неправильний
-командний рядок.</translation>
+        <source>Usage:</source>
+        <extracomment>Begins --help&apos;s usage lines; the lines below it line up after it.</extracomment>
+        <translation>Запуск:</translation>
+    </message>
+    <message>
+        <source>--%1 needs one saved game&apos;s file.</source>
+        <extracomment>%1: the command without its dashes (&quot;show&quot;).</extracomment>
+        <translation>--%1 потребує одного файлу збереженої гри.</translation>
+    </message>
+    <message>
+        <source>Puts the characters of a Vardenholm saved game on class-promotion quests, or sets their experience and the party gold. Without a command it opens the editor&apos;s window, and loads &lt;file&gt;, a saved game&apos;s header file (.HDR), when one is named.</source>
+        <extracomment>--help&apos;s words on the program; the program breaks the lines.</extracomment>
+        <translation>Ставить персонажів збереженої гри Vardenholm на квести підвищення класу або задає їхній досвід і&#xa0;золото загону. Без команди відкриває вікно редактора, а&#xa0;якщо вказано &lt;file&gt; (файл заголовка збереженої гри, .HDR), завантажує його.</translation>
+    </message>
+    <message>
+        <source>Commands (one at a time; each prints its answer and ends):</source>
+        <extracomment>The heading of --help&apos;s commands.</extracomment>
+        <translation>Команди (по одній; кожна виводить відповідь і завершується):</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>The heading of --help&apos;s options.</extracomment>
+        <translation>Параметри:</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 the command failed, 2 the command line is wrong.</source>
+        <extracomment>The last line of --help: the program&apos;s exit statuses, whose numbers stay.</extracomment>
+        <translation>Код завершення: 0&#xa0;— виконано, 1&#xa0;— команда не вдалася, 2&#xa0;— неправильний командний рядок.</translation>
+    </message>
+    <message>
+        <source>Prints what the window shows after loading &lt;file&gt; (names, race and class, quests, experience, gold).</source>
+        <extracomment>--show&apos;s line in --help.</extracomment>
+        <translation>Виводить те, що показує вікно після завантаження &lt;file&gt; (імена, раса й&#xa0;клас, квести, досвід, золото).</translation>
+    </message>
+    <message>
+        <source>Lists the earlier versions kept of &lt;file&gt;, numbered from 1, the newest.</source>
+        <extracomment>--versions&apos; line in --help.</extracomment>
+        <translation>Перелічує збережені давніші версії &lt;file&gt;, нумеруючи їх від 1&#xa0;(найновіша).</translation>
+    </message>
+    <message>
+        <source>Restores version &lt;N&gt; of &lt;file&gt; (as --versions numbers them) with a save, as the window does.</source>
+        <extracomment>--restore&apos;s line in --help.</extracomment>
+        <translation>Відновлює версію &lt;N&gt; файлу &lt;file&gt; (номер із переліку --versions) зі збереженням, як це робить вікно.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <extracomment>--help&apos;s line in --help.</extracomment>
+        <translation>Показує цю довідку.</translation>
+    </message>
+    <message>
+        <source>Prints the version.</source>
+        <extracomment>--version&apos;s line in --help.</extracomment>
+        <translation>Виводить версію.</translation>
+    </message>
+    <message>
+        <source>Shows names in Windows code page &lt;N&gt; (874, 1250 to 1258, 65001 for UTF-8) instead of the one chosen for the game&apos;s folder or the system&apos;s.</source>
+        <extracomment>--codepage&apos;s line in --help.</extracomment>
+        <translation>Показує імена в&#xa0;кодовій сторінці Windows &lt;N&gt; (874, 1250–1258, 65001 для UTF-8) замість вибраної для теки гри або системної.</translation>
+    </message>
+    <message>
+        <source>Speaks the language &lt;code&gt; (%1) instead of the one chosen in the window or the system&apos;s.</source>
+        <extracomment>--language&apos;s line in --help: %1 is the language codes, separated by commas (&quot;en, de, fr&quot;).</extracomment>
+        <translation>Використовує мову &lt;code&gt; (%1) замість вибраної у&#xa0;вікні або системної.</translation>
     </message>
 </context>
 <context>

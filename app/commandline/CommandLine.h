@@ -1,5 +1,5 @@
 // The command line, read whole before there is a window, so that a mistake in it is told without
-// a display; and the help text that describes it.
+// a display.
 #pragma once
 
 #include <QString>
@@ -9,15 +9,15 @@
 
 namespace vdhpromo {
 
-// What the command line asks for: the window, or one command that prints and ends.
-enum class Command { Window, Help, Version, Show, Versions, Restore };
+struct CommandLineOption;
 
+// What the command line asks for: the window, or one command that prints and ends.
 struct CommandLine {
-    Command command = Command::Window;
-    QString file;  // as given; empty when none is named
+    const CommandLineOption* command = nullptr;  // none: the window
+    QString value;  // the command's value as typed ("2" of --restore 2)
+    QString file;   // as given; empty when none is named
     std::optional<unsigned> codePage;
-    int restoreNumber = 0;  // --restore's N
-    QString language;       // --language's code; empty when none is named
+    QString language;  // --language's code; empty when none is named
 };
 
 // A command line that cannot be followed: an unknown option, a missing or wrong value, two
@@ -30,9 +30,6 @@ class CommandLineError : public std::runtime_error {
 // Reads the program's arguments (the first is the program itself). Qt's own options ("-platform
 // xcb", "-reverse") are passed over, for the application to take. Throws CommandLineError.
 CommandLine ReadCommandLine(const QStringList& arguments);
-
-// The text of --help, laid out for an 80-column console.
-QString HelpText();
 
 // The language named by --language, read before the rest of the command line so that even its
 // mistakes are told in that language; empty when none or an unknown one is named.

@@ -1,5 +1,5 @@
-// Output of the commands that end the program without a window (--help, --version, --show,
-// --versions, --restore) and of the command line's errors.
+// Output of the commands that end the program without a window and of the command line's
+// errors.
 #pragma once
 
 #include <QString>

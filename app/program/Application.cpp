@@ -7,30 +7,23 @@
 #include <cstdlib>
 #include <exception>
 #include <optional>
+#include <variant>
 
 #include "AppIcon.h"
 #include "CodePageChoice.h"
 #include "CommandLine.h"
 #include "CommandLineBox.h"
+#include "CommandLineOptions.h"
 #include "Console.h"
-#include "EditSession.h"
 #include "ErrorDisplay.h"
 #include "HistorySettings.h"
 #include "Language.h"
 #include "Main.h"
 #include "Services.h"
-#include "ShowCommand.h"
 #include "Version.h"
-#include "VersionOption.h"
-#include "VersionsCommand.h"
 
 namespace vdhpromo {
 namespace {
-
-// The settings file beside the versions, which also remembers the code pages chosen for names.
-QString SettingsFile() {
-    return QDir(PlayerDataFolder()).filePath(QStringLiteral("settings.ini"));
-}
 
 // The exit status of a command line that cannot be followed.
 constexpr int CommandLineWrong = 2;
@@ -53,24 +46,6 @@ void Tell(int& argc, char** argv, const QString& text, bool isError, const QStri
     DesktopServices services;
     ShowCommandLineText(services, text,
                         isError ? CommandLineTextKind::Mistake : CommandLineTextKind::Answer);
-}
-
-// --show FILE, --versions FILE and --restore N FILE, without a window: the one place that calls
-// the commands. Returns the program's exit status.
-int AnswerFileCommand(const CommandLine& commandLine) {
-    const CodePageChoice codePages(SettingsFile(), commandLine.codePage);
-    const QString file = QDir::toNativeSeparators(QFileInfo(commandLine.file).absoluteFilePath());
-    if (commandLine.command == Command::Show) {
-        EditSession session;
-        session.UseCodePages(codePages);
-        return PrintSavedGame(session, file);
-    }
-    EditSession session(HistoryIn(PlayerDataFolder()));
-    session.UseCodePages(codePages);
-    if (commandLine.command == Command::Versions) {
-        return PrintVersions(session, file);
-    }
-    return RestoreFromCommandLine(session, commandLine.restoreNumber, file);
 }
 
 // Runs the window, with the file named on the command line loaded once it shows. Returns 0, as
@@ -114,7 +89,7 @@ int RunWindow(int& argc, char** argv, const CommandLine& commandLine,
 std::optional<CommandLine> WindowCommandLine(const QStringList& arguments) {
     try {
         CommandLine commandLine = ReadCommandLine(arguments);
-        if (commandLine.command == Command::Window) {
+        if (commandLine.command == nullptr) {
             return commandLine;
         }
     } catch (const CommandLineError&) {
@@ -151,21 +126,12 @@ int RunApplication(int& argc, char** argv, const std::function<void(TMainForm&)>
             told = QString::fromUtf8(e.what());
             isError = true;
         }
-        if (!isError) {
-            switch (commandLine.command) {
-                case Command::Help:
-                    told = HelpText();
-                    break;
-                case Command::Version:
-                    told = VersionText();
-                    break;
-                case Command::Show:
-                case Command::Versions:
-                case Command::Restore:
-                    return AnswerFileCommand(commandLine);
-                case Command::Window:
-                    break;
+        if (!isError && commandLine.command != nullptr) {
+            const OptionEffect& effect = commandLine.command->effect;
+            if (const auto* run = std::get_if<FileCommand>(&effect)) {
+                return RunFileCommand(*run, commandLine);
             }
+            told = std::get<TextCommand>(effect)();
         }
     }
     if (!told.isEmpty()) {

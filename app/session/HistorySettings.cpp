@@ -13,6 +13,10 @@ QString PlayerDataFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
 }
 
+QString SettingsFile() {
+    return QDir(PlayerDataFolder()).filePath(QStringLiteral("settings.ini"));
+}
+
 namespace {
 
 // A count from the settings; a value that is no count keeps the default.

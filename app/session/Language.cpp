@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "LanguageList.h"
+
 namespace vdhpromo {
 namespace {
 
@@ -26,18 +28,15 @@ std::optional<QString> RememberedLanguage(const QString& settingsFile) {
 }  // namespace
 
 const std::vector<LanguageName>& Languages() {
-    static const std::vector<LanguageName> languages{
-        {QString::fromLatin1(EnglishCode), QStringLiteral("English")},
-        {QStringLiteral("de"), QStringLiteral("Deutsch")},
-        {QStringLiteral("fr"), QStringLiteral("Français")},
-        {QStringLiteral("es"), QStringLiteral("Español")},
-        {QStringLiteral("it"), QStringLiteral("Italiano")},
-        {QStringLiteral("pt_BR"), QStringLiteral("Português (Brasil)")},
-        {QStringLiteral("pl"), QStringLiteral("Polski")},
-        {QStringLiteral("cs"), QStringLiteral("Čeština")},
-        {QStringLiteral("hu"), QStringLiteral("Magyar")},
-        {QStringLiteral("ru"), QStringLiteral("Русский")},
-        {QStringLiteral("uk"), QStringLiteral("Українська")}};
+    static const std::vector<LanguageName> languages = [] {
+        std::vector<LanguageName> listed;
+        listed.reserve(LanguageList.size());
+        for (const LanguageListEntry& language : LanguageList) {
+            listed.push_back(
+                {QString::fromLatin1(language.code), QString::fromUtf8(language.name)});
+        }
+        return listed;
+    }();
     return languages;
 }
 

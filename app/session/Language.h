@@ -19,7 +19,7 @@ struct LanguageName {
     QString name;  // in the language itself: "Deutsch", "Português (Brasil)"
 };
 
-// Every language the program speaks, English first.
+// Every language the program speaks, English first: the list in translations/languages.txt.
 const std::vector<LanguageName>& Languages();
 
 bool IsLanguage(const QString& code);

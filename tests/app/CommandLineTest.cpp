@@ -8,6 +8,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "LanguageList.h"
+#include "Version.h"
+
+using vdhpromo::LanguageList;
+using vdhpromo::LanguageListEntry;
+
 namespace {
 
 struct Run {
@@ -119,15 +125,23 @@ class CommandLineTest : public QObject {
             << QStringList{"--restore", "1", "--show", "FILE"} << 2 << none
             << oneCommand.arg("show", "restore");
         QTest::newRow("versions and version") << QStringList{"--versions", "--version", "FILE"} << 2
-                                              << none << oneCommand.arg("version", "versions");
+                                              << none << oneCommand.arg("versions", "version");
         QTest::newRow("a command without its file")
-            << QStringList{"--show"} << 2 << none
-            << R"(--show, --versions and --restore need one saved game's file\.\n)";
+            << QStringList{"--show"} << 2 << none << R"(--show needs one saved game's file\.\n)";
+        QTest::newRow("a command with two files")
+            << QStringList{"--versions", "FILE", "OTHER.HDR"} << 2 << none
+            << R"(--versions needs one saved game's file\.\n)";
+        QTest::newRow("--version passes over a file")
+            << QStringList{"--version", "FILE"} << 0 << R"(vdhpromo [\d.]+\n)" << none;
         QTest::newRow("two files for the window")
             << QStringList{"FILE", "OTHER.HDR"} << 2 << none
             << R"(The window loads one saved game's file, not both "FILE" and "OTHER\.HDR"\.\n)";
-        const QString languageNeeded = R"(--language needs one of the languages en, de, fr, es, )"
-                                       R"(it, pt_BR, pl, cs, hu, ru, uk\.\n)";
+        QStringList codes;
+        for (const LanguageListEntry& language : LanguageList) {
+            codes << language.code;
+        }
+        const QString languageNeeded =
+            "--language needs one of the languages " + codes.join(", ") + R"(\.\n)";
         QTest::newRow("--language takes a language's code")
             << QStringList{"--language", "pt_BR", "--version"} << 0 << R"(vdhpromo [\d.]+\n)"
             << none;
@@ -136,7 +150,7 @@ class CommandLineTest : public QObject {
         QTest::newRow("--language without a code")
             << QStringList{"FILE", "--language"} << 2 << none << languageNeeded;
         QTest::newRow("--language, a language it does not speak")
-            << QStringList{"--language", "nl", "FILE"} << 2 << none << languageNeeded;
+            << QStringList{"--language", "xx", "FILE"} << 2 << none << languageNeeded;
         QTest::newRow("--language, a region's code only for Brazil")
             << QStringList{"--language", "pt_PT", "FILE"} << 2 << none << languageNeeded;
         QTest::newRow("--language twice")
@@ -192,6 +206,90 @@ class CommandLineTest : public QObject {
         QVERIFY2(!run.out.contains("platform"), qPrintable(run.out));
         for (const QString& line : run.out.split('\n')) {
             QVERIFY2(line.size() <= 79, qPrintable(line));
+        }
+    }
+
+    // --help in English as it has always read; the --language lines list the languages of the
+    // program's list.
+    void helpInEnglish() {
+        QTemporaryDir data;
+        const Run run = RunProgram({"--help"}, data.path());
+        QCOMPARE(run.exitCode, 0);
+        const QString languageOption = "  --language <code>\n";
+        const qsizetype languageFrom = run.out.indexOf(languageOption);
+        const qsizetype languageTo = run.out.indexOf("\n\n", languageFrom);
+        QVERIFY2(languageFrom > 0 && languageTo > languageFrom, qPrintable(run.out));
+        QStringList codes;
+        for (const LanguageListEntry& language : LanguageList) {
+            codes << language.code;
+        }
+        QCOMPARE(run.out
+                     .mid(languageFrom + languageOption.size(),
+                          languageTo - languageFrom - languageOption.size())
+                     .simplified(),
+                 "Speaks the language <code> (" + codes.join(", ") +
+                     ") instead of the one chosen in the window or the system's.");
+        QCOMPARE(run.out.left(languageFrom) + "LANGUAGE" + run.out.mid(languageTo),
+                 QString(R"help(Vardenholm Promotion Quest Editor v%1
+
+Usage: vdhpromo [--codepage <N>] [--language <code>] [<file>]
+       vdhpromo [--codepage <N>] --show | --versions | --restore <N>  <file>
+       vdhpromo --help | --version
+
+Puts the characters of a Vardenholm saved game on class-promotion quests, or
+sets their experience and the party gold. Without a command it opens the
+editor's window, and loads <file>, a saved game's header file (.HDR), when one
+is named.
+
+Commands (one at a time; each prints its answer and ends):
+  --show           Prints what the window shows after loading <file> (names,
+                   race and class, quests, experience, gold).
+  --versions       Lists the earlier versions kept of <file>, numbered from 1,
+                   the newest.
+  --restore <N>    Restores version <N> of <file> (as --versions numbers them)
+                   with a save, as the window does.
+  -h, --help       Shows this help.
+  -v, --version    Prints the version.
+
+Options:
+  --codepage <N>   Shows names in Windows code page <N> (874, 1250 to 1258,
+                   65001 for UTF-8) instead of the one chosen for the game's
+                   folder or the system's.
+LANGUAGE
+
+Exit status: 0 done, 1 the command failed, 2 the command line is wrong.
+)help")
+                     .arg(VDH_VERSION));
+    }
+
+    void helpInEveryLanguage_data() {
+        QTest::addColumn<QString>("code");
+        for (const LanguageListEntry& language : LanguageList) {
+            QTest::newRow(language.code) << QString(language.code);
+        }
+    }
+    // Every language's --help lists the same options in lines an 80-column console holds, and
+    // says every sentence in its own words: a translation lost says it in English, and fails.
+    void helpInEveryLanguage() {
+        QFETCH(QString, code);
+        QTemporaryDir data;
+        const Run english = RunProgram({"--help"}, data.path());
+        const Run run = RunProgram({"--language", code, "--help"}, data.path());
+        QCOMPARE(run.exitCode, 0);
+        const QStringList lines = run.out.split('\n');
+        for (const QString& line : lines) {
+            QVERIFY2(line.size() <= 79, qPrintable(line));
+        }
+        QCOMPARE(OptionsIn(run.out), OptionsIn(english.out));
+        if (code == "en") {
+            return;
+        }
+        // Words of the program's own (not an option's, a value's or the title's) on a line.
+        static const QRegularExpression words(R"((?<![-<\w])[A-Za-z][a-z]{2,}(?!>))");
+        for (const QString& line : english.out.split('\n').mid(1)) {
+            if (line.contains(words) && !line.trimmed().startsWith("vdhpromo")) {
+                QVERIFY2(!lines.contains(line), qPrintable(code + " says in English: " + line));
+            }
         }
     }
 

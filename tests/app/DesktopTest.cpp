@@ -20,9 +20,9 @@
 #include <filesystem>
 #include <optional>
 
-#include "CommandLine.h"
 #include "CommandLineBox.h"
 #include "ErrorDisplay.h"
+#include "HelpText.h"
 #include "LineBreaks.h"
 #include "Savegame.h"
 #include "Services.h"

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "Language.h"
 #include "Promotion.h"
 #include "StatusLine.h"
 #include "Style.h"
@@ -61,10 +62,12 @@ class FitTest : public WindowFixture {
 
   private slots:
     void textsFit_data() {
-        QTest::addColumn<QString>("language");  // a translation's name, or a pseudo one
-        for (const char* language : {"en", "pseudo-accented", "pseudo-cyrillic", "de", "fr", "es",
-                                     "it", "pt_BR", "pl", "cs", "hu", "ru", "uk"}) {
-            QTest::newRow(language) << QString(language);
+        QTest::addColumn<QString>("language");  // a language the program speaks, or a pseudo one
+        for (const QString language : {"pseudo-accented", "pseudo-cyrillic"}) {
+            QTest::newRow(qPrintable(language)) << language;
+        }
+        for (const LanguageName& language : Languages()) {
+            QTest::newRow(qPrintable(language.code)) << language.code;
         }
     }
 
@@ -77,9 +80,7 @@ class FitTest : public WindowFixture {
             translator = PseudoTranslation(language.section('-', 1));
         } else if (language != "en") {
             translator = ProgramTranslation(language);
-            if (!translator) {
-                QSKIP(qPrintable("no translation into " + language + " in the program yet"));
-            }
+            QVERIFY2(translator, qPrintable("no translation into " + language + " in the program"));
         }
         if (translator) {
             QCoreApplication::installTranslator(translator.get());

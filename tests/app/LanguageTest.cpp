@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "About.h"
+#include "CommandLineOptions.h"
 #include "History.h"
 #include "Language.h"
 #include "Version.h"
@@ -53,7 +54,7 @@ class LanguageTest : public WindowFixture {
         QTest::newRow("Portugal reads Brazil's") << QStringList{"pt-PT"} << "pt_BR";
         QTest::newRow("Ukrainian, bare") << QStringList{"uk"} << "uk";
         QTest::newRow("a language without a translation, then one with")
-            << QStringList{"nl-NL", "fr-FR"} << "fr";
+            << QStringList{"xx-XX", "fr-FR"} << "fr";
         QTest::newRow("English before a translation") << QStringList{"en-GB", "ru-RU"} << "en";
         QTest::newRow("none spoken") << QStringList{"zh-CN", "ja"} << "en";
         QTest::newRow("nothing known") << QStringList{} << "en";
@@ -182,8 +183,7 @@ class LanguageTest : public WindowFixture {
         }
     }
     // The window, Qt's own buttons and a message box speak the language the player chose; the
-    // choice is remembered. A language whose translation is not filled in yet is checked once
-    // it is.
+    // choice is remembered. A translation that lost its texts fails here.
     void languages() {
         QFETCH(QString, code);
         LanguageChoice choice(dir_->filePath("settings.ini"));
@@ -194,13 +194,17 @@ class LanguageTest : public WindowFixture {
         // Qt's own texts, from the system's Qt or the copy inside the program.
         QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != QLatin1String("Cancel"));
 
-        // Every language's file is inside the program; one without a message yet loads empty.
+        // Every language's file is inside the program, its texts filled in.
         QVERIFY(QFileInfo::exists(":/i18n/vdhpromo_" + code + ".qm"));
         QTranslator own;
         (void)own.load(QStringLiteral("vdhpromo_") + code, QStringLiteral(":/i18n"));
         const QString button = own.translate("TMainForm", "Load HDR File");
-        if (button.isEmpty()) {
-            QSKIP("not translated yet");
+        QVERIFY2(!button.isEmpty(), qPrintable("the translation into " + code +
+                                               " has no texts: lost, or not written yet"));
+        // Each line of --help is a message of its own: one changed leaves the others translated.
+        for (const CommandLineOption& option : CommandLineOptions()) {
+            QVERIFY2(!own.translate("CommandLine", option.help).isEmpty(),
+                     qPrintable(code + " has lost --" + option.name + "'s help line"));
         }
         QCOMPARE(Get<QPushButton>("Step1Button")->text(), button);
         QCOMPARE(form_->windowTitle(),

@@ -203,8 +203,7 @@ class VersionsCommandTest : public QObject {
             << Before::ReadOnly << QStringList{"--versions", "FILE"} << 0 << "1  .*\n2  .*\n"
             << none << 200;
         QTest::newRow("no file named") << Before::TwoSaves << QStringList{"--versions"} << 2 << ""
-                                       << "--show, --versions and --restore need one saved "
-                                          "game's file.\n"
+                                       << "--versions needs one saved game's file.\n"
                                        << 200;
     }
 
